@@ -1,0 +1,37 @@
+// The evaluation context: what every rule module receives for the candidate being
+// scored. All members are game variables of the GameState; the context adds the
+// safe board accessor, the score cell and the trace that every rule shares.
+#pragma once
+
+#include "ai/trace.h"
+#include "game/game_state.h"
+
+namespace vemo {
+
+struct EvaluationContext {
+    GameState& g;
+    RuleTrace* trace = nullptr;
+
+    // b[p]: the board before the candidate is played; points outside 1..24 are empty.
+    int b(int p) const { return (p >= 1 && p <= 24) ? g.board[p] : 0; }
+
+    int& score() { return g.scores[g.candidateIndex]; }
+
+    // A rule that applies adds its amount (or overwrites the score) and reports itself.
+    void add(int rule, int amount) {
+        score() += amount;
+        report(rule);
+    }
+    void set(int rule, int value) {
+        score() = value;
+        report(rule);
+    }
+    void report(int rule) const {
+        if (trace) trace->fired(rule);
+    }
+    void report(std::string_view label) const {
+        if (trace) trace->fired(label);
+    }
+};
+
+}  // namespace vemo

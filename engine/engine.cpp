@@ -1,0 +1,1 @@
+// The engine tool: JSON Lines requests on the engine API.

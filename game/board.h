@@ -1,0 +1,38 @@
+// Board model: start position, pip counts, rearmost checkers, race detection and
+// what setting up a new game resets.
+#pragma once
+
+#include "game/game_state.h"
+
+namespace vemo {
+
+// Board count at p, with every point outside 1..24 read as empty.
+inline int boardAt(const Board& board, int p) { return (p >= 1 && p <= 24) ? board[p] : 0; }
+
+void setStartPosition(Board& board);
+
+// humanPips, computerPips and pipDifference from the board, bars and borne-off counts.
+void computePipCounts(GameState& g);
+
+// computerRearmost (highest computer point, 0 if none) and humanRearmost
+// (lowest human point, 24 if none).
+void computeRearmost(GameState& g);
+
+// Sets raceMode once every computer checker has passed every human checker;
+// never clears it.
+void detectRace(GameState& g);
+
+// computerBoardPips, humanBoardPips and pipGap (bar checkers not counted).
+void computeBoardPipSums(GameState& g);
+
+// Computer checkers on points 1..6 plus those borne off.
+int computerHomeAndOff(const GameState& g);
+
+// The game-state part of setting up a game (the screen and opening roll are the
+// flow's): start position, empty record, bars, cube, race flag, counters.
+void setUpNewGame(GameState& g);
+
+// What a finished game clears before the next one.
+void clearAfterGame(GameState& g);
+
+}  // namespace vemo

@@ -1,0 +1,1 @@
+// Applying the computer's chosen partial move (pure game-state steps).

@@ -1,0 +1,1 @@
+// The game flow from start-up to exit.

@@ -1,0 +1,39 @@
+#include "game/record.h"
+
+namespace vemo {
+
+namespace {
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+}  // namespace
+
+std::string fromText(int from) {
+    if (from == 25 || from == 26 || from == 0) return "bar";
+    return std::to_string(from);
+}
+
+std::string toText(int to) { return to == 30 ? "ab" : std::to_string(to); }
+
+std::string moveRecordText(int from, int to, bool hit) {
+    return rightAligned(fromText(from), 3) + (hit ? " x " : " - ") + rightAligned(toText(to), 2);
+}
+
+std::string computerMoveLine(int from, int to, bool hit) { return moveRecordText(from, to, hit); }
+
+std::string humanMoveLine(int from, int to, bool hit) {
+    return std::string(10, ' ') + moveRecordText(from, to, hit);
+}
+
+std::string cubeText(std::int64_t value) { return rightAligned(" " + std::to_string(value), 4); }
+
+void addRecordLine(GameState& g, const std::string& line) {
+    g.recordLineNo += 1;
+    if (g.recordLineNo > 502) {
+        g.recordFull = "1";
+        return;
+    }
+    g.gameRecord[g.recordLineNo] = line;
+}
+
+}  // namespace vemo

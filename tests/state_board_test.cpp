@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "game/board.h"
+#include "game/record.h"
+
+namespace vemo {
+namespace {
+
+GameState newGame() {
+    GameState g;
+    setUpNewGame(g);
+    return g;
+}
+
+TEST(BoardModel, StartPositionGives167PipsEach) {
+    GameState g = newGame();
+    computePipCounts(g);
+    EXPECT_EQ(g.humanPips, 167);
+    EXPECT_EQ(g.computerPips, 167);
+    EXPECT_EQ(g.pipDifference, 0);
+    int human = 0, computer = 0;
+    for (int p = 1; p <= 24; ++p) (g.board[p] > 0 ? human : computer) += std::abs(g.board[p]);
+    EXPECT_EQ(human, 15);
+    EXPECT_EQ(computer, 15);
+    EXPECT_EQ(g.board[0], 0);
+}
+
+TEST(BoardModel, HitCheckerCountsTwentyFivePipsOnTheBar) {
+    GameState g = newGame();
+    // The bar counts 25 pips: a human checker hit on point 1 (24 to go) adds 1,
+    // a computer checker hit on point 6 (6 to go) adds 19.
+    g.board[1] = 1;
+    g.humanBar = 1;
+    computePipCounts(g);
+    EXPECT_EQ(g.humanPips, 168);
+    g.board[6] = -4;
+    g.computerBar = 1;
+    computePipCounts(g);
+    EXPECT_EQ(g.computerPips, 186);
+}
+
+TEST(BoardModel, RearmostWithEmptySides) {
+    GameState g;
+    g.board.fill(0);
+    computeRearmost(g);
+    EXPECT_EQ(g.computerRearmost, 0);
+    EXPECT_EQ(g.humanRearmost, 24);
+    g.board[3] = -1;
+    g.board[20] = 2;
+    computeRearmost(g);
+    EXPECT_EQ(g.computerRearmost, 3);
+    EXPECT_EQ(g.humanRearmost, 20);
+}
+
+TEST(RaceDetection, SetOnceNoContactAndNeverCleared) {
+    GameState g;
+    g.board.fill(0);
+    g.board[2] = -15;
+    g.board[10] = 15;
+    g.humanBar = 1;
+    detectRace(g);
+    EXPECT_EQ(g.raceMode, 0) << "a bar checker keeps contact";
+    g.humanBar = 0;
+    detectRace(g);
+    EXPECT_EQ(g.raceMode, 1);
+    g.board[2] = -14;
+    g.board[20] = -1;  // contact again, but the flag stays
+    detectRace(g);
+    EXPECT_EQ(g.raceMode, 1);
+}
+
+TEST(RaceDetection, HumanCheckerBelowAComputerCheckerKeepsContact) {
+    GameState g;
+    setUpNewGame(g);
+    detectRace(g);
+    EXPECT_EQ(g.raceMode, 0);
+}
+
+TEST(RecordLines, Formats) {
+    struct Case { int from, to; bool hit; bool computer; const char* line; };
+    const Case cases[] = {
+        {24, 18, false, true, " 24 - 18"},
+        {25, 21, true, true, "bar x 21"},
+        {6, 30, false, true, "  6 - ab"},
+        {26, 3, false, false, "          bar -  3"},
+        {12, 17, true, false, "           12 x 17"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.computer ? computerMoveLine(c.from, c.to, c.hit) : humanMoveLine(c.from, c.to, c.hit),
+                  c.line);
+    }
+    EXPECT_EQ(cubeText(2), "   2");
+    EXPECT_EQ(cubeText(64), "  64");
+    EXPECT_EQ(cubeText(1024), " 1024");
+}
+
+TEST(RecordLines, FullRecordDropsLinesAndSetsFlag) {
+    GameState g = newGame();
+    for (int i = 0; i < 500; ++i) addRecordLine(g, "x");
+    EXPECT_EQ(g.recordFull, "0");
+    EXPECT_EQ(g.gameRecord[502], "x");
+    addRecordLine(g, "y");
+    EXPECT_EQ(g.recordFull, "1");
+    EXPECT_EQ(g.gameRecord[502], "x");
+}
+
+}  // namespace
+}  // namespace vemo
