@@ -1,0 +1,23 @@
+// The computer's turn as the game flow sees it: start of turn, then one chosen
+// partial move after another (from the opening book or from the driver).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ai/driver.h"
+#include "game/game_state.h"
+#include "platform/random.h"
+
+namespace vemo {
+
+// First partial move only: movesInTurn, candidateDice, moveNumber := 1,
+// previousFromPoint := 0, and the reply book when openingReplyPending is "j".
+void beginComputerTurn(GameState& g);
+
+// The next partial move: a book entry when there is one, otherwise generation,
+// the filters and the driver's choice. The four-character move text, or nothing
+// when no move is possible.
+std::optional<std::string> nextComputerMove(GameState& g, RandomSource& random, DriverTrace* trace = nullptr);
+
+}  // namespace vemo

@@ -1,0 +1,50 @@
+// The selection driver: scores the candidates of one partial move with its own
+// rule groups and the five rule modules, clamps, and picks among the best.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ai/context.h"
+#include "platform/random.h"
+
+namespace vemo {
+
+// Collects, per candidate, the scoring stages in the order they ran, the score
+// after each and the rules that applied in it; also the raw scores before the
+// clamp. Attach one to see why a move was chosen.
+class DriverTrace final : public RuleTrace {
+public:
+    struct Stage {
+        std::string name;
+        int score = 0;
+        std::vector<std::string> fired;  // rule numbers of a module, labels of the driver
+    };
+
+    std::vector<std::vector<Stage>> candidates;  // entry i for candidate i (entry 0 unused)
+    std::vector<int> raw;                          // entry i: score of candidate i before the clamp
+
+    void beginCandidate(int index) {
+        if (candidates.size() <= static_cast<std::size_t>(index)) candidates.resize(index + 1);
+        candidates[index].clear();
+        current_ = index;
+    }
+    void beginStage(std::string_view name) { candidates[current_].push_back(Stage{std::string(name), 0, {}}); }
+    void endStage(int score) { candidates[current_].back().score = score; }
+    void fired(int rule) override { fired(std::string_view(std::to_string(rule))); }
+    void fired(std::string_view label) override {
+        if (!candidates[current_].empty()) candidates[current_].back().fired.emplace_back(label);
+    }
+
+private:
+    int current_ = 0;
+};
+
+// Choosing one partial move from the generated candidate list: same-point and
+// single-die rules, position values, scoring, clamp, floors, best set, pick.
+// Sets chosenMove (empty when there is no candidate) and updates candidateDice.
+// Returns false when there is no move.
+bool choosePartialMove(GameState& g, RandomSource& random, DriverTrace* trace = nullptr);
+
+}  // namespace vemo
