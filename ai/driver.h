@@ -2,6 +2,7 @@
 // rule groups and the five rule modules, clamps, and picks among the best.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +47,27 @@ private:
 // Sets chosenMove (empty when there is no candidate) and updates candidateDice.
 // Returns false when there is no move.
 bool choosePartialMove(GameState& g, RandomSource& random, DriverTrace* trace = nullptr);
+
+// The steps of that choice, for the driver and its tests.
+
+// Race detection, board pip sums with pipGap (bar checkers 25 each), the pips to
+// home of both sides and, while the computer's rearmost checker is on point 8 or
+// higher, hitTarget.
+void computePositionValues(GameState& g);
+
+// Scores candidate i from 0 with the driver's groups and the rule modules.
+void scoreCandidate(GameState& g, int i, DriverTrace* trace = nullptr);
+
+// Clamps the scores of candidates 1..candidateCount to -60..60 and, outside a
+// race, raises the scores of moves from points 4..7 to their floors.
+void clampScores(GameState& g);
+
+// Fills bestCandidates 1..n with the candidates of the highest score, in list
+// order, and returns n.
+int collectBestCandidates(GameState& g);
+
+// Picks bestCandidates entry INT(n * r) + 1 with one draw, sets chosenMove and
+// updates candidateDice.
+void pickAmongBest(GameState& g, int n, RandomSource& random);
 
 }  // namespace vemo

@@ -1,0 +1,106 @@
+// The selection driver's own rule groups. Each group scores the candidate being
+// scored (fromPoint, toPoint, dieTagOfCandidate, candidateIndex) on the board as
+// it stands before the candidate is played, and reports every labelled rule that
+// applies to the context's trace.
+//
+// Contact groups: M, P (with W and X), P20, C (with H, T and Y) and the
+// look-ahead L. Race, bar-entry and bearing-off groups: R, E, F, B and O.
+#pragma once
+
+#include <cmath>
+#include <string_view>
+
+#include "ai/context.h"
+#include "game/game_state.h"
+
+namespace vemo {
+
+// INT(humanPips / 5): a fifth of the human's pip count, rounded down.
+inline int fifthOfHumanPips(const GameState& g) { return static_cast<int>(std::floor(g.humanPips / 5.0)); }
+
+// The computer trails the race by more than a fifth of the human's pip count
+// plus its prime allowance.
+inline bool raceBehind(const GameState& g) { return fifthOfHumanPips(g) < g.pipGap - g.primeBonus; }
+
+// The two-digit from- and to-point of a candidate text ("2418w1": 24, 18); 0 for
+// a text too short to hold them.
+inline int candidateFromPoint(const CandidateMove& c) {
+    return c.size() >= 2 ? (c[0] - '0') * 10 + (c[1] - '0') : 0;
+}
+inline int candidateToPoint(const CandidateMove& c) {
+    return c.size() >= 4 ? (c[2] - '0') * 10 + (c[3] - '0') : 0;
+}
+
+// The die the candidate leaves for later: die1 for a double or a "w2" move,
+// otherwise die2.
+inline int otherDie(const GameState& g) {
+    return (g.die1 == g.die2 || g.dieTagOfCandidate == "w2") ? g.die1 : g.die2;
+}
+
+// What every driver rule reads: the candidate's short forms and the board before
+// the move, plus adding to or setting the score with a report of the rule.
+struct DriverView {
+    EvaluationContext& ctx;
+    GameState& g;
+    int f, t, d1, d2, m, M, e;
+
+    explicit DriverView(EvaluationContext& context)
+        : ctx(context), g(context.g), f(g.fromPoint), t(g.toPoint), d1(g.die1), d2(g.die2),
+          m(g.moveNumber), M(g.movesInTurn), e(otherDie(g)) {}
+
+    int b(int p) const { return ctx.b(p); }
+    int& score() { return ctx.score(); }
+    bool barEntry() const { return f == 25; }
+    bool behind() const { return raceBehind(g); }
+
+    void add(std::string_view label, int amount) {
+        score() += amount;
+        ctx.report(label);
+    }
+    void set(std::string_view label, int value) {
+        score() = value;
+        ctx.report(label);
+    }
+
+    // Some point lo..hi holds a human checker (points outside 1..24 hold none).
+    bool humanOn(int lo, int hi) const {
+        for (int p = lo; p <= hi; ++p)
+            if (b(p) > 0) return true;
+        return false;
+    }
+    // Some point lo..hi holds a computer checker.
+    bool computerOn(int lo, int hi) const {
+        for (int p = lo; p <= hi; ++p)
+            if (b(p) < 0) return true;
+        return false;
+    }
+    // Some point lo..hi holds exactly this count.
+    bool anyPointHolds(int lo, int hi, int count) const {
+        for (int p = lo; p <= hi; ++p)
+            if (b(p) == count) return true;
+        return false;
+    }
+    // A human checker below x: some point 1..x-1 holds one.
+    bool humanBelow(int x) const { return humanOn(1, x - 1); }
+};
+
+// --- contact positions ---------------------------------------------------------
+void applyGroupM(EvaluationContext& ctx);    // after ABSPIEL, moves that stay on the board
+void applyGroupP(EvaluationContext& ctx);    // P1..P19, after FELD
+void applyRuleP20(EvaluationContext& ctx);   // moves that stay on the board
+void applyGroupW(EvaluationContext& ctx);    // called by P1
+void applyGroupX(EvaluationContext& ctx);    // called by P3
+void applyGroupC(EvaluationContext& ctx);    // normal moves and bar entries
+void applyGroupH(EvaluationContext& ctx);    // a hit by the candidate or its continuation
+void applyGroupT(EvaluationContext& ctx);    // a lone checker on an empty low point
+void applyGroupY(EvaluationContext& ctx);    // closeout check at closeoutPoint
+void applyLookAhead(EvaluationContext& ctx); // group L: sets the final score when moves remain
+
+// --- races, bar entries, bearing off ---------------------------------------------
+void applyGroupR(EvaluationContext& ctx);    // every candidate once raceMode is 1
+void applyGroupE(EvaluationContext& ctx);    // bar entries, first
+void applyGroupF(EvaluationContext& ctx);    // bar entries, after E
+void applyGroupB(EvaluationContext& ctx);    // bearing-off shortcut and home safety check
+void applyGroupO(EvaluationContext& ctx);    // bearing off in contact, after B
+
+}  // namespace vemo
