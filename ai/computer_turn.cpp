@@ -1,9 +1,68 @@
+// The computer's turn: the start of the turn, then one partial move after
+// another, from the opening book while it has a move, otherwise chosen by the
+// driver from the generated candidates.
 #include "ai/computer_turn.h"
+
+#include "ai/book.h"
+#include "ai/candidates.h"
 
 namespace vemo {
 
-// Not yet written.
-void beginComputerTurn(GameState&) {}
-std::optional<std::string> nextComputerMove(GameState&, RandomSource&, DriverTrace*) { return std::nullopt; }
+namespace {
+
+// A book move uses one of the dice like a chosen candidate does: the entry of
+// the used die takes the value of the other, so that the dice of the tags are
+// right should a later partial move of the turn be chosen by the driver.
+void markBookDieUsed(GameState& g, const std::string& move) {
+    const int from = std::stoi(move.substr(0, 2));
+    const int to = std::stoi(move.substr(2, 2));
+    const int d1 = g.candidateDice[1], d2 = g.candidateDice[2];
+    bool usedSecond;
+    if (to == 30)
+        usedSecond = from == d2 || (from != d1 && d2 >= d1);
+    else
+        usedSecond = from - to == d2;
+    if (usedSecond)
+        g.candidateDice[2] = g.candidateDice[1];
+    else
+        g.candidateDice[1] = g.candidateDice[2];
+}
+
+bool isMoveText(const std::string& move) {
+    if (move.size() != 4) return false;
+    for (char c : move)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+void beginComputerTurn(GameState& g) {
+    g.movesInTurn = g.die1 == g.die2 ? 4 : 2;
+    g.candidateDice[1] = g.die1;
+    g.candidateDice[2] = g.die2;
+    g.moveNumber = 1;
+    g.previousFromPoint = 0;
+    if (g.openingReplyPending == "j") {
+        g.openingReplyPending.clear();
+        replyBook(g);
+    }
+}
+
+std::optional<std::string> nextComputerMove(GameState& g, RandomSource& random, DriverTrace* trace) {
+    if (g.moveNumber >= 1 && g.moveNumber <= 4 && !g.bookMoves[g.moveNumber].empty()) {
+        std::string move = g.bookMoves[g.moveNumber];
+        g.bookMoves[g.moveNumber].clear();
+        if (isMoveText(move)) {
+            markBookDieUsed(g, move);
+            g.chosenMove = move;
+            return move;
+        }
+    }
+    clearCandidates(g);
+    generateCandidates(g);
+    if (!choosePartialMove(g, random, trace)) return std::nullopt;
+    return g.chosenMove;
+}
 
 }  // namespace vemo

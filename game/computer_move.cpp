@@ -1,1 +1,109 @@
-// Applying the computer's chosen partial move (pure game-state steps).
+// Applying the computer's chosen partial move (pure game-state steps): the
+// record line, the board, the dice bookkeeping and what follows a partial move.
+#include "game/computer_move.h"
+
+#include "ai/candidates.h"
+#include "game/board.h"
+#include "game/features.h"
+#include "game/record.h"
+
+namespace vemo {
+
+namespace {
+
+constexpr int kComputerBar = 25;
+constexpr int kOff = 30;
+
+int twoDigitsAt(const std::string& move, std::size_t pos) {
+    if (move.size() < pos + 2) return 0;
+    return (move[pos] - '0') * 10 + (move[pos + 1] - '0');
+}
+
+// For a double: the from-point of the previous partial move, unless the same
+// point moves again or the second partial move did not follow a single bar entry.
+void keepPreviousFromPoint(GameState& g, int from) {
+    if (g.movesInTurn != 4) return;
+    if (from == g.previousFromPoint || (g.moveNumber == 2 && g.barEntryCount != 1))
+        g.previousFromPoint = 0;
+    else
+        g.previousFromPoint = from;
+}
+
+// Did the move from moveFrom to moveTo use die2 (else die1)?
+bool usedSecondDie(const GameState& g) {
+    const int p = g.moveFrom;
+    if (g.moveTo == kOff) {
+        if (p == g.die2) return true;
+        if (p == g.die1) return false;
+        return g.die2 >= g.die1;
+    }
+    return p - g.moveTo == g.die2;
+}
+
+}  // namespace
+
+AppliedComputerMove applyComputerMove(GameState& g, const std::string& move) {
+    const int from = twoDigitsAt(move, 0);
+    const int to = twoDigitsAt(move, 2);
+    const bool hit = to >= 1 && to <= 24 && g.board[to] == 1;
+
+    addRecordLine(g, computerMoveLine(from, to, hit));
+    g.moveFrom = from;
+    g.moveTo = to;
+    g.fromEntry = fromText(from);
+    g.toEntry = toText(to);
+
+    if (from == kComputerBar)
+        g.computerBar -= 1;
+    else if (from >= 1 && from <= 24)
+        g.board[from] += 1;
+    if (to == kOff) {
+        g.computerOff += 1;
+    } else if (to >= 1 && to <= 24) {
+        if (hit) {
+            g.board[to] = 0;
+            g.humanBar += 1;
+        }
+        g.board[to] -= 1;
+    }
+    keepPreviousFromPoint(g, from);
+    clearCandidates(g);
+    return AppliedComputerMove{g.fromEntry, g.toEntry, hit};
+}
+
+void passComputerMove(GameState& g) {
+    g.moveFrom = 0;
+    g.moveTo = 0;
+    g.fromEntry = "0";
+    g.toEntry.clear();
+    g.moveNumber = g.movesInTurn;
+    clearCandidates(g);
+}
+
+ComputerMoveEnd finishComputerPartialMove(GameState& g) {
+    ComputerMoveEnd end;
+    const bool diceUpdate = (g.movesInTurn == 2 && g.moveNumber == 1) || (g.movesInTurn == 4 && g.moveNumber == 3);
+    if (diceUpdate) {
+        if (usedSecondDie(g)) {
+            end.clearedDiceRow = 3;
+            g.die2 = g.die1;
+        } else {
+            end.clearedDiceRow = 2;
+            g.die1 = g.die2;
+        }
+    }
+    if (g.computerOff == 15) g.moveNumber = g.movesInTurn;
+    g.moveNumber += 1;
+    computePipCounts(g);
+    if (g.moveNumber <= g.movesInTurn) {
+        computeRearmost(g);
+        computeComputerPrimes(g);
+        end.turnGoesOn = true;
+    } else {
+        g.barEntryCount = 0;
+        g.die1 = g.die2 = 0;
+    }
+    return end;
+}
+
+}  // namespace vemo
