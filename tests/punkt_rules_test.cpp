@@ -211,15 +211,17 @@ TEST(PunktBearOff, RearmostPairCountsOnceForBothDice) {
         std::vector<int> rules;
     };
     const std::vector<Case> cases = {
-        {{{2, -2}, {1, -2}}, 3, 4, 15, {107, 108}},   // 5-3 and 5-4 both land on own points
-        {{{2, -2}}, 3, 1, 15, {107, 108}},            // only the 3 (to point 2) works
-        {{{2, 1}}, 3, 4, 15, {107, 108}},             // 5-3 hits the human blot on 2
-        {{}, 6, 5, 0, {}},                            // no die leaves the checker on the board
+        {{{2, -2}, {3, -2}}, 3, 2, 15, {107, 108}},  // both dice reach an own point
+        {{{2, -2}}, 3, 1, 15, {107, 108}},           // only d1 (to point 2)
+        {{{2, -2}}, 1, 3, 15, {107, 108}},           // only d2
+        {{{2, 1}}, 3, 4, 15, {107, 108}},            // 5-3 hits the human blot on 2
+        {{}, 4, 1, 0, {}},                           // the human's point 1, an empty point 4
+        {{}, 6, 5, 0, {}},                           // no die leaves the checker on the board
     };
     for (const Case& c : cases) {
         GameState g = bearOffGame();
         g.homeCount = 14;
-        place(g, {{5, -2}, {20, 12}});
+        place(g, {{5, -2}, {1, 2}, {20, 13}});
         for (auto [point, count] : c.extra) g.board[point] = count;
         computeRearmost(g);
         g.computerPips = 90;
@@ -528,6 +530,31 @@ TEST(PunktHomeBoard, SlottingPointFiveWithAOne) {
              board(g, -2);
              g.board[10] = -2;
              setMove(g, 6, 5, 1, 5, 1, 2);
+         },
+         {}, 0},
+    });
+}
+
+// Rules 225-226 and 227-228: a new home-board blot with a human checker below it
+// on the first partial move. 225-226 when the other die's point above it lies
+// outside the home board without own checkers, 227-228 when it is one of the
+// points up to 5 with at most two own checkers; point 6 above the blot is neither.
+TEST(PunktHomeBoard, BlotWithoutCoverOnTheFirstPartialMove) {
+    auto board = [](GameState& g) {
+        place(g, {{13, -5}, {8, -2}, {7, -2}, {6, -2}, {5, -2}, {24, -2}, {1, 2}, {12, 5}, {19, 8}});
+        g.computerHomePoints = 2;
+        g.computerPips = 150;
+    };
+    runCases({
+        {"225-226 cover point 9 empty", [&](GameState& g) { board(g); setMove(g, 7, 3, 4, 6, 1, 2); },
+         {225, 226}, -11},
+        {"227-228 cover point 5 holds two", [&](GameState& g) { board(g); setMove(g, 7, 4, 3, 1, 1, 2); },
+         {227, 228}, -11},
+        {"cover point 6 holds two", [&](GameState& g) {
+             board(g);
+             g.board[5] = 0;
+             g.computerHomePoints = 1;
+             setMove(g, 8, 5, 3, 1, 1, 2);
          },
          {}, 0},
     });
