@@ -9,6 +9,7 @@
 #include "ai/candidates.h"
 #include "ai/computer_turn.h"
 #include "ai/driver.h"
+#include "engine/cube_book_ops.h"
 #include "game/board.h"
 #include "game/computer_move.h"
 #include "game/features.h"
@@ -154,6 +155,10 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         {"position", {runPosition, {}}},
         {"choose", {runChoose, {"random"}}},
         {"turn", {runTurn, {"random"}}},
+        {"offer", {runOffer, {}}},
+        {"take", {runTake, {}}},
+        {"firstMove", {runFirstMove, {"random"}}},
+        {"reply", {runReply, {}}},
     };
     return table;
 }
