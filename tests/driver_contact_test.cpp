@@ -330,6 +330,14 @@ TEST(DriverLookAhead, CoveringTheLandedCheckerWithTheOtherDie) {
     }
 }
 
+TEST(DriverLookAhead, CoveringFromTheEightPointGivesUpThatPoint) {
+    // 9 to 5 alone with a human checker on 2 below it; the 3 covers from the 8-point
+    // (two there, the human on 2 aims at it): -4, -8, then +1 for covering a low point.
+    Scoring s({{9, -2}, {8, -2}, {2, 1}}, 4, 3, "0905w1");
+    EXPECT_EQ(s.run({applyGroupC}), -19);
+    EXPECT_EQ(s.run({applyLookAhead}), 19 + (-19 - 4 - 8 + 1) + 2);
+}
+
 TEST(DriverLookAhead, CoveringTheLastOpenHomePointWhileTheHumanIsOnTheBar) {
     Scoring s({{1, -2}, {2, -2}, {3, -2}, {5, -2}, {6, -3}, {9, -2}}, 5, 2, "0904w1");
     s.g.humanBar = 1;
