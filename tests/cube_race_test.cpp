@@ -141,6 +141,38 @@ TEST(CubeRace, RaceBranchesLeaveFeaturesAndStrengthAlone) {
     EXPECT_EQ(t.pipGap, (3 + 12) - (12 + 16));
 }
 
+// Which rules decide: the race rules while the computer's rearmost checker is
+// at most 2 points (offer: 1 or 2) past the human's and nobody is on the bar,
+// otherwise the contact measure.
+TEST(CubeRace, NearRaceOrContact) {
+    struct Case {
+        const char* name;
+        int computerBack;  // the computer's rearmost checker
+        int humanBar;
+        bool offerByMeasure, takeByMeasure;
+    };
+    const Case cases[] = {
+        {"one point past", 13, 0, false, false},
+        {"two points past", 14, 0, false, false},
+        {"three points past", 15, 0, true, true},
+        {"two points past, human on the bar", 14, 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Position p{{{c.computerBack, -1}, {6, -4}, {5, -4}, {4, -3}, {3, -3},
+                          {12, 8 - c.humanBar}, {19, 2}, {20, 2}, {21, 3}},
+                         0, 0, 0, c.humanBar};
+        GameState offer = makeGame(p);
+        expectSound(offer);
+        offer.doubleStrength = 999;
+        GameState take = offer;
+        computerOffersDouble(offer);
+        computerTakesDouble(take);
+        EXPECT_EQ(offer.doubleStrength != 999, c.offerByMeasure);
+        EXPECT_EQ(take.doubleStrength != 999, c.takeByMeasure);
+    }
+}
+
 TEST(CubeRace, WaysHome) {
     GameState g = makeGame({{{14, -1}, {7, -2}, {6, -12}, {12, 5}, {13, 3}, {19, 7}}, 0, 0});
     EXPECT_EQ(humanWayHome(g), 5 * 7 + 3 * 6);
