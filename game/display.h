@@ -1,0 +1,62 @@
+// The board screen: layout, colours, the checker cells and the number format.
+// The screen is never redrawn as a whole during a game; every change is
+// written into its own cells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/game_state.h"
+#include "platform/cell_screen.h"
+
+namespace vemo {
+
+inline constexpr int kComputerBarSlot = 25;
+inline constexpr int kHumanBarSlot = 26;
+
+// The cell of checker n (1..15) on slot s (points 1..24, 25 the computer's
+// bar, 26 the human's bar). Checkers 9..15 stand one column left of the first
+// eight, starting again at the outer row.
+struct CheckerCell {
+    int row = 0, col = 0;
+};
+CheckerCell checkerCell(int slot, int n);
+
+// The 780 numbers of the checker table as the program holds them: first the
+// rows of slot 1 checkers 1..15, slot 2, ..., slot 26, then the columns in
+// the same order.
+const std::array<int, 780>& checkerTable();
+
+// " 5" for 5, "-5" for -5: digits with a leading blank or minus sign.
+std::string numberText(std::int64_t value);
+// The pip difference: "+12", " 0", "-7".
+std::string differenceText(int value);
+
+void writeAt(CellScreen& s, int row, int col, int colour, std::string_view text);
+// Right-aligned: the text ends in endCol.
+void writeEndingAt(CellScreen& s, int row, int endCol, int colour, std::string_view text);
+void blankAt(CellScreen& s, int row, int col, int count);
+
+// The whole screen for a new game, drawn on a cleared screen.
+void drawNewGameScreen(CellScreen& s, const GameState& g);
+// The same screen for any position: the checkers of the board and the bars,
+// the pip counts, the cube fields, the borne-off counts and the scores.
+void drawPosition(CellScreen& s, const GameState& g);
+
+// Drawing steps; each keeps the cursor where it was.
+void drawChecker(CellScreen& s, int slot, int n, bool human);
+void blankChecker(CellScreen& s, int slot, int n);
+void showOffCount(CellScreen& s, bool human, int count);
+void showPipCounts(CellScreen& s, const GameState& g);
+void clearDiceRow(CellScreen& s, int row);
+void clearPromptLine(CellScreen& s, int row);
+
+// "Würfelt:" and the die on a dice row (2, 3 the computer's; 23, 24 the human's).
+void showDie(CellScreen& s, int row, int value);
+// "Dopp.: " and the value ending in column 31, in the computer's row 2 or the
+// human's row 23.
+void showCubeField(CellScreen& s, bool human, std::int64_t value);
+
+}  // namespace vemo

@@ -1,0 +1,52 @@
+// What the game flow runs on: the console, the sound, the record files and the
+// one random source of the session.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/game_state.h"
+
+#include "platform/console.h"
+#include "platform/random.h"
+#include "platform/record_files.h"
+
+namespace vemo {
+
+struct GameIo {
+    Console& console;
+    Sound& sound;
+    RecordFiles& files;
+    RandomSource& random;
+    // Seeds the random source from the clock when the title screen is left;
+    // empty when the session runs on a fixed seed.
+    std::function<void()> seedRandom = {};
+
+    CellScreen& screen() { return console.screen(); }
+};
+
+// The two sounds of the game besides its tunes.
+inline constexpr const char* kClick = "O2EL64";
+inline constexpr const char* kHitClick = "O1EL64";
+inline void click(GameIo& io) { io.sound.play(kClick); }
+inline void errorTone(GameIo& io) { io.sound.tone(220, 15); }
+
+}  // namespace vemo
+
+namespace vemo {
+
+// Every wait for a key keeps the key in lastKey (only the human's turn start
+// looks at it).
+inline const std::string& waitForKey(GameIo& io, GameState& g) {
+    g.lastKey = io.console.waitKey();
+    return g.lastKey;
+}
+
+// A typed line without the blanks around it.
+std::string readTrimmedLine(GameIo& io, bool stayOnRow, std::size_t maxChars);
+
+// "Falsche Eingabe !" in yellow at row, col; the tone; a wait for a key; then
+// the message is blanked with blankCount blanks.
+void showWrongEntry(GameIo& io, GameState& g, int row, int col, int blankCount = 17);
+
+}  // namespace vemo

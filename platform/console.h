@@ -1,0 +1,66 @@
+// The machine as the game reaches it: a 40 x 25 cell screen, the keyboard,
+// sound and the record files. The game knows only these interfaces; the
+// terminal backend and the in-memory screen used by the tests implement them.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/cell_screen.h"
+
+namespace vemo {
+
+// The keyboard's input has ended (stdin closed, or a test's script ran out).
+// The game ends as if the user had walked away: nothing more is asked.
+struct EndOfInput : std::runtime_error {
+    EndOfInput() : std::runtime_error("end of input") {}
+};
+
+// Keys as texts: one character (UTF-8), "\r" for Enter, "\b" for Backspace,
+// and texts starting with "\x1b" for the escape key and the cursor and
+// function keys.
+namespace key {
+inline constexpr std::string_view kEnter = "\r";
+inline constexpr std::string_view kBackspace = "\b";
+inline constexpr std::string_view kSpecial = "\x1b";
+}  // namespace key
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    CellScreen& screen() { return screen_; }
+    const CellScreen& screen() const { return screen_; }
+
+    // One key at once, or "" when none is waiting.
+    virtual std::string pollKey() = 0;
+    // The next key; blocks until there is one.
+    virtual std::string waitKey() = 0;
+
+    // Reads a typed line at the cursor: first a single blank, then the typed
+    // characters echoed in the current colour, until Enter. Backspace takes the
+    // last character back; control characters and special keys are never
+    // echoed. At most maxChars characters are taken (further ones are ignored),
+    // and never beyond column 40. Afterwards the cursor moves to column 1 of the
+    // next row, or stays behind the text when stayOnRow is set.
+    std::string readLine(bool stayOnRow, std::size_t maxChars = kScreenCols);
+
+protected:
+    // The keys of a typed line; a backend may treat them apart from single waits.
+    virtual std::string lineKey() { return waitKey(); }
+
+    CellScreen screen_;
+};
+
+// The music-macro strings and the PC tone, as the game plays them.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void tone(int frequency, int ticks) = 0;
+    // Returns when the tune has been played; octave and length carry over.
+    virtual void play(std::string_view music) = 0;
+};
+
+}  // namespace vemo

@@ -1,0 +1,54 @@
+// The in-memory console of the tests: the 40 x 25 cell screen plus a scripted
+// keyboard. When the script runs out, the keyboard reports the end of input,
+// which ends the game like a closed stdin.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace vemo {
+
+class MemoryConsole final : public Console {
+public:
+    // One key for a wait (or a raw key inside a line: "\b" for Backspace).
+    void press(std::string_view key);
+    // A typed line and its Enter key.
+    void type(std::string_view line);
+
+    // When set, a wait for a single key that meets the next typed line is
+    // answered by a blank without using up the script: a script then lists
+    // only the lines (and the keys that matter), however many times the
+    // computer's play waits for a key in between.
+    bool autoContinue = false;
+
+    std::string pollKey() override;
+    std::string waitKey() override;
+
+    std::size_t keysLeft() const { return keys_.size(); }
+    int waits() const { return waits_; }  // waits for a single key so far
+
+protected:
+    std::string lineKey() override;
+
+private:
+    struct Key {
+        std::string text;
+        bool inLine = false;
+    };
+    std::deque<Key> keys_;
+    int waits_ = 0;
+};
+
+// Records what would have been played: "tone 220 15" or the music string.
+class RecordingSound final : public Sound {
+public:
+    void tone(int frequency, int ticks) override;
+    void play(std::string_view music) override { played.emplace_back(music); }
+    std::vector<std::string> played;
+};
+
+}  // namespace vemo

@@ -1,0 +1,221 @@
+#include "platform/terminal.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <cwchar>
+
+namespace vemo {
+
+namespace {
+
+// The self-pipe that wakes the blocking wait when a signal arrives.
+int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t pendingSignal = 0;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previousActions[3];
+
+extern "C" void onEndingSignal(int s) {
+    pendingSignal = s;
+    if (signalPipe[1] >= 0) {
+        int saved = errno;
+        char byte = 1;
+        [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &byte, 1);
+        errno = saved;
+    }
+}
+
+void installSignalHandlers() {
+    if (::pipe(signalPipe) == 0) {
+        for (int fd : signalPipe) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < 3; ++i) ::sigaction(kEndingSignals[i], &action, &previousActions[i]);
+}
+
+void removeSignalHandlers() {
+    for (int i = 0; i < 3; ++i) ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+    for (int& fd : signalPipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+// The text colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+// 6 brown, 7 light grey, 8..15 their bright forms) in curses' numbering.
+short cursesColour(int c) {
+    static constexpr short base[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+    return base[c & 7];
+}
+
+bool utf8Locale() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
+    if (!::isatty(STDOUT_FILENO)) {
+        error = "standard output is not a terminal";
+        return nullptr;
+    }
+    std::setlocale(LC_ALL, "");
+    if (!utf8Locale()) std::setlocale(LC_CTYPE, "C.UTF-8");
+    installSignalHandlers();
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (!screen) {
+        removeSignalHandlers();
+        const char* term = std::getenv("TERM");
+        error = std::string("cannot use the terminal type '") + (term ? term : "") + "'";
+        return nullptr;
+    }
+    set_term(screen);
+    std::unique_ptr<TerminalConsole> console(new TerminalConsole());
+    cbreak();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(25);
+    curs_set(1);
+    if (has_colors()) {
+        start_color();
+        console->colours_ = true;
+        console->sixteenColours_ = COLORS >= 16;
+    }
+    return console;
+}
+
+TerminalConsole::~TerminalConsole() {
+    curs_set(1);
+    endwin();
+    if (SCREEN* screen = set_term(nullptr)) delscreen(screen);
+    removeSignalHandlers();
+}
+
+short TerminalConsole::pairFor(int fg, int bg) {
+    short& pair = pairs_[fg & 15][bg & 15];
+    if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+        short f = cursesColour(fg), b = cursesColour(bg);
+        if (sixteenColours_) {
+            if (fg >= 8) f = static_cast<short>(f + 8);
+            if (bg >= 8) b = static_cast<short>(b + 8);
+        }
+        init_pair(nextPair_, f, b);
+        pair = nextPair_++;
+    }
+    return pair;
+}
+
+bool TerminalConsole::tooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
+
+void TerminalConsole::render() {
+    if (!forceRender_ && renderedVersion_ == screen_.version()) return;
+    if (forceRender_) erase();
+    forceRender_ = false;
+    renderedVersion_ = screen_.version();
+    if (tooSmall()) {
+        erase();
+        curs_set(0);
+        mvprintw(0, 0, "Das Terminal ist zu klein: mindestens %d x %d Zeichen, jetzt %d x %d. "
+                         "Bitte vergrößern - das Spiel wartet.",
+                   kScreenCols, kScreenRows, COLS, LINES);
+        refresh();
+        return;
+    }
+    const int top = (LINES - kScreenRows) / 2, left = (COLS - kScreenCols) / 2;
+    for (int r = 1; r <= kScreenRows; ++r) {
+        for (int c = 1; c <= kScreenCols; ++c) {
+            const Cell& cell = screen_.cell(r, c);
+            attr_t attrs = A_NORMAL;
+            short pair = 0;
+            if (colours_) {
+                pair = pairFor(cell.fg, cell.bg);
+                if (!sixteenColours_ && cell.fg >= 8) attrs |= A_BOLD;
+            }
+            wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
+            if (::wcwidth(text[0]) != 1) text[0] = L'?';
+            cchar_t cc;
+            setcchar(&cc, text, attrs, pair, nullptr);
+            mvadd_wch(top + r - 1, left + c - 1, &cc);
+        }
+    }
+    curs_set(screen_.cursorVisible() ? 1 : 0);
+    move(top + screen_.row() - 1, left + std::min(screen_.col(), kScreenCols) - 1);
+    refresh();
+}
+
+void TerminalConsole::checkSignal() {
+    if (pendingSignal != 0) throw TerminalSignal(pendingSignal);
+}
+
+std::string TerminalConsole::keyNow() {
+    for (;;) {
+        wint_t ch = 0;
+        int kind = get_wch(&ch);
+        if (kind == ERR) return "";
+        if (kind == KEY_CODE_YES) {
+            if (ch == KEY_RESIZE) {
+                forceRender_ = true;
+                render();
+                continue;
+            }
+            if (ch == KEY_ENTER) return std::string(key::kEnter);
+            if (ch == KEY_BACKSPACE) return std::string(key::kBackspace);
+            return std::string(key::kSpecial) + std::to_string(static_cast<int>(ch));
+        }
+        if (ch == L'\r' || ch == L'\n') return std::string(key::kEnter);
+        if (ch == 0x7F || ch == 0x08) return std::string(key::kBackspace);
+        if (ch == 0x1B) return std::string(key::kSpecial);
+        return encodeUtf8(static_cast<char32_t>(ch));
+    }
+}
+
+void TerminalConsole::block() {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
+    int n = ::poll(fds, signalPipe[0] >= 0 ? 2 : 1, -1);
+    if (n < 0) return;  // a signal (a resize shows up as a key, an ending signal as pendingSignal)
+    if (fds[1].revents & POLLIN) {
+        char drain[16];
+        while (::read(signalPipe[0], drain, sizeof drain) > 0) {
+        }
+    }
+    // Readable (or hung up) with nothing to read: the input has ended.
+    if (fds[0].revents != 0) {
+        int waiting = 0;
+        if (::ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0) waiting = 0;
+        if (waiting == 0) throw EndOfInput();
+    }
+}
+
+std::string TerminalConsole::pollKey() {
+    render();
+    checkSignal();
+    std::string k = keyNow();
+    return tooSmall() ? "" : k;
+}
+
+std::string TerminalConsole::waitKey() {
+    for (;;) {
+        render();
+        checkSignal();
+        std::string k = keyNow();
+        if (!k.empty() && !tooSmall()) return k;
+        if (k.empty()) block();  // while the window is too small, keys are dropped
+    }
+}
+
+}  // namespace vemo
