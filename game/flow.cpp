@@ -1,1 +1,274 @@
 // The game flow from start-up to exit.
+#include "game/flow.h"
+
+#include <stdexcept>
+
+#include "ai/book.h"
+#include "ai/computer_turn.h"
+#include "game/board.h"
+#include "game/computer_move.h"
+#include "game/cube_prompts.h"
+#include "game/dice.h"
+#include "game/display.h"
+#include "game/end_of_game.h"
+#include "game/move_entry.h"
+#include "game/title.h"
+
+namespace vemo {
+
+namespace {
+
+// Every point of the entry zone holds two or more of the opponent's checkers.
+bool humanClosedOut(const GameState& g) {
+    if (g.humanBar == 0) return false;
+    for (int p = 1; p <= 6; ++p)
+        if (g.board[p] > -2) return false;
+    return true;
+}
+
+bool computerClosedOut(const GameState& g) {
+    if (g.computerBar == 0) return false;
+    for (int p = 19; p <= 24; ++p)
+        if (g.board[p] < 2) return false;
+    return true;
+}
+
+// "2418" -> 24, 18; anything else is a fault of the move selection.
+std::pair<int, int> parseComputerMove(const std::string& move) {
+    auto digit = [&](std::size_t i) {
+        if (move.size() != 4 || move[i] < '0' || move[i] > '9') throw std::logic_error("bad computer move '" + move + "'");
+        return move[i] - '0';
+    };
+    int from = digit(0) * 10 + digit(1), to = digit(2) * 10 + digit(3);
+    bool fromOk = from >= 1 && from <= 25, toOk = (to >= 1 && to <= 24) || to == 30;
+    if (!fromOk || !toOk) throw std::logic_error("bad computer move '" + move + "'");
+    return {from, to};
+}
+
+}  // namespace
+
+GameFlow::Ending GameFlow::runFrom(FlowState state) {
+    try {
+        if (state != FlowState::StartUp && state != FlowState::NewGame) drawPreparedPosition();
+        if (state == FlowState::ComputerPartialMove) firstComputerMove_ = true;
+        while (state != FlowState::Done) state = step(state);
+        return Ending::Exit;
+    } catch (const EndOfInput&) {
+        return Ending::InputEnded;
+    }
+}
+
+void GameFlow::drawPreparedPosition() {
+    CellScreen& s = io_.screen();
+    s.setBackground(colour::kBlue);
+    s.clear();
+    computePipCounts(g_);
+    drawPosition(s, g_);
+    if (g_.die1 != 0) showDie(s, 2, g_.die1);
+    if (g_.die2 != 0) showDie(s, 3, g_.die2);
+    if (g_.humanDie1 != 0) showDie(s, 23, g_.humanDie1);
+    if (g_.humanDie2 != 0) showDie(s, 24, g_.humanDie2);
+}
+
+FlowState GameFlow::step(FlowState s) {
+    switch (s) {
+    case FlowState::StartUp:
+        showTitleScreen(io_, g_);
+        return FlowState::NewGame;
+    case FlowState::NewGame: return newGame();
+    case FlowState::OpeningRoll: return openingRoll();
+    case FlowState::HumanTurnStart: return humanTurnStart();
+    case FlowState::HumanRoll: return humanRoll();
+    case FlowState::HumanTurnSetUp:
+        g_.movesInTurn = g_.humanDie1 == g_.humanDie2 ? 4 : 2;
+        g_.moveNumber = 1;
+        return FlowState::HumanPartialMove;
+    case FlowState::HumanPartialMove: return humanPartialMove();
+    case FlowState::HumanMoveEnd: return humanMoveEnd();
+    case FlowState::ComputerTurnStart: return computerTurnStart();
+    case FlowState::ComputerRoll: return computerRoll();
+    case FlowState::ComputerPartialMove: return computerPartialMove();
+    case FlowState::ComputerMoveEnd: return computerMoveEnd();
+    case FlowState::ComputerBoreOff:
+        showComputerWin(io_, g_, false);
+        return FlowState::SavePrompt;
+    case FlowState::GameWon: return gameWon();
+    case FlowState::SavePrompt:
+        if (!savePromptAndNewGame(io_, g_)) return FlowState::Exit;
+        clearAfterGame(g_);
+        g_.fromEntry.clear();  // "end" of this game must not mark the next one
+        return FlowState::NewGame;
+    case FlowState::Exit: return exitScreen();
+    case FlowState::Done: break;
+    }
+    return FlowState::Done;
+}
+
+FlowState GameFlow::newGame() {
+    setUpNewGame(g_);
+    CellScreen& s = io_.screen();
+    s.setBackground(colour::kBlue);
+    drawNewGameScreen(s, g_);
+    click(io_);
+    waitForKey(io_, g_);
+    return FlowState::OpeningRoll;
+}
+
+FlowState GameFlow::openingRoll() {
+    vemo::openingRoll(io_, g_);
+    CellScreen& s = io_.screen();
+    const int computerDie = g_.die1, humanDie = g_.humanDie1;
+    if (humanDie > computerDie) {
+        clearDiceRow(s, 2);
+        g_.humanDie2 = computerDie;
+        showDie(s, 24, g_.humanDie2);
+        g_.die1 = g_.die2 = 0;
+        g_.openingReplyPending = "j";
+        return FlowState::HumanTurnSetUp;  // no cube offer and no roll on this turn
+    }
+    clearDiceRow(s, 23);
+    g_.die2 = humanDie;
+    showDie(s, 3, g_.die2);
+    g_.humanDie1 = g_.humanDie2 = 0;
+    firstMoveBook(g_, io_.random);
+    firstComputerMove_ = true;
+    return FlowState::ComputerPartialMove;
+}
+
+FlowState GameFlow::humanTurnStart() {
+    if (waitForKey(io_, g_) == "v" && humanOffersDouble(io_, g_) == CubeOutcome::Refused) {
+        setWinner(true, true);
+        return FlowState::GameWon;
+    }
+    return FlowState::HumanRoll;
+}
+
+FlowState GameFlow::humanRoll() {
+    if (humanClosedOut(g_)) return FlowState::ComputerTurnStart;
+    rollHumanDice(io_, g_);
+    return FlowState::HumanTurnSetUp;
+}
+
+FlowState GameFlow::humanPartialMove() {
+    switch (vemo::humanPartialMove(io_, g_)) {
+    case HumanMove::Abandoned: return FlowState::SavePrompt;
+    case HumanMove::Passed: return FlowState::HumanMoveEnd;
+    case HumanMove::Moved: break;
+    }
+    click(io_);
+    return FlowState::HumanMoveEnd;
+}
+
+FlowState GameFlow::humanMoveEnd() {
+    CellScreen& s = io_.screen();
+    if (g_.humanOff == 15) waitForKey(io_, g_);
+    clearPromptLine(s, 23);
+    clearPromptLine(s, 24);
+    if (int row = humanDiceBookkeeping(g_)) clearDiceRow(s, row);
+    if (g_.humanOff == 15) g_.moveNumber = g_.movesInTurn;
+    g_.moveNumber += 1;
+    computePipCounts(g_);
+    showPipCounts(s, g_);
+    if (g_.moveNumber <= g_.movesInTurn) return FlowState::HumanPartialMove;
+    g_.humanDie1 = g_.humanDie2 = 0;
+    clearDiceRow(s, 23);
+    clearDiceRow(s, 24);
+    if (g_.humanOff == 15) {
+        setWinner(true, false);
+        return FlowState::GameWon;
+    }
+    return FlowState::ComputerTurnStart;
+}
+
+FlowState GameFlow::computerTurnStart() {
+    g_.lastKey.clear();
+    if (computerCubeDecision(io_, g_) == CubeOutcome::Refused) {
+        setWinner(false, true);
+        return FlowState::GameWon;
+    }
+    return FlowState::ComputerRoll;
+}
+
+FlowState GameFlow::computerRoll() {
+    if (computerClosedOut(g_)) return FlowState::HumanTurnStart;
+    rollComputerDice(io_, g_);
+    firstComputerMove_ = true;
+    return FlowState::ComputerPartialMove;
+}
+
+FlowState GameFlow::computerPartialMove() {
+    CellScreen& s = io_.screen();
+    if (firstComputerMove_) {
+        beginComputerTurn(g_);
+        firstComputerMove_ = false;
+    }
+    std::optional<std::string> move = nextComputerMove(g_, io_.random);
+    if (!move) {
+        passComputerMove(g_);
+        writeAt(s, 2, 12, colour::kLightRed, "von : ");
+        s.setForeground(colour::kWhite);
+        s.write("0");
+        waitForKey(io_, g_);
+        return FlowState::ComputerMoveEnd;
+    }
+    auto [from, to] = parseComputerMove(*move);
+    const int fromCountBefore = from == 25 ? g_.computerBar : -g_.board[from];
+    AppliedComputerMove applied = applyComputerMove(g_, *move);
+    writeAt(s, 2, 12, colour::kLightRed, "von : ");
+    s.setForeground(colour::kWhite);
+    s.write(applied.fromText);
+    writeAt(s, 3, 12, colour::kLightRed, "nach: ");
+    s.setForeground(colour::kWhite);
+    s.write(applied.toText);
+    drawComputerMove(from, to, fromCountBefore, applied.hit);
+    click(io_);
+    waitForKey(io_, g_);
+    return FlowState::ComputerMoveEnd;
+}
+
+void GameFlow::drawComputerMove(int from, int to, int fromCountBefore, bool hit) {
+    CellScreen& s = io_.screen();
+    if (hit) {
+        drawChecker(s, kHumanBarSlot, g_.humanBar, true);
+        blankChecker(s, to, 1);
+        io_.sound.play(kHitClick);
+    }
+    if (to == 30)
+        showOffCount(s, false, g_.computerOff);
+    else
+        drawChecker(s, to, -g_.board[to], false);
+    blankChecker(s, from == 25 ? kComputerBarSlot : from, fromCountBefore);
+}
+
+FlowState GameFlow::computerMoveEnd() {
+    CellScreen& s = io_.screen();
+    clearPromptLine(s, 2);
+    clearPromptLine(s, 3);
+    ComputerMoveEnd end = finishComputerPartialMove(g_);
+    if (end.clearedDiceRow != 0) clearDiceRow(s, end.clearedDiceRow);
+    showPipCounts(s, g_);
+    if (end.turnGoesOn) return FlowState::ComputerPartialMove;
+    clearDiceRow(s, 2);
+    clearDiceRow(s, 3);
+    return g_.computerOff == 15 ? FlowState::ComputerBoreOff : FlowState::HumanTurnStart;
+}
+
+FlowState GameFlow::gameWon() {
+    if (humanWon_)
+        showHumanWin(io_, g_, byRefusal_);
+    else
+        showComputerWin(io_, g_, byRefusal_);
+    return FlowState::SavePrompt;
+}
+
+FlowState GameFlow::exitScreen() {
+    CellScreen& s = io_.screen();
+    s.clear();
+    writeAt(s, 12, 11, colour::kLightRed, "Bis zum nächsten Mal");
+    writeAt(s, 14, 13, colour::kLightGreen, "Tschüüüüss .....");
+    waitForKey(io_, g_);
+    s.clear();
+    return FlowState::Done;
+}
+
+}  // namespace vemo

@@ -1,0 +1,119 @@
+// vemo: backgammon against the computer on a 40 x 25 colour text screen.
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/flow.h"
+#include "platform/record_files.h"
+#include "platform/terminal.h"
+
+namespace {
+
+constexpr const char* kVersion = "1.0.0";
+
+void printUsage(std::FILE* out) {
+    std::fprintf(out,
+                 "Usage: vemo [--seed N]\n"
+                 "Play backgammon against the computer \"Vemo\" on a 40x25 colour text screen\n"
+                 "(German texts). The terminal must be at least 40 columns by 25 rows.\n"
+                 "\n"
+                 "  --seed N     roll the dice from seed N instead of the clock: the same\n"
+                 "               seed and the same keys give the same game\n"
+                 "  --help       show this help and exit\n"
+                 "  --version    show the version and exit\n"
+                 "\n"
+                 "Keys: from/to points 1..24, \"bar\" to enter, \"ab\" to bear off, \"0\" to pass,\n"
+                 "\"v\" to double, \"end\" to abandon a game. Saved games go to VEMO.001, ...\n"
+                 "in the current directory.\n");
+}
+
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        std::uint64_t next = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (next / 10 != value) return std::nullopt;
+        value = next;
+    }
+    return value;
+}
+
+std::uint64_t clockSeed() {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    auto steady = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
+           (static_cast<std::uint64_t>(steady.count()) << 1);
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "vemo: %s\nTry 'vemo --help' for more information.\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<std::uint64_t> seed;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help") {
+            printUsage(stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kVersion);
+            return 0;
+        }
+        std::string_view value;
+        if (arg == "--seed") {
+            if (i + 1 >= argc) return usageError("option '--seed' requires an argument");
+            value = argv[++i];
+        } else if (arg.substr(0, 7) == "--seed=") {
+            value = arg.substr(7);
+        } else {
+            return usageError("unrecognized option '" + std::string(arg) + "'");
+        }
+        seed = parseSeed(value);
+        if (!seed) return usageError("invalid seed '" + std::string(value) + "' (a whole number 0 or more)");
+    }
+
+    vemo::SeededRandom random(seed.value_or(0));
+    vemo::DirectoryRecordFiles files(".");
+    vemo::GameState state;
+    int raisedSignal = 0;
+    {
+        std::string error;
+        std::unique_ptr<vemo::TerminalConsole> console = vemo::TerminalConsole::open(error);
+        if (!console) {
+            std::fprintf(stderr, "vemo: the terminal cannot be used: %s\n", error.c_str());
+            return 1;
+        }
+        try {
+            vemo::TerminalSound sound(*console);
+            vemo::GameIo io{*console, sound, files, random};
+            if (!seed) io.seedRandom = [&random] { random = vemo::SeededRandom(clockSeed()); };
+            vemo::GameFlow flow(io, state);
+            flow.run();
+        } catch (const vemo::TerminalSignal& s) {
+            raisedSignal = s.signal;
+        } catch (const std::exception& e) {
+            console.reset();
+            std::fprintf(stderr, "vemo: internal error: %s\n", e.what());
+            return 70;
+        }
+    }
+    if (raisedSignal != 0) {
+        // The terminal is restored; end the way the signal asked for.
+        std::signal(raisedSignal, SIG_DFL);
+        std::raise(raisedSignal);
+        return 128 + raisedSignal;
+    }
+    return 0;
+}

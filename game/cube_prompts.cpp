@@ -1,0 +1,57 @@
+#include "game/cube_prompts.h"
+
+#include "game/cube.h"
+#include "game/display.h"
+#include "game/record.h"
+
+namespace vemo {
+
+CubeOutcome humanOffersDouble(GameIo& io, GameState& g) {
+    CellScreen& s = io.screen();
+    if (!humanMayDouble(g)) {
+        errorTone(io);
+        return CubeOutcome::PlayOn;
+    }
+    writeAt(s, 24, 3, colour::kLightGreen, "Verdopp? ");
+    if (!computerTakesDouble(g)) {
+        writeAt(s, 24, 12, colour::kYellow, "n");
+        g.computerDeclined = "1";
+        click(io);
+        waitForKey(io, g);
+        return CubeOutcome::Refused;
+    }
+    writeAt(s, 24, 12, colour::kYellow, "j");
+    click(io);
+    g.cubeValue *= 2;
+    addRecordLine(g, "Annahme   Dopp" + cubeText(g.cubeValue));
+    waitForKey(io, g);
+    blankAt(s, 23, 22, 10);
+    blankAt(s, 24, 3, 10);
+    showCubeField(s, false, g.cubeValue);
+    g.cubeOwner = 2;
+    click(io);
+    return CubeOutcome::PlayOn;
+}
+
+CubeOutcome computerCubeDecision(GameIo& io, GameState& g) {
+    CellScreen& s = io.screen();
+    if (!computerOffersDouble(g)) return CubeOutcome::PlayOn;
+    writeAt(s, 3, 22, colour::kLightRed, "Verdopp?");
+    click(io);
+    s.setForeground(colour::kWhite);
+    std::string reply = firstChars(readTrimmedLine(io, true, 1), 1);
+    if (reply == "n") {
+        g.humanDeclined = "1";
+        return CubeOutcome::Refused;
+    }
+    g.cubeValue *= 2;
+    blankAt(s, 2, 22, 10);
+    blankAt(s, 3, 22, 10);
+    addRecordLine(g, "Dopp" + cubeText(g.cubeValue) + "   Annahme");
+    showCubeField(s, true, g.cubeValue);
+    g.cubeOwner = 1;
+    click(io);
+    return CubeOutcome::PlayOn;
+}
+
+}  // namespace vemo

@@ -1,0 +1,22 @@
+// The doubling cube on the screen: the human's "v" offer with the computer's
+// answer, and the computer's offer with the human's answer. The decisions
+// themselves are the computer's (game/cube.h).
+#pragma once
+
+#include "game/game_state.h"
+#include "game/io.h"
+
+namespace vemo {
+
+enum class CubeOutcome { PlayOn, Refused };
+
+// "v" at the human's turn start. While the computer owns the cube only the
+// tone sounds. Refused: the computer gave up the game (a single game for the
+// human at the current cube value).
+CubeOutcome humanOffersDouble(GameIo& io, GameState& g);
+
+// The computer's turn start: its decision and, for an offer, the prompt and
+// the human's answer. Refused: the human gave up the game.
+CubeOutcome computerCubeDecision(GameIo& io, GameState& g);
+
+}  // namespace vemo

@@ -1,0 +1,103 @@
+#include "game/dice.h"
+
+#include <cmath>
+#include <functional>
+
+#include "game/display.h"
+
+namespace vemo {
+
+namespace {
+
+// Where a typed die is read and where a wrong one is reported.
+struct DieField {
+    int row, readCol;           // the blank before the typed text
+    bool stayOnRow;
+    int messageRow, messageCol;
+    int clearCount;             // blanks that take the message back from its column
+    std::size_t maxChars;       // what the typed text may take without reaching other fields
+};
+
+int typedValue(const std::string& text) {
+    return !text.empty() && text[0] >= '1' && text[0] <= '6' ? text[0] - '0' : 0;
+}
+
+// Reads at the cursor until the first character is a die (and `also` holds).
+int readDie(GameIo& io, GameState& g, const DieField& f, const std::function<bool(int)>& also = {}) {
+    CellScreen& s = io.screen();
+    s.setForeground(colour::kWhite);
+    for (;;) {
+        std::string text = readTrimmedLine(io, f.stayOnRow, f.maxChars);
+        int value = typedValue(text);
+        if (value != 0 && (!also || also(value))) return value;
+        showWrongEntry(io, g, f.messageRow, f.messageCol, f.clearCount);
+        // The typed text goes too (at least its first cell).
+        blankAt(s, f.row, f.readCol + 1, std::max<int>(1, static_cast<int>(charCount(text))));
+        s.moveTo(f.row, f.readCol);
+        s.setForeground(colour::kWhite);
+    }
+}
+
+void prompt(GameIo& io, int row, const char* text) { writeAt(io.screen(), row, 1, colour::kYellow, text); }
+
+void clearEntryRows(GameIo& io) {
+    blankAt(io.screen(), 2, 1, 18);
+    blankAt(io.screen(), 3, 1, 18);
+}
+
+// Typed dice of a turn roll: the first replaces humanDie1 (or die1 when it is
+// the computer's roll), the second humanDie2 (or die2).
+void typeTurnDice(GameIo& io, GameState& g) {
+    if (g.manualDice != "j") return;
+    const bool humanRoll = g.humanDie1 != 0;
+    prompt(io, 2, "Würfel 1:");
+    int first = readDie(io, g, DieField{2, 10, false, 3, 1, 17, 8});
+    (humanRoll ? g.humanDie1 : g.die1) = first;
+    prompt(io, 3, "Würfel 2:");
+    int second = readDie(io, g, DieField{3, 10, true, 3, 14, 20, 8});
+    (humanRoll ? g.humanDie2 : g.die2) = second;
+    clearEntryRows(io);
+}
+
+void typeOpeningDice(GameIo& io, GameState& g) {
+    if (g.manualDice != "j") return;
+    prompt(io, 3, "Würfel Spieler: ");
+    g.humanDie1 = readDie(io, g, DieField{3, 17, true, 2, 1, 17, 1});
+    prompt(io, 2, "Würfel Vemo:    ");
+    g.die1 = readDie(io, g, DieField{2, 17, true, 23, 1, 17, 1}, [&](int v) { return v != g.humanDie1; });
+    clearEntryRows(io);
+}
+
+}  // namespace
+
+int rollDie(RandomSource& random) { return static_cast<int>(std::floor(random.next() * 6.0 + 1.0)); }
+
+void openingRoll(GameIo& io, GameState& g) {
+    g.die1 = rollDie(io.random);
+    do {
+        g.humanDie1 = rollDie(io.random);
+    } while (g.humanDie1 == g.die1);
+    typeOpeningDice(io, g);
+    showDie(io.screen(), 2, g.die1);
+    showDie(io.screen(), 23, g.humanDie1);
+    click(io);
+    waitForKey(io, g);
+}
+
+void rollHumanDice(GameIo& io, GameState& g) {
+    g.humanDie1 = rollDie(io.random);
+    g.humanDie2 = rollDie(io.random);
+    typeTurnDice(io, g);
+    showDie(io.screen(), 23, g.humanDie1);
+    showDie(io.screen(), 24, g.humanDie2);
+}
+
+void rollComputerDice(GameIo& io, GameState& g) {
+    g.die1 = rollDie(io.random);
+    g.die2 = rollDie(io.random);
+    typeTurnDice(io, g);
+    showDie(io.screen(), 2, g.die1);
+    showDie(io.screen(), 3, g.die2);
+}
+
+}  // namespace vemo

@@ -1,0 +1,22 @@
+// Dice: the random roll, the opening roll, typed-in dice and their display.
+#pragma once
+
+#include "game/game_state.h"
+#include "game/io.h"
+
+namespace vemo {
+
+// INT(r * 6) + 1 for one uniform r in [0, 1).
+int rollDie(RandomSource& random);
+
+// Each side one die, never equal; typed in instead when manualDice is "j";
+// both shown, the click, a wait for a key. Leaves the computer's die in die1
+// and the human's in humanDie1.
+void openingRoll(GameIo& io, GameState& g);
+
+// A turn roll of the human (humanDie1, humanDie2) or of the computer (die1,
+// die2): random, typed in when manualDice is "j", then shown.
+void rollHumanDice(GameIo& io, GameState& g);
+void rollComputerDice(GameIo& io, GameState& g);
+
+}  // namespace vemo

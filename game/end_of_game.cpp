@@ -1,0 +1,133 @@
+#include "game/end_of_game.h"
+
+#include "game/display.h"
+#include "game/record_file.h"
+
+namespace vemo {
+
+namespace {
+
+struct ResultShow {
+    const char* word;
+    int factor;
+    const char* tune;
+};
+
+ResultShow computerShow(Result r) {
+    switch (r) {
+    case Result::Single: return {"Einfach   ", 1, "O2CL4P12EL4P12GL4"};
+    case Result::Backgammon:
+        return {"Backgammon", 3, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
+    case Result::Gammon: break;
+    }
+    return {"Gammon    ", 2, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
+}
+
+ResultShow humanShow(Result r) {
+    switch (r) {
+    case Result::Single: return {"Einfach   ", 1, "O2GL4P12EL4P12CL4"};
+    case Result::Backgammon:
+        return {"Backgammon", 3, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
+    case Result::Gammon: break;
+    }
+    return {"Gammon    ", 2, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
+}
+
+bool onPoints(const GameState& g, int from, int to, bool human) {
+    for (int p = from; p <= to; ++p)
+        if (human ? g.board[p] > 0 : g.board[p] < 0) return true;
+    return false;
+}
+
+// The places of one side: where the result word goes, the cube field and the
+// score, and the side's colour.
+struct Side {
+    int wordRow, wordCol, cubeRow, scoreRow, colour;
+};
+constexpr Side kComputerSide{3, 22, 2, 3, colour::kLightRed};
+constexpr Side kHumanSide{24, 3, 23, 24, colour::kLightGreen};
+
+void showWin(GameIo& io, GameState& g, const Side& side, const ResultShow& show, std::int64_t& score) {
+    CellScreen& s = io.screen();
+    writeAt(s, side.wordRow, side.wordCol - 1, side.colour, " ");
+    writeAt(s, side.wordRow, side.wordCol, side.colour, show.word);
+    io.sound.play(show.tune);
+    g.cubeValue *= show.factor;
+    // After a single game a key pressed during the (short) tune ends the wait.
+    if (show.factor != 1 || (g.lastKey = io.console.pollKey()).empty()) waitForKey(io, g);
+
+    score += g.cubeValue;
+    writeAt(s, side.cubeRow, 22, side.colour, "Dopp.: ");
+    writeEndingAt(s, side.cubeRow, 31, colour::kYellow, numberText(g.cubeValue));
+    click(io);
+    waitForKey(io, g);
+
+    writeEndingAt(s, side.scoreRow, 39, side.colour, numberText(score));
+    click(io);
+    waitForKey(io, g);
+}
+
+// The first character of a typed answer.
+std::string answer(GameIo& io, bool stayOnRow) {
+    io.screen().setForeground(colour::kWhite);
+    return firstChars(readTrimmedLine(io, stayOnRow, 1), 1);
+}
+
+void reportSaveProblem(GameIo& io, const SaveOutcome& outcome) {
+    CellScreen& s = io.screen();
+    blankAt(s, 23, 1, kScreenCols);
+    if (outcome.kind == SaveOutcome::NoFreeName)
+        writeAt(s, 23, 1, colour::kYellow, "Nicht gespeichert: VEMO.000-999 belegt");
+    else
+        writeAt(s, 23, 1, colour::kYellow, "Fehler: " + outcome.fileName + " nicht gespeichert");
+    errorTone(io);
+}
+
+void saveRecord(GameIo& io, GameState& g) {
+    CellScreen& s = io.screen();
+    blankAt(s, 23, 1, 19);
+    writeAt(s, 23, 1, colour::kLightRed, "Spieler ?");
+    click(io);
+    s.setForeground(colour::kWhite);
+    g.playerName = firstChars(readTrimmedLine(io, true, 9), 9);
+    if (!g.playerName.empty()) g.gameRecord[1] = g.gameRecord[1].substr(0, 11) + g.playerName;
+    g.gameRecord[kRecordLines] = makeResultLine(g);
+    SaveOutcome outcome = saveGameRecord(io.files, g);
+    if (outcome.kind != SaveOutcome::Saved) reportSaveProblem(io, outcome);
+}
+
+}  // namespace
+
+Result computerWinResult(const GameState& g, bool refused) {
+    if (refused || g.humanOff > 0) return Result::Single;
+    if (g.humanBar > 0 || onPoints(g, 1, 6, true)) return Result::Backgammon;
+    return Result::Gammon;
+}
+
+Result humanWinResult(const GameState& g, bool refused) {
+    if (refused || g.computerOff > 0) return Result::Single;
+    if (g.computerBar > 0 || onPoints(g, 19, 24, false)) return Result::Backgammon;
+    return Result::Gammon;
+}
+
+void showComputerWin(GameIo& io, GameState& g, bool refused) {
+    showWin(io, g, kComputerSide, computerShow(computerWinResult(g, refused)), g.computerScore);
+}
+
+void showHumanWin(GameIo& io, GameState& g, bool refused) {
+    showWin(io, g, kHumanSide, humanShow(humanWinResult(g, refused)), g.humanScore);
+}
+
+bool savePromptAndNewGame(GameIo& io, GameState& g) {
+    CellScreen& s = io.screen();
+    writeAt(s, 23, 1, colour::kLightRed, "Speichern   j/n ?");
+    click(io);
+    if (answer(io, true) == "j") saveRecord(io, g);
+    writeAt(s, 24, 1, colour::kLightGreen, "Neues Spiel j/n ?");
+    click(io);
+    bool again = answer(io, true) == "j";
+    s.clear();
+    return again;
+}
+
+}  // namespace vemo

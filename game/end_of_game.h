@@ -1,0 +1,27 @@
+// The end of a game: single game, gammon or backgammon, the points and the
+// running score, the tune, the save prompt and the new-game prompt.
+#pragma once
+
+#include "game/game_state.h"
+#include "game/io.h"
+
+namespace vemo {
+
+enum class Result { Single, Gammon, Backgammon };
+
+// What the win is worth, from the loser's checkers; a refused double is
+// always a single game.
+Result computerWinResult(const GameState& g, bool refused);
+Result humanWinResult(const GameState& g, bool refused);
+
+// Shows the result word and its tune, multiplies the cube value by the
+// result's factor and adds it to the winner's score, with the clicks and
+// waits in between.
+void showComputerWin(GameIo& io, GameState& g, bool refused);
+void showHumanWin(GameIo& io, GameState& g, bool refused);
+
+// "Speichern   j/n ?" (with the player's name and the file), then
+// "Neues Spiel j/n ?". True when a new game is wanted. The screen is cleared.
+bool savePromptAndNewGame(GameIo& io, GameState& g);
+
+}  // namespace vemo

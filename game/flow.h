@@ -1,0 +1,73 @@
+// The game flow from start-up to exit: a fixed set of states, each doing its
+// displays, waits and record lines in a fixed order.
+#pragma once
+
+#include "game/game_state.h"
+#include "game/io.h"
+
+namespace vemo {
+
+enum class FlowState {
+    StartUp = 1,          // title screen
+    NewGame,              // set up, draw, click, wait
+    OpeningRoll,
+    HumanTurnStart,       // wait for a key; "v" offers a double
+    HumanRoll,
+    HumanTurnSetUp,
+    HumanPartialMove,
+    HumanMoveEnd,
+    ComputerTurnStart,    // the computer's cube decision
+    ComputerRoll,
+    ComputerPartialMove,
+    ComputerMoveEnd,
+    ComputerBoreOff,      // computer wins by bearing off
+    GameWon,              // human wins, or a side refused a double
+    SavePrompt,
+    Exit,
+    Done,
+};
+
+class GameFlow {
+public:
+    GameFlow(GameIo& io, GameState& g) : io_(io), g_(g) {}
+
+    enum class Ending { Exit, InputEnded };
+
+    // The whole program: title screen, games until no new one is wanted, exit.
+    Ending run() { return runFrom(FlowState::StartUp); }
+
+    // Starts at the given state on the GameState as it is (for a prepared
+    // position: the screen is drawn for it first, with the dice that are set).
+    // For GameWon, the winner is the one set by setWinner.
+    Ending runFrom(FlowState state);
+
+    void setWinner(bool human, bool byRefusal) {
+        humanWon_ = human;
+        byRefusal_ = byRefusal;
+    }
+
+private:
+    FlowState step(FlowState s);
+    FlowState newGame();
+    FlowState openingRoll();
+    FlowState humanTurnStart();
+    FlowState humanRoll();
+    FlowState humanPartialMove();
+    FlowState humanMoveEnd();
+    FlowState computerTurnStart();
+    FlowState computerRoll();
+    FlowState computerPartialMove();
+    FlowState computerMoveEnd();
+    FlowState gameWon();
+    FlowState exitScreen();
+    void drawComputerMove(int from, int to, int fromCountBefore, bool hit);
+    void drawPreparedPosition();
+
+    GameIo& io_;
+    GameState& g_;
+    bool firstComputerMove_ = false;
+    bool humanWon_ = false;
+    bool byRefusal_ = false;
+};
+
+}  // namespace vemo

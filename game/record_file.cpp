@@ -1,0 +1,63 @@
+#include "game/record_file.h"
+
+#include <cstdio>
+
+#include "game/display.h"
+
+namespace vemo {
+
+namespace {
+constexpr int kNames = 1000;
+}
+
+std::string makeResultLine(GameState& g) {
+    if (g.fromEntry == "end" || g.recordFull == "1") return "       Ende";
+    bool computerWon;
+    if (g.humanDeclined == "1") {
+        g.humanDeclined.clear();
+        computerWon = true;
+    } else if (g.computerDeclined == "1") {
+        g.computerDeclined.clear();
+        computerWon = false;
+    } else {
+        computerWon = g.gameRecord[g.recordLineNo].substr(0, 3) != "   ";
+    }
+    return computerWon ? "       " + numberText(g.cubeValue) + " - 0" : "        0 -" + numberText(g.cubeValue);
+}
+
+std::string recordFileBytes(const GameState& g) {
+    std::string out;
+    for (int line = 1; line <= kRecordLines; ++line) {
+        bool always = line <= 2 || line >= 503;
+        if (always || !g.gameRecord[line].empty()) out += g.gameRecord[line] + "\r\n";
+    }
+    return out;
+}
+
+std::string recordFileName(int number) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", ((number % kNames) + kNames) % kNames);
+    return std::string("VEMO.") + digits;
+}
+
+SaveOutcome saveGameRecord(RecordFiles& files, GameState& g) {
+    const std::string bytes = recordFileBytes(g);
+    for (int step = 1; step <= kNames; ++step) {
+        const int number = (g.saveCounter + step) % kNames;
+        const std::string name = recordFileName(number);
+        if (files.exists(name)) continue;
+        std::string error;
+        switch (files.create(name, bytes, error)) {
+        case RecordFiles::Created::Yes:
+            g.saveCounter = number;
+            return {SaveOutcome::Saved, name, ""};
+        case RecordFiles::Created::AlreadyExists:
+            continue;  // made by someone else in the meantime
+        case RecordFiles::Created::Failed:
+            return {SaveOutcome::Failed, name, error};
+        }
+    }
+    return {SaveOutcome::NoFreeName, "", ""};
+}
+
+}  // namespace vemo

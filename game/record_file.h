@@ -1,0 +1,35 @@
+// Saving the game record: the result line, the file's bytes, its name.
+#pragma once
+
+#include <string>
+
+#include "game/game_state.h"
+#include "platform/record_files.h"
+
+namespace vemo {
+
+// Line 504. "       Ende" for an abandoned game or a full record; otherwise the
+// winner's points: "       4 - 0" (computer) or "        0 - 4" (human). The
+// winner is the side that refused no double, or else the side whose move is
+// the last record line. Clears the refusal flag it reads.
+std::string makeResultLine(GameState& g);
+
+// Lines 1, 2, the events of 3..502 that are not empty, 503 and 504, each
+// ending in CR LF.
+std::string recordFileBytes(const GameState& g);
+
+// "VEMO." and the number as three digits (0..999).
+std::string recordFileName(int number);
+
+struct SaveOutcome {
+    enum Kind { Saved, NoFreeName, Failed } kind = Saved;
+    std::string fileName;  // the file written, or the one that failed
+    std::string error;
+};
+
+// Writes the record under the next free number after saveCounter (an
+// existing file is never replaced: its number is skipped) and sets
+// saveCounter to the number used. Line 504 must be made first.
+SaveOutcome saveGameRecord(RecordFiles& files, GameState& g);
+
+}  // namespace vemo
