@@ -1,8 +1,517 @@
+// ABSPIEL: the late contact game. First an analysis of the computer's rearmost
+// checkers (steps A1 to A7, only before the last partial move of a turn), then
+// rules 1 to 80 in their order on every call.
+//
+// The board is read as it stands before the candidate is played: computer
+// checkers negative, moving 24 -> 1 with home 1..6; human checkers positive.
+// Candidates here neither enter from the bar nor bear off.
 #include "eval/modules.h"
 
 namespace vemo {
+namespace {
 
-// Not yet transcribed: adds nothing.
-void evaluateAbspiel(EvaluationContext&) {}
+bool in(int x, int lo, int hi) { return lo <= x && x <= hi; }
+
+template <class... V>
+bool oneOf(int x, V... values) {
+    return ((x == values) || ...);
+}
+
+struct Abspiel {
+    EvaluationContext& ctx;
+    GameState& g;
+    const int f, t, d1, d2, m, M, cp, hp, pd, cr, hr;
+
+    explicit Abspiel(EvaluationContext& context)
+        : ctx(context), g(context.g), f(g.fromPoint), t(g.toPoint), d1(g.die1), d2(g.die2),
+          m(g.moveNumber), M(g.movesInTurn), cp(g.computerPips), hp(g.humanPips), pd(g.pipDifference),
+          cr(g.computerRearmost), hr(g.humanRearmost) {}
+
+    int b(int p) const { return ctx.b(p); }
+
+    // Points lo..hi (points off the board count as empty) holding human checkers.
+    int humanPointsIn(int lo, int hi) const {
+        int count = 0;
+        for (int p = lo; p <= hi; ++p) count += b(p) > 0 ? 1 : 0;
+        return count;
+    }
+    bool anyHuman(int lo, int hi) const { return humanPointsIn(lo, hi) > 0; }
+    int humanSinglesIn(int lo, int hi) const {
+        int count = 0;
+        for (int p = lo; p <= hi; ++p) count += b(p) == 1 ? 1 : 0;
+        return count;
+    }
+    int computerSinglesIn(int lo, int hi) const {
+        int count = 0;
+        for (int p = lo; p <= hi; ++p) count += b(p) == -1 ? 1 : 0;
+        return count;
+    }
+    bool humanPrime() const { return g.humanFourPrime == 1 || g.humanFivePrime == 1; }
+    bool humanBack() const { return b(1) >= 1 || b(2) >= 1 || b(3) >= 1; }
+
+    // An (other die e) row: tried with e = d2 unless the candidate plays d2, and,
+    // when that did not hold, with e = d1 unless the candidate plays d1.
+    template <class Row>
+    bool otherDie(Row row) const {
+        if (f - t != d2 && row(d2)) return true;
+        return f - t != d1 && row(d1);
+    }
+
+    // A step of the analysis that changes the score reports its label.
+    void addStep(std::string_view step, int amount) {
+        ctx.score() += amount;
+        ctx.report(step);
+    }
+
+    // The board changed for a moment; points off the board are left alone.
+    void shift(int p, int delta) {
+        if (p >= 1 && p <= 24) g.board[p] += delta;
+    }
+
+    void analysis();
+    void secondDieSafety(int v);
+    void rules1to40();
+    void rules41to80();
+};
+
+// A5: with the candidate played, can the other die e2 still be played without
+// leaving a second single within the human's reach?
+void Abspiel::secondDieSafety(int v) {
+    shift(f, +1);
+    shift(t, -1);
+    const int e2 = f - t == d1 ? d2 : d1;
+    const int k = computerSinglesIn(hr + 1, v);
+    bool safe = false;
+    if (k != 2) {
+        for (int q = v; q >= 2 && !safe; --q) {
+            if (!(b(q) < 0 && q - e2 > 0 && b(q - e2) < 2)) continue;
+            const int from = b(q), to = b(q - e2);
+            if (k == 0) {
+                safe = (from < -2 && to < 0) || (from < -2 && to == 0 && q - e2 < hr) || q < hr;
+            } else {
+                safe = (from < -2 && to == -1) || (from == -1 && to < 0) || (from == -1 && q - e2 < hr);
+            }
+        }
+    }
+    if (!safe) addStep("A5", -40);
+    shift(f, -1);
+    shift(t, +1);
+}
+
+void Abspiel::analysis() {
+    if (m >= M) return;
+
+    // A1: the analysed point v, the rearmost computer point that still has to move.
+    int v = 0;
+    for (int p = 24; p >= 1; --p) {
+        if (b(p) >= 0) continue;
+        if (p < 13) {
+            v = p;
+            break;
+        }
+        if (M == 4 && d1 == 1) return;
+        if (b(p - d1) < 2 || b(p - d2) < 2) {
+            v = p;
+            break;
+        }
+    }
+
+    // A2, A3: only a point 2..12 not shut in behind a full prime, with a human
+    // checker within six points below it (or on the bar, for a home point).
+    if (!in(v, 2, 12)) return;
+    if (g.computerSixPrime == 1 && g.computerPrimeStart + 5 < v) return;
+    if (!(v < 7 && g.humanBar > 0) && !anyHuman(v - 6 < 1 ? 1 : v - 6, v - 1)) return;
+
+    // A4: a lone single on 1..v that a human checker can reach.
+    int singles = 0, s = 0;
+    for (int p = 1; p <= v; ++p) {
+        if (b(p) == -1) {
+            ++singles;
+            s = p;
+        }
+    }
+    if (singles >= 2) return;
+    if (singles == 1 && (g.humanBar > 0 || anyHuman(1, s - 1))) {
+        int amount = 0;
+        if (b(f) == -1) {
+            if (!(f == 6 && t == 5 && (b(5) == -3 || b(5) == -5))) {
+                amount += 6;
+                if (v < 7 && f - t > 3) amount += 5;
+            }
+        } else {
+            if (b(t) == -1 && v < 7) amount += 5;
+            if (b(t) == -1 || (f - d1 - d2 > 0 && b(f - d1 - d2) == -1)) amount += 40;
+        }
+        if (amount != 0) addStep("A4", amount);
+        return;
+    }
+
+    // A5: second-die safety.
+    if (g.homeCount < 14 && g.humanBar == 0 && M == 2 && humanSinglesIn(1, v) == 0 && v <= 9 && anyHuman(1, 3) &&
+        anyHuman(v - 6, v - 1))
+        secondDieSafety(v);
+
+    // A6: the point scan, from v down to 2; reaching 1 ends the analysis.
+    const bool secondOfDouble = M == 4 && m == 2;
+    int stop = 0;
+    bool good = false;
+    for (int n = v; n >= 2; --n) {
+        const int bn = b(n);
+        if (bn >= 0 || (bn == -2 && secondOfDouble)) continue;
+        good = false;
+        if (bn < -2 && !secondOfDouble) {
+            const int u = n - d1 - d2;
+            good = (v < 7 && d1 + d2 == n) ||
+                   (u > 0 && (b(u) < 0 || (b(u) == 0 && g.humanBar == 0 && !anyHuman(1, u - 1))));
+        }
+        if (good) {
+            stop = n;
+            break;
+        }
+        if (bn == -3 && (M == 2 || (M == 4 && m != 2))) continue;
+        if (oneOf(bn, -2, -4) && oneOf(b(n - 1), -2, -4) && v <= 6 && d1 * d2 >= 2 && (d1 == 1 || d2 == 1)) continue;
+        if (((v == 6 && g.computerSixPrime == 1) || (v == 5 && g.computerFivePrime == 1) ||
+             (v == 4 && g.computerFourPrime == 1)) &&
+            g.computerPrimeStart == 1 && g.humanBar >= 1 && M == 2 && b(d1) < -2 && b(d2) < -2)
+            return;
+        if (d1 == d2) {
+            if (n - d1 < 1) {
+                stop = n;
+                break;
+            }
+            if (b(n - d1) > 1) continue;
+            stop = n;
+            break;
+        }
+        // A non-double passes every point that is not good.
+    }
+    if (stop == 0) return;
+
+    // A7: the candidate clears the point the scan stopped at.
+    if (f != stop) return;
+    int amount;
+    if (f > 7) {
+        amount = good ? 31 - 9 : 31;
+    } else {
+        amount = 48;
+        if (good) {
+            amount += -9 - 17;
+        } else if (v > 6 && (f == 5 || f == 6)) {
+            amount += 20 * f - 85;
+        }
+    }
+    addStep("A7", amount);
+}
+
+void Abspiel::rules1to40() {
+    const int hc = g.homeCount;
+
+    // Clearing the rearmost point with the whole roll.
+    if (otherDie([&](int e) {
+            return cr - e > 0 && hc == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 &&
+                   humanBack() && m < M && M == 2 && g.humanBar == 0 && (b(cr - e) < 0 || cr - e < hr);
+        }))
+        ctx.add(1, 5);
+    if (otherDie([&](int e) {
+            return cr - e > 0 && hc == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 && m < M &&
+                   M == 2 && g.humanBar == 0 && pd < -50 && humanBack() && (b(cr - e) < 0 || cr - e < hr);
+        }))
+        ctx.add(2, 5);
+    if (cr - d1 > 0 && hc == 15 && m == M && f == cr && b(cr - d1) < 0 && oneOf(b(cr), -3, -1, -5)) ctx.add(3, 8);
+    if (otherDie([&](int e) {
+            return cr == 7 && f == 7 && b(7) == -2 && hr < 7 && b(7 - e) < 0 && m < M && g.humanBar == 0 &&
+                   (b(t) < 0 || t < hr);
+        }))
+        ctx.add(4, 30);
+
+    // Covering home singles with a double.
+    if (t < 7 && b(t) == -1 && m < M && M == 4 && f > 6 && (g.humanBar > 0 || hr < t)) ctx.add(5, 10);
+    if (t < 7 && b(t) == -1 && m < M && M == 4 && f < 7 && b(f) < -2 && (g.humanBar > 0 || hr < t)) ctx.add(6, 10);
+    if (t == 5 && d1 == 1 && m == M && b(5) == -1 && b(4) == -1 && pd < 20 && g.humanOccupied1to6 > 1)
+        ctx.add(7, -10);
+    if (f == 7 && t == 1 && b(7) < -1 && b(1) == 1 && M == 4 && d1 + d2 == 12 && m == 1 && g.computerHomePoints > 2 &&
+        b(6) < -1 && b(5) < -1 &&
+        ((b(2) < 2 && b(2) >= -1 && b(8) < -1) || (b(3) < 2 && b(3) >= -1 && b(9) < -1) ||
+         (b(4) < 2 && b(4) >= -1 && b(10) < -1)))
+        ctx.add(8, 10);
+    if (g.humanBar > 0 && t < 7 && b(t) == 0 && f > 6 && b(f) < -1 && m < M && M == 4 && g.computerHomePoints > 3)
+        ctx.add(9, 10);
+    if (t < 7 && b(t) == -1 && b(f) < -2 && m == M && g.humanBar > 0) ctx.add(10, 3);
+    if (cp < 110 && f < 13 && b(f) == -2 && f < hr && g.humanBar == 0 && m < M && f > 6) ctx.add(11, 12);
+    if (f == 6 && b(6) == -3 && b(7) == 0 && b(8) == -3 && d1 * d2 == 1 && M == 4 && m == 1 && cp > 120)
+        ctx.add(12, 10);
+    if (g.computerHomePoints == 6 && b(6) == -2 && b(5) == -2 && b(4) == -2 && b(3) == -2 && f == 2 && t == 1 &&
+        m == M && g.humanBar > 0)
+        ctx.add(13, 40);
+
+    // From the midpoint and the bar point while the human waits behind.
+    if (f == 13 && t == 7 && b(13) == -2 && b(7) == -1 && g.humanHomePoints < 5 && g.humanOccupied7to12 < 2 && hr < 6 &&
+        m == M && hr > 1)
+        ctx.add(14, 8);
+    if (f == 7 && t == 1 && b(7) == -1 && b(1) == 0 && b(13) < 0 && g.humanHomePoints < 5 &&
+        g.humanOccupied7to12 < 2 && hr < 6 && m == M && hr > 1)
+        ctx.add(15, -15);
+    if (t < 13 && b(t) == 1 && m < M && f > 12 && t > 6 && cp > 145) ctx.add(16, 2);
+    if (f == 8 && t == 3 && b(8) < -1 && b(3) == 1 && d1 * d2 == 25 && M == 4 && m == 3 && g.humanHomePoints < 4 &&
+        g.hitTarget == 0 && g.computerSinglesInHome < 2 && g.humanBar > 0 && cp > 130)
+        ctx.add(17, 25);
+    if (cr == 18 && f == cr && b(18) == -2 && m == M && g.computerFarBack == 2 && b(t) == 0 && g.humanBar == 0 &&
+        b(12) > 1 && g.humanOccupied13to18 > 0)
+        ctx.add(18, -25);
+
+    // The point above a four-prime.
+    const int ps = g.computerPrimeStart;
+    if (f + d1 < 25 && f + d2 < 25 && ps + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == ps + 4 &&
+        g.computerFourPrime == 1 && b(t) != 1 && m < M && cp > 100 && (b(f + d1) < 0 || b(f + d2) < 0))
+        ctx.add(19, -6);
+    if (f + d1 < 25 && f + d2 < 25 && ps + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == ps + 4 &&
+        g.computerFourPrime == 1 && b(t) != 1 && m == M && b(f + d1) < 0 && cp > 100)
+        ctx.add(20, -3);
+    if (ps + 4 <= 24 && f < 13 && t > 6 && b(f) == -2 && ps + 4 == t && g.computerFourPrime == 1 && b(t) == -1 &&
+        m < M && cp > 90)
+        ctx.add(21, 4);
+
+    // The back checkers.
+    if (m == M && b(f) < -2 && t == 18 && b(18) == 0 && hp > 130 && pd > 25 && b(12) > 0 &&
+        g.humanOccupied13to18 > 1 && (f == 24 || f == 23))
+        ctx.add(22, 19);
+    if (g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && f > 19 && b(f) < -2 && t > 19 && t == 23 &&
+        b(t) == -1 && hp > 120 && pd > 30)
+        ctx.add(23, 20);
+    if (f == 24 && b(24) < -2 && m == M) ctx.add(24, 6);
+    if (g.computerOff == 0 && hp < 40 && f == cr && b(f) == -2 && g.computerSinglesInHumanHome == 0 &&
+        g.humanBar == 0 && pd > 40 && hr > 20 && g.humanOff > 9)
+        ctx.add(25, 20);
+    if (otherDie([&](int e) {
+            return cr >= 7 && t - e > 0 && cp < 140 && f == cr && b(f) == -1 && f > 13 && f - d1 - d2 < 13 &&
+                   g.computerFarBack == 1 && g.humanHomePoints > 2 && pd < 20 && m < M && g.humanBar == 0 &&
+                   (b(t - e) < 0 || b(t) < 0) && anyHuman(f - 6, f - 1);
+        }))
+        ctx.add(26, 15);
+
+    // Breaking the rearmost point of two in a close race.
+    const int rest = cr - d1 - d2;
+    if (otherDie([&](int e) {
+            return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && hr < t && m < M && g.humanBar == 0 &&
+                   b(t) != 1 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1 && f > 12 && f < 19;
+        }))
+        ctx.add(27, -5);
+    if (otherDie([&](int e) {
+            return rest > 0 && cp < 130 && pd < 12 && b(f) == -2 && f == cr && g.computerFarBack == 2 && b(t) != 1 &&
+                   m < M && g.humanBar == 0 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1;
+        }))
+        ctx.add(28, -5);
+    if (otherDie([&](int e) {
+            return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && g.computerFarBack == 2 && b(t) != 1 &&
+                   m < M && g.humanBar == 0 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1 &&
+                   g.humanOccupied1to6 > 0 && g.humanHomePoints > 2;
+        }))
+        ctx.add(29, -10);
+    if (otherDie([&](int e) {
+            return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && f < 19 && g.computerFarBack == 2 &&
+                   b(t) != 1 && m < M && g.humanBar == 0 && cr - hr > 6 && b(rest) != 1 && b(12) > 0 &&
+                   (b(cr - e) == 0 || b(cr - e) > 1);
+        }))
+        ctx.add(30, -5);
+    if (otherDie([&](int e) {
+            return cr - e > 0 && cp < 135 && pd < 12 && cr - hr > 6 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 &&
+                   m < M && g.computerSinglesInHome == 0 && (b(cr - e) < 0 || b(cr - e) == 1);
+        }))
+        ctx.add(31, 5);
+    if (otherDie([&](int e) {
+            return cr - e > 0 && cp < 135 && pd < 12 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 && m < M &&
+                   g.computerSinglesInHome == 0 && g.computerFarBack == 2 && cr - hr > 6 &&
+                   (b(cr - e) < 0 || b(cr - e) == 1);
+        }))
+        ctx.add(32, 5);
+    if (otherDie([&](int e) {
+            return cr - e > 0 && cp < 135 && pd < 12 && cr - hr > 6 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 &&
+                   m < M && g.computerSinglesInHome == 0 && g.computerFarBack == 2 && t < 12 &&
+                   g.humanOccupied1to6 > 0 && (b(cr - e) < 0 || b(cr - e) == 1);
+        }))
+        ctx.add(33, 10);
+
+    if (g.humanSinglesInHome > 1 && g.humanHomePoints < 4 && f > 10) ctx.add(34, 2);
+    const bool primed = g.computerFourPrime == 1 || g.computerFivePrime == 1;
+    const bool humanBehind = g.humanOccupied1to6 >= 1 || g.humanBar >= 1;
+    if (cp <= 134 && f == 13 && b(13) == -2 && b(7) < -1 && g.humanOccupied7to12 <= 1 && m == M && primed &&
+        humanBehind)
+        ctx.add(35, 8);
+    if (cp <= 134 && f == 13 && b(13) == -2 && b(7) < -1 && g.humanOccupied7to12 <= 1 && m == M && primed &&
+        g.computerSinglesInHumanHome == 0 && g.computerAnchors == 0 && humanBehind)
+        ctx.add(36, 5);
+
+    // Hitting while the human is on the bar.
+    if (f - d1 - d2 > 0 && b(f - d1 - d2) == 1 && m < M && g.computerSinglesInHome == 0 && g.hitTarget == 0 &&
+        g.humanBar > 0 && f - d1 - d2 > 6)
+        ctx.add(37, 20);
+    if (m == M && b(t) == 1 && g.humanHomePoints < 4 && f < 7 && b(f) < -2 && g.humanBar > 0 && cp > 120 &&
+        (t == 5 || t == 4))
+        ctx.add(38, 12);
+    if (m == M && b(t) == 1 && g.humanHomePoints < 4 && g.humanBar > 0 && f > 6 && cp > 120 && (t == 5 || t == 4))
+        ctx.add(39, 12);
+
+    // Slotting a home point that the other die covers, the human on the bar.
+    if (otherDie([&](int e) {
+            return t + e < 25 && t < 7 && b(t + e) < 0 && m < M && g.computerSinglesInHome == 0 && f > 6 &&
+                   b(t) >= 0 && t + e > 6 && g.humanBar > 0 && g.computerHomePoints > 3;
+        }))
+        ctx.add(40, 10);
+}
+
+void Abspiel::rules41to80() {
+    const int hc = g.homeCount;
+    const int csh = g.computerSinglesInHome;
+
+    if (otherDie([&](int e) {
+            return t + e < 25 && t < 7 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && f > 6 && b(t) >= 0 &&
+                   g.humanBar > 0 && g.computerHomePoints > 3;
+        }))
+        ctx.add(41, 10);
+    if (otherDie([&](int e) {
+            return t + e < 25 && t < 7 && b(t + e) < 0 && m < M && csh == 0 && f > 6 && b(t) >= 0 && t + e > 6 &&
+                   g.humanBar > 1 && g.computerHomePoints > 1;
+        }))
+        ctx.add(42, 10);
+    if (otherDie([&](int e) {
+            return t + e < 25 && t < 7 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && f > 6 && b(t) >= 0 &&
+                   g.humanBar > 1 && g.computerHomePoints > 1;
+        }))
+        ctx.add(43, 10);
+    if (otherDie([&](int e) {
+            return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < 0 && m < M && csh == 0 && b(t) >= 0 && t + e > 6 &&
+                   g.humanBar > 0 && g.computerHomePoints > 3;
+        }))
+        ctx.add(44, 10);
+    if (otherDie([&](int e) {
+            return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && b(t) >= 0 &&
+                   g.humanBar > 0 && g.computerHomePoints > 3;
+        }))
+        ctx.add(45, 10);
+    if (otherDie([&](int e) {
+            return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < 0 && m < M && csh == 0 && b(t) >= 0 && t + e > 6 &&
+                   g.humanBar > 1 && g.computerHomePoints > 1;
+        }))
+        ctx.add(46, 10);
+    if (otherDie([&](int e) {
+            return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && b(t) >= 0 &&
+                   g.humanBar > 1 && g.computerHomePoints > 1;
+        }))
+        ctx.add(47, 10);
+
+    // The double 4-4 against a human single on point 2.
+    if (f == 6 && d1 * d2 == 16 && b(6) < -3 && b(5) < -1 && b(2) == 1 && m < M && csh == 0) ctx.add(48, 10);
+    if (f == 6 && d1 * d2 == 16 && b(6) < -3 && b(5) < -1 && b(2) == 1 && m == 1 && csh == 0 && b(4) < 2 && b(8) < -1)
+        ctx.add(49, 5);
+    if (hr < 4 && f == 13 && b(13) < -2 && b(13 - d1 - d2) == 1 && b(6) < -1 && m < M && g.humanHomePoints < 3 &&
+        csh == 0 && cp > 120 && g.computerHomePoints > 2)
+        ctx.add(50, 8);
+    if (f - d1 - d2 > 0 && b(f) == -2 && m < M && b(f - d1 - d2) < 0 && pd < -1 && csh == 0 &&
+        g.humanHomePoints < 3 && g.humanSinglesInHome > 1 && d2 + d1 > 8 && (f == 20 || f == 21))
+        ctx.add(51, 10);
+    if (g.hitTarget > 0 && m < M && b(t) == 1 && t > 6) ctx.add(52, 8);
+    if (cp > 120 && f == 8 && t == 4 && b(8) < -1 && b(4) >= 0 && d1 * d2 == 16 && M == 4 && m < M && csh == 0 &&
+        g.humanHomePoints < 4 && g.humanBar > 0)
+        ctx.add(53, 6);
+    if (f - d1 - d2 > 0 && hc == 15 && b(f) == -1 && b(t) == 1 && b(f - d1 - d2) < 0 && m < M && csh == 1)
+        ctx.add(54, 20);
+    const int ps = g.computerPrimeStart;
+    if (ps + 3 <= 24 && g.computerThreePrime == 1 && ps + 3 == t && b(t) == -1 && m == M &&
+        (g.humanBar >= 1 || hr < t) && (b(f) == -1 || b(f) < -2))
+        ctx.add(55, 5);
+    if (f == 20 && t == 14 && m == M && pd < 40 && g.humanOccupied13to18 > 2) ctx.add(56, 3);
+    const int top = g.humanPrimeTop;
+    if (top + 1 <= 24 && g.humanFivePrime == 1 && top + 1 == t && b(t) == -1 && g.hitTarget == 0) ctx.add(57, 25);
+    if (otherDie([&](int e) {
+            return cp > 130 && pd > 25 && pd < 60 && b(18) == 0 && b(12) > 1 && t == 18 && b(e + 18) < 0 && m < M &&
+                   b(f) == -1 && g.humanOccupied13to18 > 0;
+        }))
+        ctx.add(58, 25);
+
+    // Breaking the rearmost point of two close behind the human's last checkers.
+    const int rest = cr - d1 - d2;
+    if (otherDie([&](int e) {
+            return rest > 0 && cp < 115 && pd < 9 && cr - hr < 5 && b(f) == -2 && f == cr && hr < t && m < M &&
+                   g.humanBar == 0 && b(t) == 0 && b(rest) != 1 && b(cr - e) != 1;
+        }))
+        ctx.add(59, -20);
+    if (otherDie([&](int e) {
+            return cr - e > 0 && cp <= 114 && pd <= 8 && cr - hr == 5 && b(f) == -2 && f == cr && t < hr && m < M &&
+                   g.humanBar == 0 && cr - e >= hr && (b(cr - e) == 0 || b(cr - e) >= 2);
+        }))
+        ctx.add(60, -20);
+    if (otherDie([&](int e) {
+            return rest > 0 && cp < 115 && pd < 9 && cr - hr == 5 && b(f) == -2 && f == cr && hr < t && m < M &&
+                   g.humanBar == 0 && b(t) == 0 && b(cr - e) != 1 && b(rest) != 1;
+        }))
+        ctx.add(61, -20);
+    if (otherDie([&](int e) {
+            return rest > 0 && cp < 115 && pd < 9 && cr - hr == 6 && b(f) == -2 && f == cr && hr < t && m < M &&
+                   g.humanBar == 0 && b(t) == 0 && b(cr - e) != 1 && b(rest) != 1;
+        }))
+        ctx.add(62, -20);
+
+    if (g.computerSixPrime == 1 && g.hitTarget == 0 && top + 1 == t) ctx.add(63, 10);
+    if (hc == 15 && cr == 3 && b(3) == -1 && b(2) == 1 && f == 3 && t == 2 && d1 * d2 == 1 && M == 4 && m < M)
+        ctx.add(64, 30);
+    if (t == 20 && b(20) == 0 && m == M && hp > 130 && (b(14) > 0 || b(15) > 0 || b(16) > 0)) ctx.add(65, -2);
+    if (t == 20 && b(20) == 0 && m == M && hp > 130 && b(18) > 0 && b(17) > 0 && b(16) > 0 && b(19) > 2)
+        ctx.add(66, -5);
+
+    // A back checker that has passed every human checker runs.
+    if (g.computerOff == 0 && f < hr && t < 19 && g.humanBar == 0 && g.hitTarget == 0 && f > 18) ctx.add(67, 60);
+    if (g.computerOff == 0 && f < hr && g.humanBar == 0 && g.hitTarget == 0 && f > 18 && t > 18) ctx.add(68, 40);
+
+    if (f == 6 && t == 4 && b(6) < -2 && b(4) == 0 && g.humanOccupied1to6 == 1 && g.humanBar == 0 && cp > 135 &&
+        b(5) > 1)
+        ctx.add(69, 9);
+    if (f < 6 && b(f) == -1 && b(t) == 0 && g.computerHomePoints > 2 && g.humanBar > 0 && cp > 110) ctx.add(70, -5);
+    if (g.computerFarBack == 2 && b(18) == -2 && b(13) < 0 && f == 18 && t == 13 && g.humanHomePoints < 3 && m == 1 &&
+        cp > 125 && hp > 140 && in(d1 + d2, 8, 10))
+        ctx.add(71, 5);
+    if (g.computerFarBack == 2 && f > 20 && cr == f && t < 19 && b(20) == -1 && m == M && hp > 130) ctx.add(72, -5);
+    if (f < 7 && f < hr && pd < -20 && g.computerFarBack == 0 && g.humanBar == 0 && m == M && cp < 120 &&
+        b(f) == -2 && b(t) == 0 && in(cr - hr, 6, 9))
+        ctx.add(73, 20);
+    if (hr < f && pd < -20 && g.computerFarBack == 0 && g.humanBar == 0 && m == M && cp < 120 && b(f) == -2 &&
+        b(t) != 1 && in(cr - hr, 6, 9))
+        ctx.add(74, -5);
+
+    // Single checkers in front of the human's prime.
+    if (f - d1 - d2 > 0 && f > 19 && g.computerSinglesInHumanHome > 1 && b(f) == -1 && b(f - d1 - d2) < 1 &&
+        b(18) > 1 && f - d1 - d2 < top && pd < 27 && m < M && humanPrime())
+        ctx.add(75, 10);
+    if (f == 24 && g.computerSinglesInHumanHome > 1 && b(f) == -1 && b(24 - d1 - d2) > 1 && b(18) > 1 &&
+        f - d1 - d2 < top && pd < 27 && m < M && humanPrime())
+        ctx.add(76, -5);
+    if (f - d1 - d2 > 0 && m != M && f - d1 - d2 == 7 && b(7) == -1 && csh == 0 && b(8) < -1 && b(6) < -1 &&
+        b(5) < -1 && g.humanOccupied1to6 > 0 && b(d1 + 7) >= 0 && b(d2 + 7) >= 0 && hp > 100 &&
+        (b(f) == -1 || b(f) < -2))
+        ctx.add(77, 6);
+    if (f == 18 && b(t) == 0 && m == M && b(18) == -1 && g.computerSinglesInHumanHome == 1 && t - d1 < cr - 6 &&
+        cp > 115 && humanPointsIn(t - 6, t - 1) >= 2)
+        ctx.add(78, -4);
+
+    // Making a second anchor in the human's home board.
+    const bool humanWaits = hr < 14 || g.humanBar > 0;
+    if (g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && f > 19 && b(f) < -1 && t > 19 && t < 23 &&
+        b(t) == 0 && hp > 110 && pd < 50 && pd > 22 && g.humanOccupied13to18 > 1 && M == 4 && m < M && humanWaits)
+        ctx.add(79, 40);
+    if (otherDie([&](int e) {
+            return t + e < 25 && g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && b(f) == -1 && t < 23 &&
+                   b(t) == 0 && pd < 50 && m < M && b(t + e) < -1 && f > 19 && t > 19 && hp > 110 && pd > 22 &&
+                   g.humanOccupied13to18 > 1 && humanWaits;
+        }))
+        ctx.add(80, 55);
+}
+
+}  // namespace
+
+void evaluateAbspiel(EvaluationContext& ctx) {
+    Abspiel abspiel(ctx);
+    abspiel.analysis();
+    abspiel.rules1to40();
+    abspiel.rules41to80();
+}
 
 }  // namespace vemo
