@@ -297,6 +297,49 @@ TEST_F(Bewert, RulesSeeTheRecountedValues) {
     g.humanPips = 140;
     roll(4, 2);
     EXPECT_EQ(play(20, 16).changeOf(117), 7);
+
+    // Four own home points against one of the human's (stale counts say 1 and 5):
+    // rule 207, hitting on 2 while the human is on the bar.
+    g.board.fill(0);
+    for (int p : {6, 5, 4, 3}) put(p, -2);
+    put(8, -3);
+    put(13, -4);
+    put(2, 1);
+    put(19, 3);
+    g.humanBar = 1;
+    g.computerHomePoints = 1;
+    g.humanHomePoints = 5;
+    roll(6, 3);
+    EXPECT_EQ(play(8, 2).changeOf(207), 50);
+    g.humanBar = 0;
+
+    // Two human points in the computer's home board (stale count says 1): rule 239
+    // does not punish running from 24 with the 6; with one point it does.
+    g.board.fill(0);
+    put(24, -1);
+    put(13, -5);
+    put(6, -5);
+    put(8, -4);
+    put(17, 2);
+    put(12, 3);
+    put(15, 2);
+    put(3, 2);
+    put(2, 2);
+    g.humanOccupied1to6 = 1;
+    lastMove(6);
+    EXPECT_FALSE(play(24, 18).fired(239));
+    put(2, 0);
+    g.humanOccupied1to6 = 5;
+    EXPECT_EQ(play(24, 18).changeOf(239), -30);
+
+    // No human checker left on 1..11 (stale count says 2): rule 269.
+    g.board.fill(0);
+    put(9, -2);
+    put(6, -5);
+    put(14, 5);
+    g.humanBackCount = 2;
+    roll(2, 1);
+    EXPECT_EQ(play(9, 7).changeOf(269), -2);
 }
 
 // --- workFromMinusDice --------------------------------------------------------------
