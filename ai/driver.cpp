@@ -151,7 +151,8 @@ namespace {
 void playBest(GameState& g, int k) {
     const CandidateMove& chosen = g.bestCandidates[k];
     g.chosenMove.assign(chosen, 0, 4);
-    if (chosen.compare(4, 2, "w1") == 0)
+    const bool firstDie = chosen.size() >= 6 && chosen[4] == 'w' && chosen[5] == '1';
+    if (firstDie)
         g.candidateDice[1] = g.candidateDice[2];
     else
         g.candidateDice[2] = g.candidateDice[1];
@@ -160,6 +161,10 @@ void playBest(GameState& g, int k) {
 }  // namespace
 
 void pickAmongBest(GameState& g, int n, RandomSource& random) {
+    if (n < 1) {
+        g.chosenMove.clear();
+        return;
+    }
     const double r = random.next();
     // A source that ever returned 1 must still pick an entry of the set.
     const int k = std::clamp(static_cast<int>(std::floor(n * r)) + 1, 1, n);
