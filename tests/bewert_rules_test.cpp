@@ -203,6 +203,44 @@ TEST_F(Bewert, Rule323SetsMinusNine) {
     EXPECT_FALSE(play(13, 7).fired(323));
 }
 
+TEST_F(Bewert, SetToRulesDiscardEverythingBefore) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> board;
+        int d1, d2, m, from, to;
+        std::vector<std::pair<int, int>> sets;  // rule, value, in order
+    };
+    const std::vector<Case> cases = {
+        {"230: 6-6 from 24 on the third step", {{24, -1}, {13, -6}, {6, -8}, {12, 2}, {19, 5}}, 6, 6, 3, 24, 18,
+         {{230, -999}}},
+        {"302 (and 123): 6-6 into the home board, two on the midpoint",
+         {{13, -2}, {11, -1}, {6, -6}, {5, -6}, {20, 5}}, 6, 6, 3, 11, 5, {{123, -999}, {302, -999}}},
+        {"309: behind in the race, 4 to play, 5-point made", {{5, -2}, {4, -2}, {6, -5}, {13, -6}, {20, 5}}, 3, 4,
+         1, 4, 1, {{309, -999}}},
+        {"318: the last two outside, 6-1 from 7", {{7, -2}, {6, -5}, {5, -4}, {4, -4}, {20, 5}}, 6, 1, 1, 7, 1,
+         {{318, 999}}},
+        {"329: 2-2 on the third step, nothing outside", {{6, -2}, {2, -4}, {5, -3}, {4, -3}, {3, -3}, {20, 5}}, 2,
+         2, 3, 6, 4, {{329, -999}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g = GameState{};
+        g.candidateIndex = 3;
+        g.board.fill(0);
+        for (auto [p, n] : c.board) put(p, n);
+        roll(c.d1, c.d2, c.m);
+        if (c.sets.front().first == 309) {
+            g.pipGap = 60;  // floor(100 / 5) < 60: the computer trails
+            g.humanPips = 100;
+        }
+        const Result r = play(c.from, c.to, 37);
+        for (auto [rule, value] : c.sets) EXPECT_EQ(r.after.at(rule), value) << rule;
+        const int last = c.sets.back().first;
+        EXPECT_EQ(r.score, c.sets.back().second + r.changesAfter(last));
+        EXPECT_EQ(play(c.from, c.to, 0).score, r.score);
+    }
+}
+
 TEST_F(Bewert, Rule312AndRule229AddInsteadOfSetting) {
     // 312: the 5-point blot moves down to 4 on the last partial move.
     put(6, -3);
