@@ -94,6 +94,26 @@ TEST(AbspielAnalysis, ExposedLoneSingleOnThree) {
     }
 }
 
+TEST(AbspielAnalysis, ExposedSingleMovingItself) {
+    // The lone single on 6, a human checker on 2.
+    struct Case {
+        int b5, f, t, d1, d2;
+        int score;
+    } cases[] = {
+        {-2, 6, 1, 5, 3, 11},  // +6, and +5 for a move of more than 3 within the home board
+        {-2, 6, 3, 3, 5, 6},
+        {-3, 6, 5, 1, 3, 0},   // onto a stack of three on 5: nothing
+        {-4, 6, 5, 1, 3, 6},
+    };
+    for (const Case& c : cases) {
+        GameState g = position({{6, -1}, {5, c.b5}, {4, -2}, {2, 1}, {20, 14}});
+        candidate(g, c.f, c.t, c.d1, c.d2);
+        Outcome out = run(g);
+        EXPECT_EQ(out.score, c.score) << c.b5 << " " << c.f << "->" << c.t;
+        EXPECT_EQ(out.steps, c.score ? Steps{"A4"} : Steps{}) << c.b5 << " " << c.f << "->" << c.t;
+    }
+}
+
 TEST(AbspielAnalysis, NothingOnTheLastPartialMove) {
     GameState g = position({{6, -3}, {5, -2}, {3, -1}, {2, 1}, {20, 14}});
     candidate(g, 6, 3, 3, 3, 4);

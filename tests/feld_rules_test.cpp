@@ -454,6 +454,8 @@ TEST(FeldLookAhead, ScoresAndAlwaysRestoresTheBoard) {
          {{6, -1}, {5, -2}, {3, -2}}, 6, 30, 6, 3, 0, {}},
         {"landing on an empty point ends the rule at once",
          {{6, -1}, {5, -3}, {2, -3}}, 6, 3, 3, 1, 0, {}},
+        {"bearing off with the 6 of a 3-6 looks ahead with x = 6, as the rule picks it",
+         {{6, -1}, {5, -3}, {4, -2}}, 6, 30, 3, 6, 30, {191}},
         {"a human point x below the top stack",
          {{6, -1}, {5, -3}, {4, 2}, {3, -2}, {2, -2}}, 6, 3, 3, 1, 20, {191}},
     };
