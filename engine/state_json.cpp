@@ -232,13 +232,7 @@ void readKey(const std::string& key, const json& value, GameState& g) {
 }  // namespace
 
 int readInt(const json& value, const char* name, int low, int high) {
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(high))
-            fail(std::string(name) + ": number out of range");
-        return static_cast<int>(value.get<std::uint64_t>());
-    }
-    if (!value.is_number_integer()) fail(std::string(name) + ": expected an integer");
-    const std::int64_t v = value.get<std::int64_t>();
+    const std::int64_t v = readWide(value, name);
     if (v < low || v > high)
         fail(std::string(name) + ": " + std::to_string(v) + " is not in " + std::to_string(low) + ".." +
              std::to_string(high));
