@@ -407,6 +407,78 @@ TEST(FeinRowsThatAddUp, MakingPoint18FromAPointItClears) {
     }
 }
 
+TEST(FeinRowsThatAddUp, ClosingTheBoardWithTheOtherDieToCover) {
+    // Points 1, 2, 3, 4 and 6 made; 9 to an open 5 with the 4, the other die 3
+    // reaches 5 from the lone checker on 8. Rule 172 needs only the cover,
+    // rule 171 also a hit or a human checker on the bar: together +40.
+    struct Case {
+        const char* what;
+        int on5, humanBar, d1, d2;
+        Rules rows;
+    };
+    const Case cases[] = {
+        {"cover only", 0, 0, 4, 3, {172}},
+        {"cover and the human on the bar", 0, 1, 4, 3, {171, 172}},
+        {"cover and a hit", 1, 0, 4, 3, {171, 172}},
+        {"other die 2 reaches 5 from 7, which is empty", 0, 1, 4, 2, {}},
+    };
+    for (const Case& c : cases) {
+        Position pos;
+        for (int p : {1, 2, 3, 4, 6}) pos.at(p, -2);
+        pos.at(9, -2).at(8, -1).at(5, c.on5).at(20, 2).move(9, 5).dice(c.d1, c.d2, 1, 2);
+        pos.g.computerHomePoints = 5;
+        pos.g.humanBar = c.humanBar;
+        EXPECT_EQ(pos.run().firedIn(171, 172), c.rows) << c.what;
+    }
+}
+
+TEST(FeinRowsThatAddUp, HitBonusGrowsWithTheHomeBoard) {
+    // A hit on 15 from 18 while point 20 is made.
+    struct Case {
+        int homePoints, humanBar, cp;
+        Rules rows;
+    };
+    const Case cases[] = {
+        {5, 0, 140, {239, 240, 241, 242}},
+        {5, 1, 151, {239, 240, 241, 242, 243, 244}},
+        {5, 1, 150, {239, 240, 241, 242, 244}},
+        {3, 1, 121, {239, 240, 244}},
+        {1, 1, 151, {243}},
+    };
+    for (const Case& c : cases) {
+        Position pos;
+        pos.at(18, -2).at(20, -2).at(15, 1).at(6, -3).move(18, 15).dice(3, 1, 1, 2);
+        pos.g.computerHomePoints = c.homePoints;
+        pos.g.humanBar = c.humanBar;
+        pos.g.computerPips = c.cp;
+        EXPECT_EQ(pos.run().firedIn(239, 244), c.rows) << "home " << c.homePoints << " bar " << c.humanBar
+                                                        << " cp " << c.cp;
+    }
+}
+
+TEST(FeinSetPlays, OneOneFarBehindMovesDownFromPoint6) {
+    // 1-1 with the computer more than 40 pips behind: 6 to 5 twice, then 5 to 4.
+    struct Case {
+        int m, from, on6, on5, pd;
+        Rules rows;
+    };
+    const Case cases[] = {
+        {1, 6, -4, -2, 41, {322}},
+        {2, 6, -3, -3, 41, {323}},
+        {3, 5, -2, -4, 41, {324}},
+        {2, 6, -4, -2, 41, {}},  // each row names its partial move
+        {3, 6, -3, -3, 41, {}},
+        {1, 6, -4, -2, 40, {}},
+    };
+    for (const Case& c : cases) {
+        Position pos;
+        pos.at(6, c.on6).at(5, c.on5).at(20, 2).move(c.from, c.from - 1).dice(1, 1, c.m, 4);
+        pos.g.pipDifference = c.pd;
+        pos.g.humanPips = 61;
+        EXPECT_EQ(pos.run().firedIn(322, 324), c.rows) << "m " << c.m << " pd " << c.pd;
+    }
+}
+
 // --- the ladder in front of the human's rearmost checker -----------------------------
 
 TEST(FeinLadder, SixPointsInFrontOfTheRearmostHumanChecker) {
