@@ -17,8 +17,9 @@ std::string MemoryConsole::pollKey() {
 }
 
 std::string MemoryConsole::waitKey() {
-    if (keys_.empty()) throw EndOfInput();
     ++waits_;
+    if (keys_.empty() && responder) return " ";
+    if (keys_.empty()) throw EndOfInput();
     if (autoContinue && keys_.front().inLine) return " ";
     std::string k = keys_.front().text;
     keys_.pop_front();
@@ -26,6 +27,11 @@ std::string MemoryConsole::waitKey() {
 }
 
 std::string MemoryConsole::lineKey() {
+    if (keys_.empty() && responder) {
+        std::optional<std::string> line = responder();
+        if (!line) throw EndOfInput();
+        type(*line);
+    }
     if (keys_.empty()) throw EndOfInput();
     std::string k = keys_.front().text;
     keys_.pop_front();

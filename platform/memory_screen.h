@@ -4,6 +4,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,11 @@ public:
     // only the lines (and the keys that matter), however many times the
     // computer's play waits for a key in between.
     bool autoContinue = false;
+
+    // Asked for a line when the script has run out (a test's player that reads
+    // the screen); nothing ends the input. Waits for a single key are then
+    // answered by a blank.
+    std::function<std::optional<std::string>()> responder;
 
     std::string pollKey() override;
     std::string waitKey() override;

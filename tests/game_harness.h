@@ -1,0 +1,68 @@
+// A whole game on the in-memory screen: console, recording sound, files in
+// memory, a fixed seed, and helpers to prepare positions and read the screen.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/board.h"
+#include "game/flow.h"
+#include "platform/memory_screen.h"
+
+namespace vemo::testing {
+
+struct Harness {
+    explicit Harness(std::uint64_t seed = 1) : random(seed) {}
+
+    MemoryConsole console;
+    RecordingSound sound;
+    MemoryRecordFiles files;
+    SeededRandom random;
+    GameState g;
+    GameIo io{console, sound, files, random};
+    GameFlow flow{io, g};
+
+    const CellScreen& screen() const { return console.screen(); }
+    std::string row(int r) const { return screen().text(r); }
+    std::string text(int r, int from, int to) const { return screen().text(r, from, to); }
+    int fg(int r, int c) const { return screen().cell(r, c).fg; }
+
+    // Pressed keys and typed lines, in order.
+    Harness& keys(std::initializer_list<const char*> ks) {
+        for (const char* k : ks) console.press(k);
+        return *this;
+    }
+    Harness& lines(std::initializer_list<const char*> ls) {
+        for (const char* l : ls) console.type(l);
+        return *this;
+    }
+
+    // An empty board with the game set up otherwise as new; then checkers as
+    // {point, count} (positive human, negative computer).
+    void position(std::initializer_list<std::pair<int, int>> points) {
+        setUpNewGame(g);
+        g.board.fill(0);
+        for (auto [p, n] : points) g.board[p] = n;
+        computePipCounts(g);
+    }
+
+    int count(bool human) const {
+        int n = human ? g.humanBar + g.humanOff : g.computerBar + g.computerOff;
+        for (int p = 1; p <= 24; ++p)
+            if (human ? g.board[p] > 0 : g.board[p] < 0) n += std::abs(g.board[p]);
+        return n;
+    }
+
+    // The sounds played so far, from index `from` on.
+    std::vector<std::string> soundsFrom(std::size_t from) const {
+        return {sound.played.begin() + static_cast<long>(std::min(from, sound.played.size())), sound.played.end()};
+    }
+    bool played(const std::string& s) const {
+        return std::find(sound.played.begin(), sound.played.end(), s) != sound.played.end();
+    }
+};
+
+}  // namespace vemo::testing

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "game/board.h"
+#include "game/display.h"
+#include "game/move_entry.h"
+#include "game_harness.h"
+
+namespace vemo {
+namespace {
+
+using testing::Harness;
+
+struct Position {
+    std::vector<std::pair<int, int>> points;  // {point, count}: + human, - computer
+    int humanBar = 0;
+    int d1 = 0, d2 = 0;
+};
+
+GameState make(const Position& p) {
+    GameState g;
+    setUpNewGame(g);
+    g.board.fill(0);
+    for (auto [point, n] : p.points) g.board[point] = n;
+    g.humanBar = p.humanBar;
+    g.humanDie1 = p.d1;
+    g.humanDie2 = p.d2;
+    return g;
+}
+
+const Position kStart{{{1, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}}, 0, 6, 3};
+// a checker on the bar; entry points 4 blocked, 2 open
+const Position kOnBar{{{1, 2}, {12, 5}, {4, -2}, {2, -1}, {6, -3}}, 1, 4, 2};
+// on the bar against points 4 and 2 both blocked
+const Position kBarClosed{{{12, 5}, {4, -2}, {2, -3}}, 1, 4, 2};
+// everything home: 20, 22 and 24
+const Position kHome{{{20, 3}, {22, 2}, {24, 1}}, 0, 6, 2};
+// 6-6 with every landing blocked
+const Position kBlocked{{{1, 2}, {7, -2}, {13, -2}, {19, 3}}, 0, 6, 6};
+
+struct FromCase {
+    const char* name;
+    Position position;
+    const char* entry;
+    bool accepted;
+};
+
+TEST(FromField, AcceptsOnlyWhatThePositionAndTheDiceAllow) {
+    const FromCase cases[] = {
+        {"a point with moves", kStart, "1", true},
+        {"a point of the computer", kStart, "6", false},
+        {"an empty point", kStart, "2", false},
+        {"leading zero", kStart, "01", false},
+        {"upper case keyword", kStart, "END", false},
+        {"end is always taken", kStart, "end", true},
+        {"text", kStart, "x", false},
+        {"point 25", kStart, "25", false},
+        {"empty", kStart, "", false},
+        {"pass while moves exist", kStart, "0", false},
+        {"bar without a checker there", kStart, "bar", false},
+        {"bar with an open entry", kOnBar, "bar", true},
+        {"a point while on the bar", kOnBar, "1", false},
+        {"pass while an entry is open", kOnBar, "0", false},
+        {"pass against blocked entries", kBarClosed, "0", true},
+        {"bar against blocked entries", kBarClosed, "bar", false},
+        {"pass when every landing is blocked", kBlocked, "0", true},
+        {"a point whose landings are blocked", kBlocked, "1", false},
+        {"home: exact bear-off with the 6", {{{19, 1}, {24, 1}}, 0, 6, 1}, "19", true},
+        {"home: rearmost point with a larger die", kHome, "20", true},
+        {"home: a higher point with checkers below", {{{20, 1}, {23, 1}}, 0, 6, 5}, "23", false},
+        {"home: pass with an exact bear-off", kHome, "0", false},
+        {"not all home: no bearing off", {{{18, 1}, {24, 1}}, 0, 6, 5}, "24", false},
+    };
+    for (const auto& c : cases) {
+        GameState g = make(c.position);
+        EXPECT_EQ(fromFieldAccepted(g, c.entry), c.accepted) << c.name << ": '" << c.entry << "'";
+    }
+}
+
+struct ToCase {
+    const char* name;
+    Position position;
+    int from;
+    const char* entry;
+    bool accepted;
+};
+
+TEST(ToField, AcceptsADieOrABearOffThatIsAllowed) {
+    const ToCase cases[] = {
+        {"with the first die", kStart, 1, "7", true},
+        {"with the second die", kStart, 1, "4", true},
+        {"the sum of both dice", kStart, 1, "10", false},
+        {"onto an empty point", kStart, 12, "18", true},
+        {"onto two computer checkers", kBlocked, 1, "7", false},
+        {"backwards", kStart, 12, "9", false},
+        {"the same point (cancel)", kStart, 12, "12", true},
+        {"leading zero", kStart, 1, "07", false},
+        {"bar entry on the open point", kOnBar, 0, "2", true},
+        {"bar entry on the blocked point", kOnBar, 0, "4", false},
+        {"from 24 only ab", {{{24, 1}, {23, 1}}, 0, 1, 1}, 24, "ab", true},
+        {"from 24 no point", {{{24, 1}, {20, 1}}, 0, 1, 1}, 24, "24", true},  // same point
+        {"bear off from an outer point", kStart, 12, "ab", false},
+        {"bear off from the bar", kOnBar, 0, "ab", false},
+        {"exact bear-off", kHome, 22, "ab", false},             // 22 needs a 3; a checker on 20 is behind
+        {"exact bear-off with the 2", {{{23, 2}}, 0, 6, 2}, 23, "ab", true},
+        {"larger dice than needed, nothing behind", kHome, 20, "ab", true},
+        {"both dice too small", {{{19, 2}}, 0, 2, 3}, 19, "ab", false},
+        {"one die larger, checkers behind", {{{20, 1}, {21, 1}}, 0, 6, 1}, 21, "ab", false},
+        {"one die larger, nothing behind", {{{21, 2}}, 0, 6, 1}, 21, "ab", true},
+        {"bear off with one checker left outside", {{{18, 1}, {21, 2}}, 0, 6, 4}, 21, "ab", false},
+    };
+    for (const auto& c : cases) {
+        GameState g = make(c.position);
+        EXPECT_EQ(toFieldAccepted(g, c.entry, c.from), c.accepted) << c.name << ": " << c.from << " -> '" << c.entry << "'";
+    }
+}
+
+TEST(DiceBookkeeping, TheUsedDieGivesWayToTheOther) {
+    struct Case {
+        int movesInTurn, moveNumber, from, to, d1, d2;
+        int clearedRow, left1, left2, moveToAfter;
+    } cases[] = {
+        {2, 1, 1, 7, 6, 3, 23, 3, 3, 7},     // the first die
+        {2, 1, 1, 4, 6, 3, 24, 6, 6, 4},     // the second die
+        {2, 1, 26, 3, 3, 5, 23, 5, 5, 3},    // from the bar (counted as 0)
+        {2, 1, 22, 30, 3, 5, 23, 5, 5, 25},  // bear-off needing 3 with the first die
+        {2, 1, 22, 30, 6, 3, 24, 6, 6, 25},  // 3 is the second die
+        {2, 1, 22, 30, 6, 5, 23, 5, 5, 25},  // neither fits: the larger die (first)
+        {2, 1, 22, 30, 4, 6, 24, 4, 4, 25},  // neither fits: the larger die (second)
+        {2, 2, 1, 7, 6, 3, 0, 6, 3, 7},      // second partial move: nothing changes
+        {4, 3, 1, 4, 3, 3, 24, 3, 3, 4},     // third of a double
+        {4, 2, 1, 4, 3, 3, 0, 3, 3, 4},
+    };
+    for (const auto& c : cases) {
+        GameState g;
+        g.movesInTurn = c.movesInTurn;
+        g.moveNumber = c.moveNumber;
+        g.moveFrom = c.from;
+        g.moveTo = c.to;
+        g.humanDie1 = c.d1;
+        g.humanDie2 = c.d2;
+        EXPECT_EQ(humanDiceBookkeeping(g), c.clearedRow) << c.from << "->" << c.to;
+        EXPECT_EQ(g.humanDie1, c.left1) << c.from << "->" << c.to;
+        EXPECT_EQ(g.humanDie2, c.left2) << c.from << "->" << c.to;
+        EXPECT_EQ(g.moveTo, c.moveToAfter);
+    }
+}
+
+// The partial move on the screen, run through the whole flow from the
+// human's turn set-up with the dice given.
+struct EntryHarness : Harness {
+    void start(const Position& p) {
+        g = make(p);
+        g.humanBar = p.humanBar;
+        computePipCounts(g);
+    }
+};
+
+TEST(HumanEntry, TheWrongEntryProcedureRunsInOrder) {
+    EntryHarness h;
+    h.start(kStart);
+    h.lines({"13"});
+    h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends in the wait after the message
+    EXPECT_EQ(h.text(3, 1, 17), "Falsche Eingabe !");
+    EXPECT_EQ(h.fg(3, 1), 14);
+    EXPECT_EQ(h.text(23, 12, 20), "von : 13 ");
+    EXPECT_EQ(h.sound.played, std::vector<std::string>{"tone 220 15"});
+
+    EntryHarness k;
+    k.start(kStart);
+    k.lines({"13"}).keys({"x"}).lines({"1"});
+    k.flow.runFrom(FlowState::HumanTurnSetUp);  // ends at the to field
+    EXPECT_EQ(k.text(3, 1, 17), std::string(17, ' '));
+    EXPECT_EQ(k.text(23, 12, 20), "von : 1  ");
+    EXPECT_EQ(k.fg(23, 18), 15);
+    EXPECT_EQ(k.fg(23, 12), 10);
+    EXPECT_EQ(k.text(24, 12, 17), "nach: ");
+    EXPECT_EQ(k.g.fromEntry, "1");
+}
+
+TEST(HumanEntry, TheSamePointTwiceCancelsWithoutAMessage) {
+    EntryHarness h;
+    h.start(kStart);
+    h.lines({"12", "12"});
+    h.flow.runFrom(FlowState::HumanTurnSetUp);
+    EXPECT_EQ(h.text(23, 12, 20), "von :    ");  // asked again, fields blanked
+    EXPECT_EQ(h.text(24, 18, 20), "   ");
+    EXPECT_EQ(h.g.recordLineNo, 2);
+    EXPECT_EQ(h.g.board[12], 5);
+    EXPECT_TRUE(h.sound.played.empty());
+}
+
+TEST(HumanEntry, AHitIsRecordedDrawnAndClickedBeforeTheMove) {
+    EntryHarness h;
+    h.start({{{1, 2}, {5, -1}, {6, -4}, {24, -2}}, 0, 4, 2});
+    h.lines({"1", "5"});
+    h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends at the second partial move
+    EXPECT_EQ(h.g.gameRecord[3], "            1 x  5");
+    EXPECT_EQ(h.g.computerBar, 1);
+    EXPECT_EQ(h.g.computerWasHit, 1);
+    EXPECT_EQ(h.g.board[5], 1);
+    EXPECT_EQ(h.g.board[1], 1);
+    EXPECT_EQ(h.screen().cell(5, 20).ch, U'O');  // the computer's bar
+    EXPECT_EQ(h.fg(5, 20), 12);
+    CheckerCell cell = checkerCell(5, 1);
+    EXPECT_EQ(h.fg(cell.row, cell.col), 10);  // the human's checker now
+    CheckerCell second = checkerCell(1, 2);
+    EXPECT_EQ(h.screen().cell(second.row, second.col).ch, U' ');
+    EXPECT_EQ(h.sound.played, (std::vector<std::string>{"O1EL64", "O2EL64"}));
+    // the 4 was used: its row is cleared and both dice hold the 2
+    EXPECT_EQ(h.text(23, 1, 10), std::string(10, ' '));
+    EXPECT_EQ(h.text(24, 1, 10), "Würfelt: 2");
+    EXPECT_EQ(h.g.humanDie1, 2);
+    EXPECT_EQ(h.g.humanDie2, 2);
+    EXPECT_EQ(h.g.moveNumber, 2);
+    EXPECT_EQ(h.text(23, 12, 16), "von :");
+}
+
+TEST(HumanEntry, BarEntryAndPassEndTheTurn) {
+    EntryHarness h;
+    h.start(kOnBar);
+    h.g.cubeOwner = 1;  // the computer may not double: its turn goes straight to the roll
+    h.g.manualDice = "j";
+    h.lines({"5"}).keys({" "});  // a point while on the bar
+    h.lines({"bar", "2"});
+    h.lines({"0"});  // the 4 is left and point 1 can move with it
+    h.keys({" "});
+    h.lines({"1", "5"});
+    h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends at the computer's first typed die
+    EXPECT_EQ(h.g.gameRecord[3], "          bar x  2");
+    EXPECT_EQ(h.g.gameRecord[4], "            1 -  5");
+    EXPECT_EQ(h.g.humanBar, 0);
+    EXPECT_EQ(h.g.computerBar, 1);
+    EXPECT_EQ(h.g.humanDie1, 0);
+    EXPECT_EQ(h.text(23, 1, 10), std::string(10, ' '));
+    EXPECT_EQ(h.text(24, 1, 10), std::string(10, ' '));
+    EXPECT_EQ(h.text(2, 1, 9), "Würfel 1:");
+    EXPECT_EQ(h.g.humanPips, 375 - (1 + 2 + 5 + 12 * 5));  // the position holds 8 human checkers
+}
+
+}  // namespace
+}  // namespace vemo
