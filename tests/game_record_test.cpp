@@ -1,0 +1,156 @@
+// The game record: result lines, the file's bytes, numbering of the files,
+// never overwriting one, and what the player sees when a save fails.
+#include <gtest/gtest.h>
+
+#include "game/record.h"
+#include "game/record_file.h"
+#include "game_harness.h"
+
+namespace vemo {
+namespace {
+
+using testing::Harness;
+
+TEST(ResultLine, NamesTheWinnerAndThePoints) {
+    struct Case {
+        const char* name;
+        std::string fromEntry, recordFull, humanDeclined, computerDeclined, lastLine;
+        std::int64_t points;
+        const char* expected;
+    } cases[] = {
+        {"abandoned", "end", "0", "", "", "           1 -  5", 1, "       Ende"},
+        {"record full", "13", "1", "", "", "           1 -  5", 1, "       Ende"},
+        {"human refused", "13", "0", "1", "", "           1 -  5", 2, "        2 - 0"},
+        {"computer refused", "13", "0", "", "1", "  6 -  4", 16, "        0 - 16"},
+        {"human moved last", "13", "0", "", "", "          24 - ab", 3, "        0 - 3"},
+        {"computer moved last", "13", "0", "", "", "  1 - ab", 4, "        4 - 0"},
+    };
+    for (const auto& c : cases) {
+        GameState g;
+        g.fromEntry = c.fromEntry;
+        g.recordFull = c.recordFull;
+        g.humanDeclined = c.humanDeclined;
+        g.computerDeclined = c.computerDeclined;
+        addRecordLine(g, c.lastLine);
+        g.cubeValue = c.points;
+        EXPECT_EQ(makeResultLine(g), c.expected) << c.name;
+        EXPECT_TRUE(g.humanDeclined.empty() && g.computerDeclined.empty()) << c.name;
+    }
+}
+
+TEST(RecordFile, SkipsEmptyEventLinesAndDropsEventsBeyondLine502) {
+    GameState g;
+    g.gameRecord[1] = "  Vemo     Spieler";
+    for (int i = 0; i < 505; ++i) addRecordLine(g, "  6 -  4");
+    EXPECT_EQ(g.recordFull, "1");
+    EXPECT_EQ(g.recordLineNo, 507);
+    g.gameRecord[504] = makeResultLine(g);
+    EXPECT_EQ(g.gameRecord[504], "       Ende");
+    const std::string bytes = recordFileBytes(g);
+    std::string expected = "  Vemo     Spieler\r\n\r\n";
+    for (int i = 3; i <= 502; ++i) expected += "  6 -  4\r\n";
+    expected += "\r\n       Ende\r\n";
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(RecordFile, NamesHaveThreeDigits) {
+    EXPECT_EQ(recordFileName(1), "VEMO.001");
+    EXPECT_EQ(recordFileName(42), "VEMO.042");
+    EXPECT_EQ(recordFileName(999), "VEMO.999");
+    EXPECT_EQ(recordFileName(0), "VEMO.000");
+}
+
+TEST(RecordFile, ExistingFilesAreSkippedNeverOverwritten) {
+    MemoryRecordFiles files;
+    files.files["VEMO.001"] = "an earlier run";
+    files.files["VEMO.003"] = "another";
+    GameState g;
+    g.gameRecord[kRecordLines] = "       Ende";
+    SaveOutcome first = saveGameRecord(files, g);
+    EXPECT_EQ(first.kind, SaveOutcome::Saved);
+    EXPECT_EQ(first.fileName, "VEMO.002");
+    SaveOutcome second = saveGameRecord(files, g);
+    EXPECT_EQ(second.fileName, "VEMO.004");
+    EXPECT_EQ(g.saveCounter, 4);
+    EXPECT_EQ(files.files["VEMO.001"], "an earlier run");
+    EXPECT_EQ(files.files["VEMO.003"], "another");
+}
+
+TEST(RecordFile, AfterVemo999TheNumbersWrapToTheFreeOnes) {
+    MemoryRecordFiles files;
+    GameState g;
+    g.saveCounter = 998;
+    EXPECT_EQ(saveGameRecord(files, g).fileName, "VEMO.999");
+    EXPECT_EQ(saveGameRecord(files, g).fileName, "VEMO.000");
+    EXPECT_EQ(saveGameRecord(files, g).fileName, "VEMO.001");
+}
+
+TEST(RecordFile, WhenAllNamesAreTakenNothingIsWritten) {
+    MemoryRecordFiles files;
+    for (int n = 0; n < 1000; ++n) files.files[recordFileName(n)] = "old";
+    GameState g;
+    SaveOutcome outcome = saveGameRecord(files, g);
+    EXPECT_EQ(outcome.kind, SaveOutcome::NoFreeName);
+    EXPECT_EQ(g.saveCounter, 0);
+    for (auto& [name, bytes] : files.files) EXPECT_EQ(bytes, "old") << name;
+}
+
+// "end" at once, then the save prompt.
+void abandonAndSave(Harness& h, const char* name) {
+    h.position({{1, 2}, {12, 13}, {6, -15}});
+    h.g.humanDie1 = 3;
+    h.g.humanDie2 = 1;
+    h.lines({"end", "j", name});
+}
+
+TEST(SavePrompt, AFailedWriteIsReportedAndTheGameGoesOn) {
+    Harness h;
+    abandonAndSave(h, "Eva");
+    h.files.failNext = true;
+    h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends at the new-game prompt
+    EXPECT_EQ(h.text(23, 1, 34), "Fehler: VEMO.001 nicht gespeichert");
+    EXPECT_EQ(h.fg(23, 1), 14);
+    EXPECT_EQ(h.text(24, 1, 17), "Neues Spiel j/n ?");
+    EXPECT_TRUE(h.files.files.empty());
+    EXPECT_TRUE(h.played("tone 220 15"));
+    EXPECT_EQ(h.g.saveCounter, 0);
+}
+
+TEST(SavePrompt, AllNamesTakenIsReported) {
+    Harness h;
+    abandonAndSave(h, "Eva");
+    for (int n = 0; n < 1000; ++n) h.files.files[recordFileName(n)] = "old";
+    h.flow.runFrom(FlowState::HumanTurnSetUp);
+    EXPECT_EQ(h.text(23, 1, 38), "Nicht gespeichert: VEMO.000-999 belegt");
+    EXPECT_EQ(h.text(24, 1, 17), "Neues Spiel j/n ?");
+}
+
+TEST(SavePrompt, ThePromptsAndTheNameOnScreen) {
+    Harness h;
+    abandonAndSave(h, "Jürgen");
+    h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends at the new-game prompt
+    EXPECT_EQ(h.text(23, 1, 19), "Spieler ? Jürgen   ");
+    EXPECT_EQ(h.fg(23, 1), 12);
+    EXPECT_EQ(h.fg(23, 11), 15);
+    EXPECT_EQ(h.files.files["VEMO.001"], "  Vemo     Jürgen\r\n\r\n\r\n       Ende\r\n");
+    EXPECT_EQ(h.fg(24, 1), 10);
+    // clicks: "Speichern", "Spieler ?", "Neues Spiel"
+    EXPECT_EQ(h.sound.played, (std::vector<std::string>{"O2EL64", "O2EL64", "O2EL64"}));
+}
+
+TEST(SavePrompt, SavingTwiceInARunNumbersTheFiles) {
+    Harness h;
+    abandonAndSave(h, "");
+    h.lines({"j"}).keys({" "}).keys({" "});  // new game: its wait and the opening roll's
+    h.lines({"end"});                        // whoever opened, the human ends
+    h.console.autoContinue = true;
+    h.lines({"j", "", "n"});
+    EXPECT_EQ(h.flow.runFrom(FlowState::HumanTurnSetUp), GameFlow::Ending::InputEnded);
+    EXPECT_EQ(h.files.files.size(), 2u);
+    EXPECT_EQ(h.files.files.count("VEMO.001"), 1u);
+    EXPECT_EQ(h.files.files.count("VEMO.002"), 1u);
+    EXPECT_EQ(h.files.files["VEMO.002"].substr(0, 20), "  Vemo     Spieler\r\n");
+}
+
+}  // namespace
+}  // namespace vemo
