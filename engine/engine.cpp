@@ -10,6 +10,7 @@
 #include "ai/computer_turn.h"
 #include "ai/driver.h"
 #include "engine/cube_book_ops.h"
+#include "engine/selfplay_ops.h"
 #include "game/board.h"
 #include "game/computer_move.h"
 #include "game/features.h"
@@ -159,6 +160,7 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         {"take", {runTake, {}}},
         {"firstMove", {runFirstMove, {"random"}}},
         {"reply", {runReply, {}}},
+        {"selfplay", {runSelfPlayRequest, {"games", "seed", "style"}}},
     };
     return table;
 }

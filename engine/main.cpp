@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "engine/engine.h"
+#include "engine/selfplay_ops.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) return vemo::engine::runCommand(argc, argv);
     std::ios::sync_with_stdio(false);
     vemo::engine::serve(std::cin, std::cout);
     return 0;

@@ -169,6 +169,7 @@ FlowState GameFlow::humanMoveEnd() {
     g_.moveNumber += 1;
     computePipCounts(g_);
     showPipCounts(s, g_);
+    if (io_.afterPartialMove) io_.afterPartialMove(g_);
     if (g_.moveNumber <= g_.movesInTurn) return FlowState::HumanPartialMove;
     g_.humanDie1 = g_.humanDie2 = 0;
     clearDiceRow(s, 23);
@@ -247,6 +248,7 @@ FlowState GameFlow::computerMoveEnd() {
     ComputerMoveEnd end = finishComputerPartialMove(g_);
     if (end.clearedDiceRow != 0) clearDiceRow(s, end.clearedDiceRow);
     showPipCounts(s, g_);
+    if (io_.afterPartialMove) io_.afterPartialMove(g_);
     if (end.turnGoesOn) return FlowState::ComputerPartialMove;
     clearDiceRow(s, 2);
     clearDiceRow(s, 3);

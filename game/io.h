@@ -21,6 +21,9 @@ struct GameIo {
     // Seeds the random source from the clock when the title screen is left;
     // empty when the session runs on a fixed seed.
     std::function<void()> seedRandom = {};
+    // Called after every partial move of either side, once its pip counts are
+    // shown; self-play checks its invariants here. Empty in the game.
+    std::function<void(const GameState&)> afterPartialMove = {};
 
     CellScreen& screen() { return console.screen(); }
 };

@@ -1,0 +1,21 @@
+// Self-play in the engine tool: the "selfplay" and "bench" commands of the
+// command line and the "selfplay" request.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "game/game_state.h"
+
+namespace vemo::engine {
+
+// vemo-engine selfplay --games N --seed S [--style legal|random-keys|typed-dice]
+// vemo-engine bench
+// Prints the summary; 0 when every game held its invariants, 1 on a failure,
+// 2 for a wrong command line.
+int runCommand(int argc, char** argv);
+
+// {"op": "selfplay", "games": N, "seed": S, "style": "legal"}: the summary as
+// an object.
+nlohmann::json runSelfPlayRequest(const nlohmann::json& request, GameState& state);
+
+}  // namespace vemo::engine

@@ -1,0 +1,120 @@
+#include "selfplay/selfplay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+#include "game/flow.h"
+#include "platform/record_files.h"
+
+namespace vemo::selfplay {
+
+namespace {
+
+class SilentSound final : public Sound {
+public:
+    void tone(int, int) override {}
+    void play(std::string_view) override {}
+};
+
+// The robot's own random numbers, apart from the dice.
+std::uint64_t robotSeed(std::uint64_t seed) { return seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL; }
+
+std::uint64_t combine(std::uint64_t h, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i) {
+        h ^= (value >> (8 * i)) & 0xFF;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+struct SessionResult {
+    std::vector<GameOutcome> outcomes;
+    long partialMoves = 0;
+    std::uint64_t signature = 0;
+    std::optional<std::string> failure;
+};
+
+SessionResult playSession(std::uint64_t seed, Style style, int games) {
+    GameState g;
+    SeededRandom dice(seed);
+    RobotConsole robot(g, robotSeed(seed), style, games);
+    SilentSound sound;
+    MemoryRecordFiles files;
+    GameIo io{robot, sound, files, dice};
+    io.afterPartialMove = [&robot](const GameState& state) { robot.afterPartialMove(state); };
+    GameFlow flow(io, g);
+
+    SessionResult r;
+    try {
+        if (flow.run() != GameFlow::Ending::Exit) r.failure = "the input ended before the program did";
+        else if (static_cast<int>(robot.outcomes().size()) != games)
+            r.failure = "the program ended after " + std::to_string(robot.outcomes().size()) + " of " +
+                        std::to_string(games) + " games";
+    } catch (const SelfPlayFailure& e) {
+        r.failure = e.what();
+    } catch (const std::exception& e) {
+        r.failure = "game " + std::to_string(robot.outcomes().size() + 1) + ": the game threw: " + e.what();
+    }
+    r.outcomes = robot.outcomes();
+    r.partialMoves = robot.partialMoves();
+    r.signature = robot.signature();
+    return r;
+}
+
+}  // namespace
+
+std::string Failure::reproduce() const {
+    return "vemo-engine selfplay --seed " + std::to_string(seed) + " --games " + std::to_string(game) + " --style " +
+           std::string(styleName(style));
+}
+
+Summary runSelfPlay(const Options& options, const std::function<void(std::uint64_t)>& onSession) {
+    Summary s;
+    s.signature = 14695981039346656037ULL;
+    const auto start = std::chrono::steady_clock::now();
+    for (int j = 0; s.games < options.games; ++j) {
+        const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(j);
+        const Style style = options.style ? *options.style : kStyles[j % std::size(kStyles)];
+        const int games = std::min(kGamesPerSession, options.games - s.games);
+        if (onSession) onSession(seed);
+        SessionResult r = playSession(seed, style, games);
+        ++s.sessions;
+        s.games += static_cast<int>(r.outcomes.size());
+        s.partialMoves += r.partialMoves;
+        for (const GameOutcome& o : r.outcomes) ++s.results[o.kind];
+        s.signature = combine(s.signature, r.signature);
+        if (r.failure) {
+            s.failure = Failure{seed, style, static_cast<int>(r.outcomes.size()) + 1, *r.failure};
+            break;
+        }
+    }
+    s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return s;
+}
+
+std::string formatSummary(const Summary& s) {
+    std::ostringstream out;
+    char rate[64];
+    std::snprintf(rate, sizeof rate, "%.3f s, %.1f games/s", s.seconds, s.seconds > 0 ? s.games / s.seconds : 0.0);
+    out << "games: " << s.games << " in " << s.sessions << " sessions\n";
+    for (const auto& [kind, n] : s.results) out << "  " << kind << ": " << n << "\n";
+    out << "partial moves: " << s.partialMoves << "\n";
+    out << "time: " << rate << "\n";
+    out << "signature: " << s.signature << "\n";
+    if (s.failure) {
+        out << "FAILED in session seed " << s.failure->seed << " (style " << styleName(s.failure->style) << "), "
+            << s.failure->what << "\n";
+        out << "reproduce: " << s.failure->reproduce() << "\n";
+    }
+    return out.str();
+}
+
+Options benchOptions() {
+    Options o;
+    o.games = 120;
+    o.seed = 1984;
+    return o;
+}
+
+}  // namespace vemo::selfplay
