@@ -14,7 +14,7 @@ struct DieField {
     int row, readCol;           // the blank before the typed text
     bool stayOnRow;
     int messageRow, messageCol;
-    int clearCount;             // blanks that take the message back from its column
+    int clearCol, clearCount;   // the blanks that take the message back
     std::size_t maxChars;       // what the typed text may take without reaching other fields
 };
 
@@ -30,7 +30,10 @@ int readDie(GameIo& io, GameState& g, const DieField& f, const std::function<boo
         std::string text = readTrimmedLine(io, f.stayOnRow, f.maxChars);
         int value = typedValue(text);
         if (value != 0 && (!also || also(value))) return value;
-        showWrongEntry(io, g, f.messageRow, f.messageCol, f.clearCount);
+        writeAt(s, f.messageRow, f.messageCol, colour::kYellow, "Falsche Eingabe !");
+        errorTone(io);
+        waitForKey(io, g);
+        blankAt(s, f.messageRow, f.clearCol, f.clearCount);
         // The typed text goes too (at least its first cell).
         blankAt(s, f.row, f.readCol + 1, std::max<int>(1, static_cast<int>(charCount(text))));
         s.moveTo(f.row, f.readCol);
@@ -51,10 +54,10 @@ void typeTurnDice(GameIo& io, GameState& g) {
     if (g.manualDice != "j") return;
     const bool humanRoll = g.humanDie1 != 0;
     prompt(io, 2, "Würfel 1:");
-    int first = readDie(io, g, DieField{2, 10, false, 3, 1, 17, 8});
+    int first = readDie(io, g, DieField{2, 10, false, 3, 1, 1, 17, 8});
     (humanRoll ? g.humanDie1 : g.die1) = first;
     prompt(io, 3, "Würfel 2:");
-    int second = readDie(io, g, DieField{3, 10, true, 3, 14, 20, 8});
+    int second = readDie(io, g, DieField{3, 10, true, 3, 14, 11, 20, 8});
     (humanRoll ? g.humanDie2 : g.die2) = second;
     clearEntryRows(io);
 }
@@ -62,9 +65,9 @@ void typeTurnDice(GameIo& io, GameState& g) {
 void typeOpeningDice(GameIo& io, GameState& g) {
     if (g.manualDice != "j") return;
     prompt(io, 3, "Würfel Spieler: ");
-    g.humanDie1 = readDie(io, g, DieField{3, 17, true, 2, 1, 17, 1});
+    g.humanDie1 = readDie(io, g, DieField{3, 17, true, 2, 1, 1, 17, 1});
     prompt(io, 2, "Würfel Vemo:    ");
-    g.die1 = readDie(io, g, DieField{2, 17, true, 23, 1, 17, 1}, [&](int v) { return v != g.humanDie1; });
+    g.die1 = readDie(io, g, DieField{2, 17, true, 23, 1, 1, 17, 1}, [&](int v) { return v != g.humanDie1; });
     clearEntryRows(io);
 }
 
