@@ -102,6 +102,49 @@ TEST(ClosedOut, AComputerOnTheBarAgainstAClosedBoardGoesStraightToTheHuman) {
     EXPECT_TRUE(h.sound.played.empty());
 }
 
+TEST(ComputerMove, AForcedEntryThatHitsIsShownRecordedAndClicked) {
+    Harness h;
+    // the computer's last checker is on the bar; only point 20 (a 5) is open,
+    // and a human blot stands there
+    h.position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
+    h.g.computerBar = 1;
+    h.g.computerOff = 14;
+    h.g.cubeOwner = 1;
+    h.g.manualDice = "j";
+    h.lines({"5", "3"});
+    h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the entry
+    EXPECT_EQ(h.g.gameRecord[3], "bar x 20");
+    EXPECT_EQ(h.text(2, 12, 20), "von : bar");
+    EXPECT_EQ(h.text(3, 12, 19), "nach: 20");
+    EXPECT_EQ(h.fg(2, 18), 15);
+    EXPECT_EQ(h.g.humanBar, 1);
+    EXPECT_EQ(h.g.board[20], -1);
+    CheckerCell bar = checkerCell(kHumanBarSlot, 1), point = checkerCell(20, 1), origin = checkerCell(kComputerBarSlot, 1);
+    EXPECT_EQ(h.screen().cell(bar.row, bar.col).ch, U'O');
+    EXPECT_EQ(h.fg(bar.row, bar.col), 10);
+    EXPECT_EQ(h.fg(point.row, point.col), 12);
+    EXPECT_EQ(h.screen().cell(origin.row, origin.col).ch, U' ');
+    EXPECT_EQ(h.soundsFrom(0), (std::vector<std::string>{"O1EL64", "O2EL64"}));
+}
+
+TEST(ComputerMove, ThePartialMovesOfATurnEachWaitAndTheDiceFollow) {
+    Harness h;
+    h.position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
+    h.g.computerBar = 1;
+    h.g.computerOff = 14;
+    h.g.cubeOwner = 1;
+    h.g.manualDice = "j";
+    h.lines({"5", "3"}).keys({" "});
+    h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the second move
+    EXPECT_EQ(h.g.gameRecord[4], " 20 - 17");
+    EXPECT_EQ(h.text(2, 1, 10), std::string(10, ' '));  // the 5 was used
+    EXPECT_EQ(h.text(3, 1, 10), "Würfelt: 3");
+    EXPECT_EQ(h.text(2, 12, 19), "von : 20");
+    // the pip counts follow once the key after a move is pressed
+    EXPECT_EQ(h.g.computerPips, 20);
+    EXPECT_EQ(h.text(1, 28, 31), "  20");
+}
+
 // The human with one checker left on point 24.
 void humanAboutToWin(Harness& h, std::initializer_list<std::pair<int, int>> computer) {
     h.position(computer);
