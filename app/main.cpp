@@ -107,6 +107,10 @@ int main(int argc, char** argv) {
             console.reset();
             std::fprintf(stderr, "vemo: internal error: %s\n", e.what());
             return 70;
+        } catch (...) {
+            console.reset();
+            std::fprintf(stderr, "vemo: internal error\n");
+            return 70;
         }
     }
     if (raisedSignal != 0) {
