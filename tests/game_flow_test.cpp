@@ -403,5 +403,19 @@ TEST(WholeGames, ThreeGamesAgainstTheComputerEndInResultsAndRecords) {
     }
 }
 
+TEST(WholeGames, TheSameSeedPlaysTheSameGames) {
+    auto play = [](std::uint64_t seed) {
+        Harness h(seed);
+        ScreenPlayer player(h, 2);
+        h.console.responder = [&] { return player.answer(); };
+        h.keys({"x"});
+        h.flow.run();
+        return std::make_pair(h.files.files, std::make_pair(h.g.computerScore, h.g.humanScore));
+    };
+    auto a = play(7), b = play(7);
+    EXPECT_EQ(a.first.size(), 2u);
+    EXPECT_EQ(a, b);
+}
+
 }  // namespace
 }  // namespace vemo
