@@ -167,6 +167,18 @@ std::vector<std::string> RobotConsole::answer(Prompt p) {
          " under no known prompt: '" + screen_.text(screen_.row()) + "'");
 }
 
+// The to fields worth trying from point p (0 for the bar): a die's distance
+// on, and bearing off. (Any other point is a wrong entry or, for p itself,
+// takes the partial move back.)
+std::vector<std::string> RobotConsole::targetsFrom(int p) const {
+    std::vector<std::string> targets;
+    for (int q : {p + g_.humanDie1, p + g_.humanDie2})
+        if (q != p && q >= 1 && q <= 24 && (targets.empty() || targets.back() != kPointTexts[q - 1]))
+            targets.push_back(kPointTexts[q - 1]);
+    if (p >= 19) targets.push_back("ab");
+    return targets;
+}
+
 std::string RobotConsole::legalFrom() {
     struct Move {
         std::string from, to;
@@ -175,10 +187,8 @@ std::string RobotConsole::legalFrom() {
     for (int p = 0; p <= 24; ++p) {
         const std::string from = p == 0 ? "bar" : kPointTexts[p - 1];
         if (!fromFieldAccepted(g_, from)) continue;
-        for (int q = 1; q <= 25; ++q) {
-            const std::string to = q == 25 ? "ab" : kPointTexts[q - 1];
-            if (q != p && toFieldAccepted(g_, to, p)) moves.push_back({from, to});
-        }
+        for (const std::string& to : targetsFrom(p))
+            if (toFieldAccepted(g_, to, p)) moves.push_back({from, to});
     }
     if (moves.empty()) {
         if (!fromFieldAccepted(g_, "0"))
@@ -201,10 +211,8 @@ std::string RobotConsole::legalTo() {
         return to;
     }
     std::vector<std::string> targets;
-    for (int q = 1; q <= 25; ++q) {
-        const std::string to = q == 25 ? "ab" : kPointTexts[q - 1];
-        if (q != p && toFieldAccepted(g_, to, p)) targets.push_back(to);
-    }
+    for (const std::string& to : targetsFrom(p))
+        if (toFieldAccepted(g_, to, p)) targets.push_back(to);
     if (!targets.empty()) return targets[below(static_cast<int>(targets.size()))];
     if (p == 0) fail("the from field \"bar\" was accepted, but no to field is: " + describe(positionOf(g_)));
     return g_.fromEntry;  // takes the partial move back

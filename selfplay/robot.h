@@ -76,6 +76,7 @@ private:
     std::vector<std::string> answer(Prompt p);
     std::string legalFrom();
     std::string legalTo();
+    std::vector<std::string> targetsFrom(int p) const;
     std::string dieEntry();
     std::vector<std::string> rough(Prompt p);
     std::string garbageLine();

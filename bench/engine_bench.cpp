@@ -1,0 +1,192 @@
+// Benchmarks of the computer's move choice: a whole partial move in positions
+// from self-play, one candidate through the five rule modules and through the
+// driver with tracing off and on, and whole self-play games.
+//
+//   vemo-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include "ai/candidates.h"
+#include "ai/driver.h"
+#include "ai/driver_rules.h"
+#include "bench/positions.h"
+#include "eval/modules.h"
+#include "game/flow.h"
+#include "platform/record_files.h"
+#include "selfplay/robot.h"
+
+namespace vemo::bench {
+
+namespace {
+
+// Counts the rules that apply, as cheaply as a sink can.
+class CountingTrace final : public RuleTrace {
+public:
+    void fired(int) override { ++count; }
+    void fired(std::string_view) override { ++count; }
+    long count = 0;
+};
+
+const BenchPosition& position(int i) { return benchPositions().at(static_cast<std::size_t>(i)); }
+
+// The copy of the state each measured choice starts from.
+void BM_StateCopy(benchmark::State& st) {
+    const GameState& source = position(0).state;
+    for (auto _ : st) {
+        GameState g = source;
+        benchmark::DoNotOptimize(g);
+    }
+}
+
+// Candidate generation, the filters, the position values, the scoring of every
+// candidate, the clamp and the pick: one partial move of the computer.
+void BM_PartialMove(benchmark::State& st) {
+    const BenchPosition& p = position(static_cast<int>(st.range(0)));
+    st.SetLabel(p.name + ", " + std::to_string(p.candidates) + " candidates");
+    SeededRandom random(1);
+    for (auto _ : st) {
+        GameState g = p.state;
+        clearCandidates(g);
+        generateCandidates(g);
+        benchmark::DoNotOptimize(choosePartialMove(g, random));
+        benchmark::DoNotOptimize(g.chosenMove);
+    }
+}
+
+// The state with candidates generated and the position values computed,
+// ready to score candidate after candidate.
+GameState preparedForScoring(const BenchPosition& p) {
+    GameState g = p.state;
+    clearCandidates(g);
+    generateCandidates(g);
+    applySamePointRule(g);
+    applySingleDieRule(g);
+    computePositionValues(g);
+    return g;
+}
+
+// The candidate fields every module reads, set as the driver sets them.
+void selectCandidate(GameState& g, int i) {
+    const CandidateMove& c = g.candidates[i];
+    g.candidateIndex = i;
+    g.fromText.assign(c, 0, 2);
+    g.fromPoint = candidateFromPoint(c);
+    g.toPoint = candidateToPoint(c);
+    g.dieTagOfCandidate.assign(c, 4, 2);
+    g.scores[i] = 0;
+}
+
+// One candidate through BEWERT, FEIN, ABSPIEL, PUNKT and FELD, cycling
+// through the candidates that stay on the board. range(1): 1 with a trace sink.
+void BM_FiveModules(benchmark::State& st) {
+    const BenchPosition& p = position(static_cast<int>(st.range(0)));
+    GameState g = preparedForScoring(p);
+    std::vector<int> onBoard;
+    for (int i = 1; i <= g.candidateCount; ++i)
+        if (candidateToPoint(g.candidates[i]) != 30 && candidateFromPoint(g.candidates[i]) != 25) onBoard.push_back(i);
+    if (onBoard.empty()) {
+        st.SkipWithError("no candidate stays on the board");
+        return;
+    }
+    CountingTrace counter;
+    EvaluationContext ctx{g, st.range(1) ? &counter : nullptr};
+    std::size_t k = 0;
+    for (auto _ : st) {
+        selectCandidate(g, onBoard[k]);
+        k = k + 1 == onBoard.size() ? 0 : k + 1;
+        evaluateBewert(ctx);
+        evaluateFein(ctx);
+        evaluateAbspiel(ctx);
+        evaluatePunkt(ctx);
+        evaluateFeld(ctx);
+        benchmark::DoNotOptimize(g.scores[g.candidateIndex]);
+    }
+    st.SetLabel(p.name + (st.range(1) ? ", trace on" : ", trace off"));
+    if (st.range(1)) st.counters["rules/candidate"] = static_cast<double>(counter.count) / static_cast<double>(st.iterations());
+}
+
+// One candidate through the driver's whole scoring (its rule groups, the
+// modules, the look-ahead), with no trace or with the full DriverTrace.
+void BM_ScoreCandidate(benchmark::State& st) {
+    const BenchPosition& p = position(static_cast<int>(st.range(0)));
+    GameState g = preparedForScoring(p);
+    DriverTrace trace;
+    const bool traced = st.range(1) != 0;
+    int i = 1;
+    for (auto _ : st) {
+        scoreCandidate(g, i, traced ? &trace : nullptr);
+        benchmark::DoNotOptimize(g.scores[i]);
+        i = i == g.candidateCount ? 1 : i + 1;
+    }
+    st.SetLabel(p.name + (traced ? ", DriverTrace" : ", trace off"));
+}
+
+class SilentSound final : public Sound {
+public:
+    void tone(int, int) override {}
+    void play(std::string_view) override {}
+};
+
+// Whole games, the robot (legal style) against the computer, on the in-memory
+// screen. range(0): 1 with the invariant checks after every partial move.
+void BM_SelfPlayGame(benchmark::State& st) {
+    std::uint64_t seed = 1;
+    long games = 0;
+    for (auto _ : st) {
+        GameState g;
+        SeededRandom dice(seed);
+        selfplay::RobotConsole robot(g, seed * 31, selfplay::Style::Legal, 1);
+        SilentSound sound;
+        MemoryRecordFiles files;
+        GameIo io{robot, sound, files, dice};
+        if (st.range(0)) io.afterPartialMove = [&robot](const GameState& s) { robot.afterPartialMove(s); };
+        GameFlow flow(io, g);
+        flow.run();
+        ++seed;
+        ++games;
+    }
+    st.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    st.SetLabel(st.range(0) ? "with invariants" : "without invariants");
+}
+
+void allPositions(benchmark::internal::Benchmark* b) {
+    for (int i = 0; i < static_cast<int>(benchPositions().size()); ++i) b->Arg(i);
+}
+
+void modulePositions(benchmark::internal::Benchmark* b) {
+    for (int i = 0; i < static_cast<int>(benchPositions().size()); ++i) {
+        const std::string& name = benchPositions()[static_cast<std::size_t>(i)].name;
+        if (name == "race" || name == "barEntry") continue;  // scored by the driver's own rules only
+        b->Args({i, 0});
+        b->Args({i, 1});
+    }
+}
+
+void tracedPositions(benchmark::internal::Benchmark* b) {
+    for (int i = 0; i < static_cast<int>(benchPositions().size()); ++i) {
+        b->Args({i, 0});
+        b->Args({i, 1});
+    }
+}
+
+// Registered from main: the positions come from self-play, which must not
+// run before main.
+void registerAll() {
+    benchmark::RegisterBenchmark("BM_StateCopy", BM_StateCopy);
+    allPositions(benchmark::RegisterBenchmark("BM_PartialMove", BM_PartialMove)->Unit(benchmark::kMicrosecond));
+    modulePositions(benchmark::RegisterBenchmark("BM_FiveModules", BM_FiveModules)->Unit(benchmark::kMicrosecond));
+    tracedPositions(benchmark::RegisterBenchmark("BM_ScoreCandidate", BM_ScoreCandidate)->Unit(benchmark::kMicrosecond));
+    benchmark::RegisterBenchmark("BM_SelfPlayGame", BM_SelfPlayGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+}  // namespace vemo::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    vemo::bench::registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,22 @@
+// Positions for the benchmarks, taken from self-play: in every category the
+// computer's partial move with the most candidates found in a fixed set of
+// games (the worst case of the set).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+
+namespace vemo::bench {
+
+struct BenchPosition {
+    std::string name;  // contact, race, barEntry, bearOff, doubles
+    GameState state;   // right before the computer chooses (game record emptied)
+    int candidates = 0;
+};
+
+// Played once, on first use.
+const std::vector<BenchPosition>& benchPositions();
+
+}  // namespace vemo::bench
