@@ -145,6 +145,23 @@ TEST(ComputerMove, ThePartialMovesOfATurnEachWaitAndTheDiceFollow) {
     EXPECT_EQ(h.text(1, 28, 31), "  20");
 }
 
+TEST(ComputerMove, EveryPartialMoveOfADoubleWaitsForAKeyTheFourthToo) {
+    Harness h;
+    h.position({{24, -1}, {1, 15}});  // one computer checker: every move is forced
+    h.g.computerOff = 14;
+    h.g.cubeOwner = 1;
+    h.g.manualDice = "j";
+    h.lines({"4", "4"}).keys({" ", " ", " "});
+    h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the fourth move
+    EXPECT_EQ(h.g.movesInTurn, 4);
+    EXPECT_EQ(h.g.moveNumber, 4);
+    EXPECT_EQ(h.g.gameRecord[3], " 24 - 20");
+    EXPECT_EQ(h.g.gameRecord[6], " 12 -  8");
+    EXPECT_EQ(h.text(2, 12, 19), "von : 12");
+    EXPECT_EQ(h.text(3, 12, 19), "nach: 8 ");
+    EXPECT_EQ(h.console.waits(), 4);
+}
+
 // The human with one checker left on point 24.
 void humanAboutToWin(Harness& h, std::initializer_list<std::pair<int, int>> computer) {
     h.position(computer);

@@ -177,6 +177,22 @@ TEST(HumanEntry, TheWrongEntryProcedureRunsInOrder) {
     EXPECT_EQ(k.g.fromEntry, "1");
 }
 
+TEST(HumanEntry, ALongerEntryIsCutToItsFirstCharacters) {
+    EntryHarness h;
+    h.start(kOnBar);
+    h.lines({"barrier", "2"});
+    h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends at the second partial move
+    EXPECT_EQ(h.g.gameRecord[3], "          bar x  2");
+    EXPECT_EQ(h.g.fromEntry, "bar");
+
+    EntryHarness k;
+    k.start(kHome);
+    k.lines({"20", "abc"});
+    k.flow.runFrom(FlowState::HumanTurnSetUp);
+    EXPECT_EQ(k.g.gameRecord[3], "           20 - ab");
+    EXPECT_EQ(k.g.humanOff, 1);
+}
+
 TEST(HumanEntry, TheSamePointTwiceCancelsWithoutAMessage) {
     EntryHarness h;
     h.start(kStart);
