@@ -6,7 +6,6 @@
 #include <string>
 
 #include "game/game_state.h"
-
 #include "platform/console.h"
 #include "platform/random.h"
 #include "platform/record_files.h"
@@ -33,10 +32,6 @@ inline constexpr const char* kClick = "O2EL64";
 inline constexpr const char* kHitClick = "O1EL64";
 inline void click(GameIo& io) { io.sound.play(kClick); }
 inline void errorTone(GameIo& io) { io.sound.tone(220, 15); }
-
-}  // namespace vemo
-
-namespace vemo {
 
 // Every wait for a key keeps the key in lastKey (only the human's turn start
 // looks at it).
