@@ -62,6 +62,12 @@ start play 80 30 --seed 5
 pane="$session:play"
 wait_for "$pane" "V E M O"
 wait_for "$pane" "Manuell würfeln:         Weiter mit m"
+# light red on blue for the title, light grey for "Ein"
+esc=$'\e'
+# (bright red is 91 with 16 colours, bold 31 with 8)
+tmux capture-pane -p -e -t "$pane" | grep "V E M O" | grep -E "${esc}\[(91|31)m" | grep -qF "${esc}[44m" \
+  || { echo "FAIL: the title is not light red on blue"; tmux capture-pane -p -e -t "$pane" | cat -v | head -8; exit 1; }
+tmux capture-pane -p -e -t "$pane" | grep -qF "${esc}[37mEin" || { echo "FAIL: no light grey"; exit 1; }
 
 # waiting for a key costs no CPU time
 pid="$(cat "$work/play.pid")"
