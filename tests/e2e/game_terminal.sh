@@ -108,12 +108,16 @@ wait_for "$pane" "V E M O"
 tmux send-keys -t "$pane" C-c
 exited_with small 130
 
-# --- SIGTERM while the game waits: the terminal is restored, the status tells --
+# --- SIGTERM and SIGHUP while the game waits: the terminal is restored, the status tells --
 start term 80 30
 pane="$session:term"
 wait_for "$pane" "V E M O"
 kill -TERM "$(cat "$work/term.pid")"
 exited_with term 143
+start hup 80 30
+wait_for "$session:hup" "V E M O"
+kill -HUP "$(cat "$work/hup.pid")"
+exited_with hup 129
 
 # --- stdin at its end: the program ends cleanly --------------------------------
 start eof 80 30 "< /dev/null"
