@@ -19,12 +19,13 @@ constexpr const char* kVersion = "1.0.0";
 
 void printUsage(std::FILE* out) {
     std::fprintf(out,
-                 "Usage: vemo [--seed N]\n"
+                 "Usage: vemo [--seed N] [--mute]\n"
                  "Play backgammon against the computer \"Vemo\" on a 40x25 colour text screen\n"
                  "(German texts). The terminal must be at least 40 columns by 25 rows.\n"
                  "\n"
                  "  --seed N     roll the dice from seed N instead of the clock: the same\n"
                  "               seed and the same keys give the same game\n"
+                 "  --mute       no sound at all (no tunes, clicks, tones or bell)\n"
                  "  --help       show this help and exit\n"
                  "  --version    show the version and exit\n"
                  "\n"
@@ -52,6 +53,13 @@ std::uint64_t clockSeed() {
            (static_cast<std::uint64_t>(steady.count()) << 1);
 }
 
+// --mute: every tone and tune is silent, and returns at once.
+class SilentSound final : public vemo::Sound {
+public:
+    void tone(int, int) override {}
+    void play(std::string_view) override {}
+};
+
 int usageError(const std::string& message) {
     std::fprintf(stderr, "vemo: %s\nTry 'vemo --help' for more information.\n", message.c_str());
     return 2;
@@ -61,8 +69,13 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
+    bool mute = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "--mute") {
+            mute = true;
+            continue;
+        }
         if (arg == "--help") {
             printUsage(stdout);
             return 0;
@@ -96,7 +109,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         try {
-            vemo::TerminalSound sound(*console);
+            SilentSound silent;
+            std::optional<vemo::TerminalSound> terminalSound;
+            if (!mute) terminalSound.emplace(*console);
+            vemo::Sound& sound = mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
             vemo::GameIo io{*console, sound, files, random};
             if (!seed) io.seedRandom = [&random] { random = vemo::SeededRandom(clockSeed()); };
             vemo::GameFlow flow(io, state);

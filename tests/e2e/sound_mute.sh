@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Sound in the real terminal: without a sound device every click rings the
+# terminal bell; with --mute nothing rings. The bytes the program writes are
+# taken from the pane with pipe-pane and searched for BEL (0x07).
+set -euo pipefail
+
+vemo="${VEMO_BINARY_DIR:?}/vemo"
+[ -x "$vemo" ] || { echo "no program at $vemo"; exit 1; }
+command -v tmux >/dev/null || { echo "tmux is needed"; exit 1; }
+
+work="$(mktemp -d)"
+export TMUX_TMPDIR="$work"
+cleanup() { tmux kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+# Plays through the title screen onto the board (whose completion clicks) and
+# leaves with "end"; prints the number of BEL bytes the program wrote.
+bells() {
+  local name="$1"; shift
+  tmux new-session -d -s "$name" -x 80 -y 30 "cd '$work' && ALSA_CONFIG_PATH=/dev/null '$vemo' --seed 3 $*; sleep 30"
+  tmux pipe-pane -o -t "$name" "cat > '$work/$name.out'"
+  for _ in $(seq 1 100); do tmux capture-pane -p -t "$name" | grep -q "Weiter mit" && break; sleep 0.1; done
+  tmux send-keys -t "$name" x
+  for _ in $(seq 1 100); do tmux capture-pane -p -t "$name" | grep -q "Spieler" && break; sleep 0.1; done
+  sleep 0.5
+  tmux send-keys -t "$name" x   # the opening roll
+  sleep 1
+  tmux pipe-pane -t "$name"
+  tmux kill-session -t "$name"
+  tr -cd '\007' < "$work/$name.out" | wc -c
+}
+
+loud=$(bells loud)
+quiet=$(bells quiet --mute)
+echo "bells without --mute: $loud, with --mute: $quiet"
+[ "$quiet" -eq 0 ] || { echo "FAIL: --mute still rang the bell"; exit 1; }
+[ "$loud" -gt 0 ] || { echo "FAIL: without a sound device the clicks should ring the bell"; exit 1; }
