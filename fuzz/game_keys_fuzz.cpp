@@ -1,0 +1,79 @@
+// libFuzzer target: the keyboard input of the game flow. The input is the
+// keys pressed in a whole session on the in-memory screen; the checker counts,
+// pip counts and screen cells are checked after every partial move of either
+// side (the record replay needs to know where a game starts, which the keys
+// do not tell; self-play checks it). The first
+// eight bytes seed the dice.
+//
+// A byte below 0x80 is one key (0x0d Enter, 0x08 and 0x7f Backspace, 0x1b
+// the escape key); a byte from 0x80 types one whole entry of the game's own
+// vocabulary, so that the fuzzer can get through games.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "game/flow.h"
+#include "platform/memory_screen.h"
+#include "platform/record_files.h"
+#include "selfplay/invariants.h"
+
+namespace {
+
+class SilentSound final : public vemo::Sound {
+public:
+    void tone(int, int) override {}
+    void play(std::string_view) override {}
+};
+
+void pressByte(vemo::MemoryConsole& console, std::uint8_t b) {
+    if (b < 0x80) {
+        if (b == 0x0d || b == 0x0a) console.press(vemo::key::kEnter);
+        else if (b == 0x08 || b == 0x7f) console.press(vemo::key::kBackspace);
+        else console.press(std::string(1, static_cast<char>(b)));
+        return;
+    }
+    static const char* const kEntries[] = {"bar", "ab", "0", "end", "j", "n", "v", "m", "", "7", "25", "BAR"};
+    const int n = b - 0x80;
+    if (n < 24) console.type(std::to_string(n + 1));
+    else if (n < 24 + 12) console.type(kEntries[n - 24]);
+    else if (n < 24 + 12 + 6) console.press(std::to_string(n - 35));  // a die 1..6 as a single key
+    else console.press(" ");
+}
+
+[[noreturn]] void fault(const std::vector<std::string>& v) {
+    for (const auto& s : v) std::fprintf(stderr, "game_keys_fuzz: %s\n", s.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t seed = 0;
+    const std::size_t seedBytes = size < 8 ? size : 8;
+    std::memcpy(&seed, data, seedBytes);
+
+    vemo::MemoryConsole console;
+    for (std::size_t i = seedBytes; i < size; ++i) pressByte(console, data[i]);
+    SilentSound sound;
+    vemo::MemoryRecordFiles files;
+    vemo::SeededRandom dice(seed);
+    vemo::GameState g;
+    vemo::GameIo io{console, sound, files, dice};
+    io.afterPartialMove = [&](const vemo::GameState& s) {
+        std::vector<std::string> v = vemo::selfplay::checkCheckers(s);
+        for (auto found : {vemo::selfplay::checkPipCounts(s), vemo::selfplay::checkScreen(console.screen(), s)})
+            v.insert(v.end(), found.begin(), found.end());
+        if (!v.empty()) fault(v);
+    };
+    vemo::GameFlow flow(io, g);
+    try {
+        flow.run();  // ends when the keys run out, or when no new game is wanted
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game_keys_fuzz: the game threw: %s\n", e.what());
+        std::abort();
+    }
+    return 0;
+}
