@@ -34,8 +34,9 @@ int readDie(GameIo& io, GameState& g, const DieField& f, const std::function<boo
         errorTone(io);
         waitForKey(io, g);
         blankAt(s, f.messageRow, f.clearCol, f.clearCount);
-        // The typed text goes too (at least its first cell).
-        blankAt(s, f.row, f.readCol + 1, std::max<int>(1, static_cast<int>(charCount(text))));
+        // The typed text goes too, blanks around it included: every cell it may
+        // have taken.
+        blankAt(s, f.row, f.readCol + 1, static_cast<int>(f.maxChars));
         s.moveTo(f.row, f.readCol);
         s.setForeground(colour::kWhite);
     }

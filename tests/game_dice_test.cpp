@@ -76,6 +76,20 @@ TEST(TypedDice, WrongEntriesAreReportedWhereTheFormSays) {
     }
 }
 
+TEST(TypedDice, AWrongDieIsBlankedAsFarAsItWasEchoed) {
+    // leading blanks are echoed too: all of it goes before the field is read again
+    Harness h;
+    h.g.manualDice = "j";
+    h.g.die1 = h.g.die2 = 1;  // the computer's roll
+    h.lines({"  9 7"}).keys({" "});
+    ScriptedRandom r({0.1, 0.5});
+    GameIo io{h.console, h.sound, h.files, r};
+    EXPECT_THROW(rollComputerDice(io, h.g), EndOfInput);  // ends at the second try
+    EXPECT_EQ(h.text(2, 1, 18), "Würfel 1:         ");
+    EXPECT_EQ(h.screen().row(), 2);
+    EXPECT_EQ(h.screen().col(), 11);  // behind the blank before the typed text
+}
+
 TEST(TypedDice, TheComputersOpeningDieMustDifferFromTheHumans) {
     Harness h;
     h.g.manualDice = "j";
