@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# cmake --install: both programs into bin/ and the manual page into
+# share/man/man6; with -DVEMO_INSTALL_GAMES=ON the programs go to games/.
+set -euo pipefail
+bin="${VEMO_BINARY_DIR:?}"
+src="${VEMO_SOURCE_DIR:?}"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$bin" --prefix "$tmp/usr" > "$tmp/install.log"
+for program in vemo vemo-engine; do
+    [ -x "$tmp/usr/bin/$program" ] || fail "$program is not installed in bin/"
+done
+page="$tmp/usr/share/man/man6/vemo.6"
+[ -f "$page" ] || fail "the manual page is not installed in share/man/man6"
+"$tmp/usr/bin/vemo" --version | head -n 1 | grep -Eqx 'vemo [0-9]+\.[0-9]+\.[0-9]+' ||
+    fail "the installed vemo does not report its version"
+
+# The page is clean roff and says what the program does.
+if command -v groff > /dev/null; then
+    groff -man -ww -z "$page" 2> "$tmp/groff.log"
+    [ ! -s "$tmp/groff.log" ] || fail "groff warns: $(cat "$tmp/groff.log")"
+    text="$(groff -man -Tutf8 -P-cbou "$page" 2> /dev/null)"
+    for wanted in "--mat" "--glyphs" "--explain" "EXIT STATUS" "VEMO.nnn.mat" "NO_COLOR" \
+                  "Neues Spiel j/n ?" "Speichern   j/n ?" "Falsche Eingabe !"; do
+        grep -qF -- "$wanted" <<< "$text" || fail "the manual page does not mention '$wanted'"
+    done
+fi
+
+# Games go to games/ when asked for (configure only: the programs are built elsewhere).
+cmake -S "$src" -B "$tmp/games" -G Ninja -DVEMO_INSTALL_GAMES=ON -DBUILD_TESTING=OFF > "$tmp/configure.log"
+for program in vemo vemo-engine; do
+    grep -qF "\${CMAKE_INSTALL_PREFIX}/games/$program\"" "$tmp/games/cmake_install.cmake" ||
+        fail "$program would not be installed in games/"
+done
+grep -qF '/bin/vemo"' "$tmp/games/cmake_install.cmake" && fail "with games/, vemo would still go to bin/"
+echo "ok"
