@@ -24,6 +24,9 @@ std::string Console::readLine(bool stayOnRow, std::size_t maxChars) {
             screen_.moveTo(screen_.row(), screen_.col() - 1);
             continue;
         }
+        // Leading blanks are dropped as the old line input dropped them, so that
+        // they never use up a short field: "  12" is 12, not a cut-off "1".
+        if (k == " " && typed.empty()) continue;
         if (!printable(k) || typed.size() >= maxChars || screen_.col() > kScreenCols) continue;
         screen_.write(k);
         typed += decodeUtf8(k);

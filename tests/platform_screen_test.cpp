@@ -70,6 +70,15 @@ TEST(LineReader, NeverEchoesControlOrSpecialKeysAndStopsAtTheLimit) {
     EXPECT_EQ(c.screen().col(), 16);
 }
 
+TEST(LineReader, LeadingBlanksDoNotUseUpTheField) {
+    MemoryConsole c;
+    c.type("  12");
+    c.press("\r");
+    c.screen().moveTo(23, 17);
+    EXPECT_EQ(c.readLine(true, 3), "12");
+    EXPECT_EQ(c.screen().text(23, 17, 20), " 12 ");
+}
+
 TEST(LineReader, BackspaceAtTheStartLeavesThePromptAlone) {
     MemoryConsole c;
     c.screen().moveTo(23, 1);
