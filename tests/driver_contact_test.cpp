@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -238,6 +239,9 @@ TEST(DriverGroupP, StacksPointsOfTwoAndSingles) {
         {"moving a back single", {{20, -1}, {8, -5}}, 3, 1, 1, "2017w1", 1, {"P14", "P16"}},
         {"bearing off from three before the last move", {{6, -3}, {5, -5}}, 6, 1, 1, "0630w1", -20, {"P19"}},
         {"a double again from the previous point", {{13, -3}, {6, -5}}, 3, 3, 2, "1310w1", 3, {"P5"}},
+        {"1-1 from a stack of four on the 8-point", {{8, -4}, {6, -5}}, 1, 1, 1, "0807w1", 15, {"P18"}},
+        {"1-1 from three on the 8-point with a human checker on 3", {{8, -3}, {5, -2}, {3, 1}}, 1, 1, 2, "0807w1", 0,
+         {}},
     };
     for (const Case& c : cases) {
         Scoring s(c.checkers, c.die1, c.die2, c.candidate, c.moveNumber);
@@ -284,6 +288,10 @@ TEST(DriverGroupW, RaceBehindRules) {
          {"W.999"}},
         {"breaking the 5-point", {{5, -2}, {6, -3}, {4, -2}}, 2, 4, "0503w1", 0, -30, {"W9"}},
         {"breaking the 4-point", {{4, -2}, {6, -3}}, 3, 5, "0401w1", 0, -12, {"W10"}},
+        // 6-5 with the last back checker while the human holds a low point: hold it back
+        {"6-5 keeps the back checker", {{24, -1}, {13, -3}, {10, 2}, {3, 1}}, 6, 5, "2418w1", 0, 0, {}},
+        {"6-5 runs the back checker with nothing low", {{24, -1}, {13, -3}, {10, 2}}, 6, 5, "2418w1", 0, -43,
+         {"W15", "W15"}},
     };
     for (const Case& c : cases) {
         Scoring s(c.checkers, c.die1, c.die2, c.candidate);
@@ -311,6 +319,17 @@ TEST(DriverLookAhead, AHittingContinuationRaisesTheScore) {
     EXPECT_EQ(s.run({applyLookAhead}), -3 + 10 + 11 - 6 + 2 - 19 + 3);
     EXPECT_EQ(s.g.continuationScore, -3 + 10 + 11 - 6 + 2);
     EXPECT_EQ(s.g.homeBoardStrength, 2);
+}
+
+TEST(DriverLookAhead, WithFiveHomePointsAContinuationOntoAnOwnPointCostsTheCloseoutExposure) {
+    // 13 to 10 alone (-3, exposure 3); the 4 goes on to the computer's point of two on 6.
+    for (auto [homePoints, score, exposure] : {std::tuple{5, -3, 3 - 999}, std::tuple{4, 0, 3}}) {
+        Scoring s({{13, -5}, {6, -2}, {1, 2}}, 3, 4, "1310w1");
+        s.g.computerHomePoints = homePoints;
+        EXPECT_EQ(s.run({applyGroupC, applyLookAhead}), score) << homePoints;
+        EXPECT_EQ(s.g.exposure, exposure) << homePoints;
+        EXPECT_EQ(s.g.closeoutPoint, 6) << homePoints;
+    }
 }
 
 TEST(DriverLookAhead, NoLookAheadOnTheLastPartialMove) {

@@ -94,6 +94,8 @@ TEST(DriverGroupR, RaceScores) {
         {"inside home: the human is far ahead in bearing off", {{{5, -3}, {6, -3}}, 3, 1, "0502w1"}, 11, 5, 5 - 17},
         {"inside home: last move leaves the 6-point single", {{{6, -1}, {3, -1}, {1, -1}}, 1, 1, "0302w1", 2, 2},
          0, 13, -999},
+        {"inside home: 3 to 2 with a 4 still to play and the 6-point single",
+         {{{6, -1}, {3, -1}, {1, -1}}, 4, 1, "0302w2"}, 0, 13, -999},
         {"inside home: single onto a point", {{{5, -1}, {3, -2}, {6, -3}}, 2, 2, "0503w1", 2, 2}, 0, 0,
          -40 - 3 - 2},
         {"inside home: stack onto an empty point", {{{6, -4}, {5, -2}}, 2, 2, "0604w1", 2, 2}, 0, 0,
