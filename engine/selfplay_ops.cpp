@@ -40,24 +40,29 @@ void writeCrashNote() {
     if (crashNote[0] != '\0') [[maybe_unused]] auto n = ::write(STDERR_FILENO, crashNote, std::strlen(crashNote));
 }
 
+#ifndef VEMO_ASAN
 extern "C" void onCrash(int s) {
     writeCrashNote();
     std::signal(s, SIG_DFL);
     std::raise(s);
 }
+#endif
 
-void noteSession(std::uint64_t seed, std::optional<selfplay::Style> style) {
+void noteSession(std::uint64_t seed, selfplay::Style style) {
     std::snprintf(crashNote, sizeof crashNote,
-                  "selfplay: died in the session of seed %llu; reproduce: vemo-engine selfplay --seed %llu --games %d%s%s\n",
+                  "selfplay: died in the session of seed %llu; reproduce: vemo-engine selfplay --seed %llu --games %d --style %s\n",
                   static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed), selfplay::kGamesPerSession,
-                  style ? " --style " : "", style ? std::string(selfplay::styleName(*style)).c_str() : "");
+                  std::string(selfplay::styleName(style)).c_str());
     sessionsStarted.fetch_add(1, std::memory_order_relaxed);
 }
 
+// Under AddressSanitizer its own report comes first (it catches the faults
+// and signals itself), then the note; otherwise the fatal signals write it.
 void installCrashNotes() {
-    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(s, onCrash);
 #ifdef VEMO_ASAN
     __sanitizer_set_death_callback(writeCrashNote);
+#else
+    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(s, onCrash);
 #endif
 }
 
@@ -117,7 +122,7 @@ bool parseNumber(const char* text, std::uint64_t& value, std::uint64_t max) {
 int play(const selfplay::Options& options) {
     installCrashNotes();
     Watchdog watchdog;
-    selfplay::Summary s = selfplay::runSelfPlay(options, [&](std::uint64_t seed) { noteSession(seed, options.style); });
+    selfplay::Summary s = selfplay::runSelfPlay(options, noteSession);
     crashNote[0] = '\0';
     std::fputs(selfplay::formatSummary(s).c_str(), stdout);
     std::fflush(stdout);

@@ -69,7 +69,7 @@ std::string Failure::reproduce() const {
            std::string(styleName(style));
 }
 
-Summary runSelfPlay(const Options& options, const std::function<void(std::uint64_t)>& onSession) {
+Summary runSelfPlay(const Options& options, const std::function<void(std::uint64_t, Style)>& onSession) {
     Summary s;
     s.signature = 14695981039346656037ULL;
     const auto start = std::chrono::steady_clock::now();
@@ -77,7 +77,7 @@ Summary runSelfPlay(const Options& options, const std::function<void(std::uint64
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(j);
         const Style style = options.style ? *options.style : kStyles[j % std::size(kStyles)];
         const int games = std::min(kGamesPerSession, options.games - s.games);
-        if (onSession) onSession(seed);
+        if (onSession) onSession(seed, style);
         SessionResult r = playSession(seed, style, games);
         ++s.sessions;
         s.games += static_cast<int>(r.outcomes.size());

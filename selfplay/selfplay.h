@@ -45,8 +45,8 @@ struct Summary {
 };
 
 // Plays the games and stops at the first failure. onSession (when set) hears
-// the seed of every session before it starts.
-Summary runSelfPlay(const Options& options, const std::function<void(std::uint64_t)>& onSession = {});
+// the seed and style of every session before it starts.
+Summary runSelfPlay(const Options& options, const std::function<void(std::uint64_t, Style)>& onSession = {});
 
 // The summary as text lines: games, results, partial moves, time, signature,
 // and the failure with the command that reproduces it.
