@@ -16,18 +16,13 @@
 // r = f - d1 - d2 is where the same checker lands when it also plays the other die.
 
 #include "eval/modules.h"
+#include "eval/rule_notation.h"
 
 namespace vemo {
 namespace {
 
-// Floor division (towards minus infinity) by a positive constant.
-int floorDiv(int x, int y) {
-    int q = x / y;
-    if ((x % y != 0) && ((x < 0) != (y < 0))) --q;
-    return q;
-}
-
-bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
+using rules::floorDiv;
+using rules::in;
 
 // --- the position features this module recounts ------------------------------
 

@@ -10,18 +10,13 @@
 #include <string_view>
 
 #include "eval/modules.h"
+#include "eval/rule_notation.h"
 
 namespace vemo {
 namespace {
 
-// INT(x / y) with an exact division: rounds towards minus infinity (y > 0).
-int floorDiv(int x, int y) {
-    int q = x / y;
-    if (x % y != 0 && (x < 0) != (y < 0)) --q;
-    return q;
-}
-
-bool in(int x, int lo, int hi) { return lo <= x && x <= hi; }
+using rules::floorDiv;
+using rules::in;
 
 class Fein {
 public:

@@ -7,16 +7,13 @@
 // checkers negative, moving 24 -> 1 with home 1..6; human checkers positive,
 // home 19..24. A bearing-off candidate has t = 30.
 #include "eval/modules.h"
+#include "eval/rule_notation.h"
 
 namespace vemo {
 namespace {
 
-bool in(int x, int lo, int hi) { return lo <= x && x <= hi; }
-
-template <class... V>
-bool oneOf(int x, V... values) {
-    return ((x == values) || ...);
-}
+using rules::in;
+using rules::oneOf;
 
 struct Feld {
     EvaluationContext& ctx;
