@@ -1,37 +1,60 @@
 // vemo: backgammon against the computer on a 40 x 25 colour text screen.
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/display.h"
+#include "game/explain.h"
 #include "game/flow.h"
+#include "game/match_export.h"
 #include "platform/record_files.h"
 #include "platform/terminal.h"
 
+// Last, since curses names some of its functions by macros: tigetstr.
+#include <curses.h>
+
 namespace {
 
+#ifdef VEMO_VERSION
+constexpr const char* kVersion = VEMO_VERSION;
+#else
 constexpr const char* kVersion = "1.0.0";
+#endif
 
 void printUsage(std::FILE* out) {
     std::fprintf(out,
-                 "Usage: vemo [--seed N] [--mute]\n"
+                 "Usage: vemo [OPTION]...\n"
                  "Play backgammon against the computer \"Vemo\" on a 40x25 colour text screen\n"
                  "(German texts). The terminal must be at least 40 columns by 25 rows.\n"
                  "\n"
-                 "  --seed N     roll the dice from seed N instead of the clock: the same\n"
-                 "               seed and the same keys give the same game\n"
-                 "  --mute       no sound at all (no tunes, clicks, tones or bell)\n"
-                 "  --help       show this help and exit\n"
-                 "  --version    show the version and exit\n"
+                 "      --seed N        roll the dice from seed N instead of the clock: the same\n"
+                 "                        seed and the same keys give the same game\n"
+                 "      --mute          no sound at all (no tunes, clicks, tones or bell)\n"
+                 "      --glyphs        draw Vemo's checkers as X instead of O, for screens\n"
+                 "                        without colour (also when NO_COLOR is set)\n"
+                 "      --mat           write each saved game also as a Jellyfish match file\n"
+                 "                        VEMO.nnn.mat beside its record VEMO.nnn\n"
+                 "      --explain FILE  append to FILE, for every partial move of Vemo, the\n"
+                 "                        candidates, their scores and the rules that applied\n"
+                 "      --help          display this help and exit\n"
+                 "      --version       output version information and exit\n"
                  "\n"
                  "Keys: from/to points 1..24, \"bar\" to enter, \"ab\" to bear off, \"0\" to pass,\n"
                  "\"v\" to double, \"end\" to abandon a game. Saved games go to VEMO.001, ...\n"
-                 "in the current directory.\n");
+                 "in the current directory.\n"
+                 "\n"
+                 "Exit status: 0 at the end of the game, 1 when the terminal cannot be used or\n"
+                 "the --explain file cannot be opened, 2 for a wrong option.\n"
+                 "The manual page vemo(6) tells the whole game.\n");
 }
 
 std::optional<std::uint64_t> parseSeed(std::string_view text) {
@@ -65,15 +88,29 @@ int usageError(const std::string& message) {
     return 2;
 }
 
+// The game draws anywhere on the screen: a terminal that cannot place the
+// cursor (TERM=dumb) cannot show it. Asked once the terminal is open.
+bool cursorCanMove() {
+    const char* cup = tigetstr("cup");
+    return cup != nullptr && cup != reinterpret_cast<char*>(-1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
-    bool mute = false;
+    bool mute = false, glyphs = false, mat = false;
+    std::optional<std::string> explainPath;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == "--mute") {
-            mute = true;
+        if (arg == "--mute" || arg == "--glyphs" || arg == "--mat") {
+            (arg == "--mute" ? mute : arg == "--glyphs" ? glyphs : mat) = true;
+            continue;
+        }
+        if (arg == "--explain" || arg.substr(0, 10) == "--explain=") {
+            if (arg == "--explain" && i + 1 >= argc) return usageError("option '--explain' requires an argument");
+            explainPath = arg == "--explain" ? std::string(argv[++i]) : std::string(arg.substr(10));
+            if (explainPath->empty()) return usageError("option '--explain' requires a file name");
             continue;
         }
         if (arg == "--help") {
@@ -97,13 +134,34 @@ int main(int argc, char** argv) {
         if (!seed) return usageError("invalid seed '" + std::string(value) + "' (a whole number 0 or more)");
     }
 
+    // The explanations are appended: an existing file is never truncated.
+    std::ofstream explainFile;
+    if (explainPath) {
+        errno = 0;
+        explainFile.open(*explainPath, std::ios::out | std::ios::app);
+        if (!explainFile) {
+            std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", explainPath->c_str(),
+                         errno != 0 ? std::strerror(errno) : "cannot be written");
+            return 1;
+        }
+    }
+    const char* noColor = std::getenv("NO_COLOR");
+    vemo::setDistinctComputerCheckers(glyphs || (noColor != nullptr && *noColor != '\0'));
+
     vemo::SeededRandom random(seed.value_or(0));
     vemo::DirectoryRecordFiles files(".");
     vemo::GameState state;
+    vemo::MatchExport matchExport(files);
+    vemo::MoveExplainer explainer(explainFile);
     int raisedSignal = 0;
     {
         std::string error;
         std::unique_ptr<vemo::TerminalConsole> console = vemo::TerminalConsole::open(error);
+        if (console && !cursorCanMove()) {
+            console.reset();
+            const char* term = std::getenv("TERM");
+            error = std::string("the terminal type '") + (term ? term : "") + "' cannot place the cursor";
+        }
         if (!console) {
             std::fprintf(stderr, "vemo: the terminal cannot be used: %s\n", error.c_str());
             return 1;
@@ -116,6 +174,8 @@ int main(int argc, char** argv) {
             vemo::GameIo io{*console, sound, files, random};
             if (!seed) io.seedRandom = [&random] { random = vemo::SeededRandom(clockSeed()); };
             vemo::GameFlow flow(io, state);
+            if (mat) flow.addListener(matchExport);
+            if (explainPath) flow.addListener(explainer);
             flow.run();
         } catch (const vemo::TerminalSignal& s) {
             raisedSignal = s.signal;
@@ -129,6 +189,7 @@ int main(int argc, char** argv) {
             return 70;
         }
     }
+    for (const std::string& problem : matchExport.problems()) std::fprintf(stderr, "vemo: --mat: %s\n", problem.c_str());
     if (raisedSignal != 0) {
         // The terminal is restored; end the way the signal asked for.
         std::signal(raisedSignal, SIG_DFL);

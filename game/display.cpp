@@ -42,6 +42,8 @@ constexpr std::array<int, 780> buildTable() {
 
 constexpr std::array<int, 780> kCheckerTable = buildTable();
 
+bool computerCheckersAsX = false;
+
 // A drawing step leaves the cursor where the game had it.
 class KeepCursor {
 public:
@@ -93,11 +95,14 @@ void blankAt(CellScreen& s, int row, int col, int count) {
     s.write(std::string(static_cast<std::size_t>(count), ' '));
 }
 
+void setDistinctComputerCheckers(bool on) { computerCheckersAsX = on; }
+bool distinctComputerCheckers() { return computerCheckersAsX; }
+
 void drawChecker(CellScreen& s, int slot, int n, bool human) {
     if (n < 1 || n > 15) return;
     KeepCursor keep(s);
     CheckerCell c = checkerCell(slot, n);
-    writeAt(s, c.row, c.col, human ? colour::kLightGreen : colour::kLightRed, "O");
+    writeAt(s, c.row, c.col, human ? colour::kLightGreen : colour::kLightRed, !human && computerCheckersAsX ? "X" : "O");
 }
 
 void blankChecker(CellScreen& s, int slot, int n) {

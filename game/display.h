@@ -45,6 +45,12 @@ void drawNewGameScreen(CellScreen& s, const GameState& g);
 // the pip counts, the cube fields, the borne-off counts and the scores.
 void drawPosition(CellScreen& s, const GameState& g);
 
+// Every checker is an "O" in its side's colour. For screens where the two
+// colours cannot be told apart (--glyphs, NO_COLOR) the computer's checkers
+// become "X"; a setting for the whole run, off unless asked for.
+void setDistinctComputerCheckers(bool on);
+bool distinctComputerCheckers();
+
 // Drawing steps; each keeps the cursor where it was.
 void drawChecker(CellScreen& s, int slot, int n, bool human);
 void blankChecker(CellScreen& s, int slot, int n);

@@ -1,6 +1,7 @@
 // The game flow from start-up to exit.
 #include "game/flow.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ai/book.h"
@@ -91,13 +92,18 @@ FlowState GameFlow::step(FlowState s) {
     case FlowState::ComputerMoveEnd: return computerMoveEnd();
     case FlowState::ComputerBoreOff:
         showComputerWin(io_, g_, false);
+        tell([&](GameEvents& l) { l.won(false, g_.cubeValue); });
         return FlowState::SavePrompt;
     case FlowState::GameWon: return gameWon();
-    case FlowState::SavePrompt:
-        if (!savePromptAndNewGame(io_, g_)) return FlowState::Exit;
+    case FlowState::SavePrompt: {
+        const int savedBefore = g_.saveCounter;  // a save takes the next free number
+        const bool again = savePromptAndNewGame(io_, g_);
+        if (g_.saveCounter != savedBefore) tell([&](GameEvents& l) { l.recordSaved(g_); });
+        if (!again) return FlowState::Exit;
         clearAfterGame(g_);
         g_.fromEntry.clear();  // "end" of this game must not mark the next one
         return FlowState::NewGame;
+    }
     case FlowState::Exit: return exitScreen();
     case FlowState::Done: break;
     }
@@ -106,6 +112,7 @@ FlowState GameFlow::step(FlowState s) {
 
 FlowState GameFlow::newGame() {
     setUpNewGame(g_);
+    tell([&](GameEvents& l) { l.gameStarted(g_); });
     CellScreen& s = io_.screen();
     s.setBackground(colour::kBlue);
     drawNewGameScreen(s, g_);
@@ -124,37 +131,49 @@ FlowState GameFlow::openingRoll() {
         showDie(s, 24, g_.humanDie2);
         g_.die1 = g_.die2 = 0;
         g_.openingReplyPending = "j";
+        tell([&](GameEvents& l) { l.rolled(true, humanDie, computerDie); });
         return FlowState::HumanTurnSetUp;  // no cube offer and no roll on this turn
     }
     clearDiceRow(s, 23);
     g_.die2 = humanDie;
     showDie(s, 3, g_.die2);
     g_.humanDie1 = g_.humanDie2 = 0;
+    tell([&](GameEvents& l) { l.rolled(false, computerDie, humanDie); });
     firstMoveBook(g_, io_.random);
     firstComputerMove_ = true;
     return FlowState::ComputerPartialMove;
 }
 
 FlowState GameFlow::humanTurnStart() {
-    if (waitForKey(io_, g_) == "v" && humanOffersDouble(io_, g_) == CubeOutcome::Refused) {
+    if (waitForKey(io_, g_) != "v") return FlowState::HumanRoll;
+    const std::int64_t cubeBefore = g_.cubeValue;
+    if (humanOffersDouble(io_, g_) == CubeOutcome::Refused) {
+        tell([&](GameEvents& l) { l.doubled(true, 2 * cubeBefore); l.answered(false, false); });
         setWinner(true, true);
         return FlowState::GameWon;
     }
+    if (g_.cubeValue != cubeBefore) tell([&](GameEvents& l) { l.doubled(true, g_.cubeValue); l.answered(false, true); });
     return FlowState::HumanRoll;
 }
 
 FlowState GameFlow::humanRoll() {
-    if (humanClosedOut(g_)) return FlowState::ComputerTurnStart;
+    if (humanClosedOut(g_)) {
+        tell([&](GameEvents& l) { l.closedOut(true); });
+        return FlowState::ComputerTurnStart;
+    }
     rollHumanDice(io_, g_);
+    tell([&](GameEvents& l) { l.rolled(true, g_.humanDie1, g_.humanDie2); });
     return FlowState::HumanTurnSetUp;
 }
 
 FlowState GameFlow::humanPartialMove() {
+    const int computerBarBefore = g_.computerBar;
     switch (vemo::humanPartialMove(io_, g_)) {
     case HumanMove::Abandoned: return FlowState::SavePrompt;
     case HumanMove::Passed: return FlowState::HumanMoveEnd;
     case HumanMove::Moved: break;
     }
+    tell([&](GameEvents& l) { l.moved(true, g_.moveFrom, g_.moveTo, g_.computerBar > computerBarBefore); });
     click(io_);
     return FlowState::HumanMoveEnd;
 }
@@ -183,16 +202,23 @@ FlowState GameFlow::humanMoveEnd() {
 
 FlowState GameFlow::computerTurnStart() {
     g_.lastKey.clear();
+    const std::int64_t cubeBefore = g_.cubeValue;
     if (computerCubeDecision(io_, g_) == CubeOutcome::Refused) {
+        tell([&](GameEvents& l) { l.doubled(false, 2 * cubeBefore); l.answered(true, false); });
         setWinner(false, true);
         return FlowState::GameWon;
     }
+    if (g_.cubeValue != cubeBefore) tell([&](GameEvents& l) { l.doubled(false, g_.cubeValue); l.answered(true, true); });
     return FlowState::ComputerRoll;
 }
 
 FlowState GameFlow::computerRoll() {
-    if (computerClosedOut(g_)) return FlowState::HumanTurnStart;
+    if (computerClosedOut(g_)) {
+        tell([&](GameEvents& l) { l.closedOut(false); });
+        return FlowState::HumanTurnStart;
+    }
     rollComputerDice(io_, g_);
+    tell([&](GameEvents& l) { l.rolled(false, g_.die1, g_.die2); });
     firstComputerMove_ = true;
     return FlowState::ComputerPartialMove;
 }
@@ -203,7 +229,11 @@ FlowState GameFlow::computerPartialMove() {
         beginComputerTurn(g_);
         firstComputerMove_ = false;
     }
-    std::optional<std::string> move = nextComputerMove(g_, io_.random);
+    tell([&](GameEvents& l) { l.computerChoosing(g_); });
+    const bool traced = std::any_of(listeners_.begin(), listeners_.end(), [](GameEvents* l) { return l->wantsTrace(); });
+    DriverTrace trace;
+    std::optional<std::string> move = nextComputerMove(g_, io_.random, traced ? &trace : nullptr);
+    tell([&](GameEvents& l) { l.computerChose(g_, traced ? &trace : nullptr, move); });
     if (!move) {
         passComputerMove(g_);
         writeAt(s, 2, 12, colour::kLightRed, "von : ");
@@ -215,6 +245,7 @@ FlowState GameFlow::computerPartialMove() {
     auto [from, to] = parseComputerMove(*move);
     const int fromCountBefore = from == 25 ? g_.computerBar : -g_.board[from];
     AppliedComputerMove applied = applyComputerMove(g_, *move);
+    tell([&](GameEvents& l) { l.moved(false, from, to, applied.hit); });
     writeAt(s, 2, 12, colour::kLightRed, "von : ");
     s.setForeground(colour::kWhite);
     s.write(applied.fromText);
@@ -260,6 +291,7 @@ FlowState GameFlow::gameWon() {
         showHumanWin(io_, g_, byRefusal_);
     else
         showComputerWin(io_, g_, byRefusal_);
+    tell([&](GameEvents& l) { l.won(humanWon_, g_.cubeValue); });
     return FlowState::SavePrompt;
 }
 

@@ -2,6 +2,9 @@
 // displays, waits and record lines in a fixed order.
 #pragma once
 
+#include <vector>
+
+#include "game/game_events.h"
 #include "game/game_state.h"
 #include "game/io.h"
 
@@ -46,6 +49,10 @@ public:
         byRefusal_ = byRefusal;
     }
 
+    // A listener told of the game's events (rolls, moves, cube, result, saved
+    // records, the computer's choices); it must outlive the flow.
+    void addListener(GameEvents& listener) { listeners_.push_back(&listener); }
+
 private:
     FlowState step(FlowState s);
     FlowState newGame();
@@ -63,8 +70,14 @@ private:
     void drawComputerMove(int from, int to, int fromCountBefore, bool hit);
     void drawPreparedPosition();
 
+    template <class Report>
+    void tell(Report report) {
+        for (GameEvents* l : listeners_) report(*l);
+    }
+
     GameIo& io_;
     GameState& g_;
+    std::vector<GameEvents*> listeners_;
     bool firstComputerMove_ = false;
     bool humanWon_ = false;
     bool byRefusal_ = false;

@@ -172,4 +172,16 @@ std::string matchFileText(const MatchLog& log, const std::string& humanName) {
 
 std::string matchFileName(int recordNumber) { return recordFileName(recordNumber) + ".mat"; }
 
+void MatchExport::gameStarted(const GameState& g) { log_.startGame(++games_, g.computerScore, g.humanScore); }
+
+void MatchExport::recordSaved(const GameState& g) {
+    const std::string name = matchFileName(g.saveCounter);
+    std::string error;
+    switch (files_.create(name, matchFileText(log_, g.playerName), error)) {
+    case RecordFiles::Created::Yes: return;
+    case RecordFiles::Created::AlreadyExists: problems_.push_back(name + ": exists already, not replaced"); return;
+    case RecordFiles::Created::Failed: problems_.push_back(name + ": " + error); return;
+    }
+}
+
 }  // namespace vemo

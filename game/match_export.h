@@ -1,14 +1,18 @@
 // A game as a match file in the Jellyfish ".mat" text format, which GNU
 // Backgammon reads with "import mat" and most backgammon programs read too.
 //
-// The game flow fills a MatchLog while it plays (rolls, partial moves, cube
+// A MatchLog holds one game as the file tells it (rolls, partial moves, cube
 // actions, the result); matchFileText turns it into the file's text. Both are
-// pure: no files, no screen.
+// pure: no files, no screen. MatchExport fills the log from the game flow's
+// events and writes the file beside every saved record.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "game/game_events.h"
+#include "platform/record_files.h"
 
 namespace vemo {
 
@@ -57,5 +61,33 @@ std::string matchFileText(const MatchLog& log, const std::string& humanName);
 
 // "VEMO.001.mat" beside the record "VEMO.001".
 std::string matchFileName(int recordNumber);
+
+// The listener behind --mat: keeps the log of the game in play and, when its
+// record is saved, writes the match file under the record's number with the
+// name typed at the save. An existing file is never replaced.
+class MatchExport final : public GameEvents {
+public:
+    explicit MatchExport(RecordFiles& files) : files_(files) {}
+
+    void gameStarted(const GameState& g) override;
+    void rolled(bool human, int die1, int die2) override { log_.roll(human, die1, die2); }
+    void closedOut(bool human) override { log_.closedOut(human); }
+    void moved(bool human, int from, int to, bool hit) override { log_.move(human, from, to, hit); }
+    void doubled(bool human, std::int64_t newValue) override { log_.offerDouble(human, newValue); }
+    void answered(bool human, bool take) override { log_.answerDouble(human, take); }
+    void won(bool human, std::int64_t points) override { log_.win(human, points); }
+    void recordSaved(const GameState& g) override;
+
+    const MatchLog& log() const { return log_; }
+    // The files that could not be written, each with the reason, for the
+    // program to report once the terminal is restored.
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    RecordFiles& files_;
+    MatchLog log_;
+    int games_ = 0;
+    std::vector<std::string> problems_;
+};
 
 }  // namespace vemo

@@ -1,0 +1,43 @@
+// What the game flow reports while it plays, for listeners beside the game:
+// the match file and the explanations of the computer's moves. A report comes
+// once the event has happened in the game; no listener changes the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ai/driver.h"
+#include "game/game_state.h"
+
+namespace vemo {
+
+class GameEvents {
+public:
+    virtual ~GameEvents() = default;
+
+    // A new game is set up (the scores are those of the run so far).
+    virtual void gameStarted(const GameState&) {}
+    // A roll of one side; the opening roll counts as the first roll of the
+    // side that opens, its own die first.
+    virtual void rolled(bool /*human*/, int /*die1*/, int /*die2*/) {}
+    // The side is on the bar against a closed board: its turn has no roll.
+    virtual void closedOut(bool /*human*/) {}
+    // A partial move: from 1..24, 25 the computer's bar, 26 the human's bar;
+    // to 1..24, 30 bearing off.
+    virtual void moved(bool /*human*/, int /*from*/, int /*to*/, bool /*hit*/) {}
+    virtual void doubled(bool /*human*/, std::int64_t /*newValue*/) {}
+    virtual void answered(bool /*human*/, bool /*take*/) {}
+    virtual void won(bool /*human*/, std::int64_t /*points*/) {}
+    // The game's record was saved under the number saveCounter.
+    virtual void recordSaved(const GameState&) {}
+
+    // The computer's partial moves: computerChoosing before the choice,
+    // computerChose after it (move empty when there is none), with the
+    // driver's trace when some listener wants one and the driver scored.
+    virtual bool wantsTrace() const { return false; }
+    virtual void computerChoosing(const GameState&) {}
+    virtual void computerChose(const GameState&, const DriverTrace* /*trace*/, const std::optional<std::string>& /*move*/) {}
+};
+
+}  // namespace vemo
