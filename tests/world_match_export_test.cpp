@@ -4,19 +4,11 @@
 // installed, its import of the file read back move by move.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "game/match_export.h"
+#include "world_gnubg.h"
 
 namespace vemo {
 namespace {
@@ -199,78 +191,24 @@ TEST(MatchFile, NameBesideTheRecord) {
 // the result must come back unchanged. It corrects an impossible move
 // silently, so an error shows only in this comparison.
 
-std::string gnubgProgram() {
-    for (const char* candidate : {"/usr/games/gnubg", "/usr/bin/gnubg", "/usr/local/bin/gnubg"})
-        if (std::filesystem::exists(candidate)) return candidate;
-    return "";
-}
-
-// The entries of the numbered and result lines, each with its moves sorted.
-std::vector<std::string> entries(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string line;
-    bool inGame = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind(" Game ", 0) == 0) {
-            inGame = true;
-            continue;
-        }
-        if (!inGame || line.find(" : ") != std::string::npos || line.size() <= 5) continue;
-        for (std::string column : {line.substr(5, 28), line.size() > 33 ? line.substr(33) : std::string()}) {
-            std::istringstream words(column);
-            std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
-            if (w.empty()) continue;
-            std::sort(w.begin() + 1, w.end());
-            std::string joined;
-            for (const auto& s : w) joined += s + " ";
-            out.push_back(joined);
-        }
-    }
-    return out;
-}
-
-std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Imports the file into GNU Backgammon (money play without the Jacoby rule,
-// as Vemo plays) and returns what it exports again.
-std::string throughGnubg(const std::string& program, const std::string& matText) {
-    auto dir = std::filesystem::temp_directory_path() / ("world_mat_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "game.mat") << matText;
-    std::ofstream(dir / "commands") << "set sound enable off\nset display off\nset jacoby off\n"
-                                    << "import mat " << (dir / "game.mat").string() << "\n"
-                                    << "export match mat " << (dir / "back.mat").string() << "\nquit\ny\n";
-    const std::string command = program + " -t -q < " + (dir / "commands").string() + " > " +
-                                (dir / "log").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::string back = status == 0 ? readAll(dir / "back.mat") : "";
-    std::filesystem::remove_all(dir);
-    return back;
-}
-
 TEST(MatchFileInGnubg, TheScriptedGameComesBackUnchanged) {
-    const std::string gnubg = gnubgProgram();
+    const std::string gnubg = testing::gnubgProgram();
     if (gnubg.empty()) GTEST_SKIP() << "GNU Backgammon is not installed";
-    const std::string back = throughGnubg(gnubg, kScriptedFile);
+    const std::string back = testing::throughGnubg(gnubg, kScriptedFile);
     ASSERT_FALSE(back.empty()) << "gnubg did not import or export the file";
-    EXPECT_EQ(entries(back), entries(kScriptedFile)) << back;
+    EXPECT_EQ(testing::matchEntries(back), testing::matchEntries(kScriptedFile)) << back;
     EXPECT_NE(back.find("Vemo : 0"), std::string::npos);
     EXPECT_NE(back.find("Wins 2 points"), std::string::npos);
 }
 
 TEST(MatchFileInGnubg, TheComparisonSeesAChangedMove) {
-    const std::string gnubg = gnubgProgram();
+    const std::string gnubg = testing::gnubgProgram();
     if (gnubg.empty()) GTEST_SKIP() << "GNU Backgammon is not installed";
     // 13/11* with a 6-2 is impossible from Vemo's 14-point: gnubg plays
     // something else, and the comparison must notice.
     std::string wrong = kScriptedFile;
     wrong.replace(wrong.find("13/11*"), 6, "14/11 ");
-    EXPECT_NE(entries(throughGnubg(gnubg, wrong)), entries(wrong));
+    EXPECT_NE(testing::matchEntries(testing::throughGnubg(gnubg, wrong)), testing::matchEntries(wrong));
 }
 
 }  // namespace

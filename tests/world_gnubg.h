@@ -1,0 +1,77 @@
+// GNU Backgammon as a reader of match files, for the tests: it imports a
+// file and writes it out again. It corrects an impossible move silently, so a
+// fault shows only when what comes back is compared entry by entry.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vemo::testing {
+
+// The program, or "" when it is not installed.
+inline std::string gnubgProgram() {
+    for (const char* candidate : {"/usr/games/gnubg", "/usr/bin/gnubg", "/usr/local/bin/gnubg"})
+        if (std::filesystem::exists(candidate)) return candidate;
+    return "";
+}
+
+// The entries of the move and result lines in order, each roll with its
+// moves sorted (GNU Backgammon writes the moves of a roll in its own order).
+inline std::vector<std::string> matchEntries(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    bool inGame = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(" Game ", 0) == 0) {
+            inGame = true;
+            continue;
+        }
+        if (!inGame || line.find(" : ") != std::string::npos || line.size() <= 5) continue;
+        for (std::string column : {line.substr(5, 28), line.size() > 33 ? line.substr(33) : std::string()}) {
+            std::istringstream words(column);
+            std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+            if (w.empty()) continue;
+            std::sort(w.begin() + 1, w.end());
+            std::string joined;
+            for (const auto& word : w) joined += word + " ";
+            out.push_back(joined);
+        }
+    }
+    return out;
+}
+
+inline std::string readWholeFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Imports the text into GNU Backgammon (money play without the Jacoby rule,
+// as Vemo plays) and returns what it exports again; "" when that fails.
+inline std::string throughGnubg(const std::string& program, const std::string& matText) {
+    static int calls = 0;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("world_mat_" + std::to_string(::getpid()) + "_" + std::to_string(++calls));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "game.mat") << matText;
+    std::ofstream(dir / "commands") << "set sound enable off\nset display off\nset jacoby off\n"
+                                    << "import mat " << (dir / "game.mat").string() << "\n"
+                                    << "export match mat " << (dir / "back.mat").string() << "\nquit\ny\n";
+    const std::string command = program + " -t -q < " + (dir / "commands").string() + " > " +
+                                (dir / "log").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::string back = status == 0 ? readWholeFile(dir / "back.mat") : "";
+    std::filesystem::remove_all(dir);
+    return back;
+}
+
+}  // namespace vemo::testing
