@@ -16,7 +16,7 @@ std::string moveText(const std::string& move) {
     return fromText + "-" + toText;
 }
 
-std::string signedText(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+std::string signedText(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
 
 std::string sideText(const GameState& g, bool human) {
     std::string points;
@@ -105,9 +105,12 @@ void MoveExplainer::computerChoosing(const GameState& g) {
     // The book's move is played when it holds one for this partial move.
     bookMove_ = m >= 1 && m <= 4 && g.bookMoves[m].size() == 4 &&
                 std::all_of(g.bookMoves[m].begin(), g.bookMoves[m].end(), [](char c) { return c >= '0' && c <= '9'; });
+    // Once one die is used, both entries hold the one still to play.
+    const int d1 = g.candidateDice[1], d2 = g.candidateDice[2];
+    const std::string dice = d1 == d2 ? "die to play " + std::to_string(d1)
+                                      : "dice to play " + std::to_string(d1) + " and " + std::to_string(d2);
     heading_ = "Game " + std::to_string(game_) + ", Vemo's turn " + std::to_string(turn_) + ", partial move " +
-               std::to_string(m) + " of " + std::to_string(g.movesInTurn) + ", dice to play " +
-               std::to_string(g.candidateDice[1]) + " and " + std::to_string(g.candidateDice[2]) + "\n" + positionText(g);
+               std::to_string(m) + " of " + std::to_string(g.movesInTurn) + ", " + dice + "\n" + positionText(g);
 }
 
 void MoveExplainer::computerChose(const GameState& g, const DriverTrace* trace, const std::optional<std::string>& move) {

@@ -11,8 +11,8 @@
 #include "game/match_export.h"
 #include "game/record.h"
 #include "game_harness.h"
-#include "selfplay/robot.h"
 #include "world_gnubg.h"
+#include "world_robot.h"
 
 namespace vemo {
 namespace {
@@ -103,12 +103,6 @@ TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
 // ---------------------------------------------------------------------------
 // Whole games: the robot plays the human's side.
 
-class SilentSound final : public Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
-
 struct FinishedGame {
     MatchLog log;
     std::vector<std::string> record;  // lines 3 .. recordLineNo
@@ -137,19 +131,12 @@ private:
 };
 
 std::vector<FinishedGame> robotGames(std::uint64_t seed, int count) {
-    GameState g;
-    SeededRandom dice(seed);
-    selfplay::RobotConsole robot(g, seed * 7919 + 1, selfplay::Style::Legal, count);
-    SilentSound sound;
-    MemoryRecordFiles files;
-    GameIo io{robot, sound, files, dice};
-    io.afterPartialMove = [&robot](const GameState& state) { robot.afterPartialMove(state); };
-    GameFlow flow(io, g);
-    MatchExport exporter(files);
-    GameCollector collector(g, exporter);
-    flow.addListener(exporter);
-    flow.addListener(collector);
-    EXPECT_EQ(flow.run(), GameFlow::Ending::Exit);
+    testing::RobotSession session(seed, count);
+    MatchExport exporter(session.files);
+    GameCollector collector(session.g, exporter);
+    session.flow.addListener(exporter);
+    session.flow.addListener(collector);
+    EXPECT_EQ(session.flow.run(), GameFlow::Ending::Exit);
     return collector.games;
 }
 

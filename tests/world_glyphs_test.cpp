@@ -1,0 +1,92 @@
+// Vemo's checkers as "X" (--glyphs, NO_COLOR): the new-game screen differs
+// from the usual one in exactly the computer's checker cells, checkers that
+// move, are hit or enter are drawn the same way, and without the setting
+// every checker stays an "O".
+#include <gtest/gtest.h>
+
+#include "game/board.h"
+#include "game/display.h"
+#include "game_harness.h"
+
+namespace vemo {
+namespace {
+
+using testing::Harness;
+
+// The setting is one for the whole run: every test leaves it off.
+class Glyphs : public ::testing::Test {
+protected:
+    void TearDown() override { setDistinctComputerCheckers(false); }
+};
+
+CellScreen newGameScreen() {
+    GameState g;
+    setUpNewGame(g);
+    CellScreen s;
+    s.setBackground(colour::kBlue);
+    s.clear();
+    drawNewGameScreen(s, g);
+    return s;
+}
+
+TEST_F(Glyphs, OnlyTheComputersCheckerCellsChange) {
+    ASSERT_FALSE(distinctComputerCheckers());  // off unless asked for
+    const CellScreen usual = newGameScreen();
+    setDistinctComputerCheckers(true);
+    const CellScreen marked = newGameScreen();
+
+    GameState g;
+    setUpNewGame(g);
+    int computerCells = 0;
+    for (int r = 1; r <= kScreenRows; ++r) {
+        for (int c = 1; c <= kScreenCols; ++c) {
+            const Cell& before = usual.cell(r, c);
+            const Cell& after = marked.cell(r, c);
+            EXPECT_EQ(after.fg, before.fg) << r << "," << c;
+            EXPECT_EQ(after.bg, before.bg) << r << "," << c;
+            if (before.ch == U'O' && before.fg == colour::kLightRed) {
+                EXPECT_EQ(after.ch, U'X') << r << "," << c;
+                ++computerCells;
+            } else {
+                EXPECT_EQ(after.ch, before.ch) << r << "," << c;
+            }
+        }
+    }
+    EXPECT_EQ(computerCells, 15);
+}
+
+TEST_F(Glyphs, AHumanHitSendsAnXToTheComputersBar) {
+    setDistinctComputerCheckers(true);
+    Harness h;
+    h.position({{5, -1}, {6, -14}, {1, 15}});
+    h.g.cubeOwner = 2;  // no cube question
+    h.g.manualDice = "j";
+    h.keys({" "}).lines({"4", "3", "1", "5"});
+    h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the second partial move
+    ASSERT_EQ(h.g.computerBar, 1);
+    const CheckerCell bar = checkerCell(kComputerBarSlot, 1), point = checkerCell(5, 1);
+    EXPECT_EQ(h.screen().cell(bar.row, bar.col).ch, U'X');
+    EXPECT_EQ(h.fg(bar.row, bar.col), colour::kLightRed);
+    EXPECT_EQ(h.screen().cell(point.row, point.col).ch, U'O');  // the human's hitter
+    EXPECT_EQ(h.fg(point.row, point.col), colour::kLightGreen);
+}
+
+TEST_F(Glyphs, TheComputerEnteringAndHittingIsDrawnAsX) {
+    for (bool distinct : {false, true}) {
+        setDistinctComputerCheckers(distinct);
+        Harness h;
+        h.position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
+        h.g.computerBar = 1;
+        h.g.computerOff = 14;
+        h.g.cubeOwner = 1;
+        h.g.manualDice = "j";
+        h.lines({"5", "3"});
+        h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the entry
+        const CheckerCell point = checkerCell(20, 1), humanBar = checkerCell(kHumanBarSlot, 1);
+        EXPECT_EQ(h.screen().cell(point.row, point.col).ch, distinct ? U'X' : U'O');
+        EXPECT_EQ(h.screen().cell(humanBar.row, humanBar.col).ch, U'O');
+    }
+}
+
+}  // namespace
+}  // namespace vemo
