@@ -147,17 +147,24 @@ else
 fi
 
 # --- standard input closed while the program waits ------------------------------
-# The keys come through a pipe: the title key and then blanks until the
-# writer stops; the time from the end of the pipe to the end of the program
-# must be under a second.
-start eof 80 30 "{ printf x; for i in \$(seq 1 10); do sleep 0.2; printf ' '; done; sleep 1; date +%s.%N > '$work/eof.closed'; } |"
-for _ in $(seq 1 80); do [ -s "$work/eof.ended" ] && break; sleep 0.1; done
-[ -s "$work/eof.ended" ] || fail "the program did not end when its input ended" "$session:eof"
-[ -s "$work/eof.closed" ] || fail "the input was not closed"
+# Standard input is the terminal of another window (the program's own window
+# stays its screen and controlling terminal); that window is closed while the
+# title screen waits for a key. From the close to the end of the program must
+# take under a second.
+tmux new-window -d -t "$session" -n keys "tty > '$work/keys.tty'; sleep 120"
+for _ in $(seq 1 50); do [ -s "$work/keys.tty" ] && break; sleep 0.1; done
+[ -s "$work/keys.tty" ] || fail "the keys window has no terminal"
+start eof 80 30 "< $(cat "$work/keys.tty")"
+wait_for "$session:eof" "V E M O"
+sleep 0.3
+date +%s.%N > "$work/eof.closed"
+tmux kill-window -t "$session:keys"
+for _ in $(seq 1 50); do [ -s "$work/eof.ended" ] && break; sleep 0.1; done
+[ -s "$work/eof.ended" ] || fail "the program did not end when its input was closed" "$session:eof"
 delay=$(awk -v a="$(cat "$work/eof.closed")" -v b="$(cat "$work/eof.ended")" 'BEGIN { printf "%.3f", b - a }')
 echo "input closed -> program ended: $delay s"
-awk -v d="$delay" 'BEGIN { exit !(d < 1.0) }' || fail "the program took $delay s to end after its input ended"
-[ "$(cat "$work/eof.exit")" = 0 ] || fail "after the end of input the status is $(cat "$work/eof.exit")"
+awk -v d="$delay" 'BEGIN { exit !(d < 1.0) }' || fail "the program took $delay s to end after its input was closed"
+ended_with eof 0
 
 # --- a resize below 40x25 and back, during a game --------------------------------
 start resize 80 30
