@@ -242,7 +242,9 @@ FlowState GameFlow::computerPartialMove() {
         waitForKey(io_, g_);
         return FlowState::ComputerMoveEnd;
     }
-    auto [from, to] = parseComputerMove(*move);
+    // Plain names, not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    const std::pair<int, int> fromTo = parseComputerMove(*move);
+    const int from = fromTo.first, to = fromTo.second;
     const int fromCountBefore = from == 25 ? g_.computerBar : -g_.board[from];
     AppliedComputerMove applied = applyComputerMove(g_, *move);
     tell([&](GameEvents& l) { l.moved(false, from, to, applied.hit); });
