@@ -164,8 +164,15 @@ std::string matchFileText(const MatchLog& log, const std::string& humanName) {
     names.resize(std::max(names.size() + 1, kNameWidth), ' ');
     out += names + safeName(humanName, "Spieler") + " : " + std::to_string(log.humanScore) + "\n";
 
+    // A game abandoned with "end" stops in the human's turn, after its roll:
+    // that unfinished turn is left out, as a reader would take it for a
+    // complete one.
+    std::size_t count = log.actions.size();
+    if (log.result == MatchLog::Result::None && count > 0 && log.actions.back().human &&
+        log.actions.back().kind == MatchLog::Action::Kind::Roll)
+        --count;
     MoveLines lines;
-    for (const MatchLog::Action& a : log.actions) lines.add(a.human, actionText(a));
+    for (std::size_t i = 0; i < count; ++i) lines.add(log.actions[i].human, actionText(log.actions[i]));
     if (log.result != MatchLog::Result::None) lines.addResult(log.result == MatchLog::Result::HumanWon, winText(log.points));
     return out + lines.text();
 }

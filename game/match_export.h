@@ -55,8 +55,9 @@ struct MatchLog {
 // The whole file: a money session ("0 point match") of this one game, the
 // computer's column first. A closed-out turn, which the game does not roll,
 // is written as a roll of 1 and 1 without a move, since every turn of the
-// file needs dice (and every roll dances then). An empty human name is
-// written as "Spieler".
+// file needs dice (and every roll dances then). A game abandoned with "end"
+// (no result) ends before the human's unfinished last turn. An empty human
+// name is written as "Spieler".
 std::string matchFileText(const MatchLog& log, const std::string& humanName);
 
 // "VEMO.001.mat" beside the record "VEMO.001".

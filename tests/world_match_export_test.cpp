@@ -75,9 +75,10 @@ std::string movesOf(bool human, std::initializer_list<MatchLog::Move> moves, int
     MatchLog log;
     log.roll(human, d1, d2);
     for (const auto& m : moves) log.move(human, m.from, m.to, m.hit);
+    log.win(human, 1);  // a finished game: its last turn is written
     std::string text = matchFileText(log, "");
-    std::string line = text.substr(text.find("  1) "));
-    line.pop_back();  // the line feed
+    const std::size_t start = text.find("  1) ");
+    std::string line = text.substr(start, text.find('\n', start) - start);
     return human ? line.substr(33) : line.substr(5);
 }
 
@@ -105,6 +106,7 @@ TEST(MatchFile, ARollWithoutAMoveAndAClosedOutTurn) {
     log.roll(kComputer, 6, 6);       // no move possible
     log.roll(kHuman, 2, 1);
     log.move(kHuman, 26, 2, false);  // a move of the human only ever joins the human's roll
+    log.win(kComputer, 1);
     std::string text = matchFileText(log, "");
     EXPECT_NE(text.find("  1) 42: 6/2                     11:\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  2) 66:                         21: 25/23\n"), std::string::npos) << text;
@@ -157,10 +159,21 @@ TEST(MatchFile, TheResultStandsInTheWinnersColumn) {
     }
 }
 
-TEST(MatchFile, AnAbandonedGameHasNoResult) {
+TEST(MatchFile, AnAbandonedGameHasNoResultAndNoUnfinishedTurn) {
     MatchLog log = scriptedGame();
     log.result = MatchLog::Result::None;
     EXPECT_EQ(matchFileText(log, "").find("Wins"), std::string::npos);
+    EXPECT_NE(matchFileText(log, "").find("  6)  Drops\n"), std::string::npos);
+    // "end" typed in the middle of the human's turn: its roll goes too.
+    MatchLog ended;
+    ended.roll(kComputer, 3, 1);
+    ended.move(kComputer, 8, 5, false);
+    ended.move(kComputer, 6, 5, false);
+    ended.roll(kHuman, 6, 2);
+    ended.move(kHuman, 1, 7, false);
+    EXPECT_EQ(matchFileText(ended, "").substr(matchFileText(ended, "").find("  1)")), "  1) 31: 8/5 6/5\n");
+    ended.win(kHuman, 1);  // a finished game keeps every turn
+    EXPECT_NE(matchFileText(ended, "").find("62: 24/18"), std::string::npos);
 }
 
 TEST(MatchFile, GameNumberScoresAndNames) {

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The program's options in a real terminal (tmux): --help and --version on
+# standard output, wrong options and an --explain file that cannot be opened
+# refused before the terminal starts, a terminal that cannot place the
+# cursor refused, Vemo's checkers as X with --glyphs and NO_COLOR, and one
+# abandoned game with --mat and --explain: the record, the match file beside
+# it, and explanations appended to what the file held.
+set -euo pipefail
+
+vemo="$(cd "${VEMO_BINARY_DIR:?}" && pwd)/vemo"
+src="${VEMO_SOURCE_DIR:?}"
+[ -x "$vemo" ] || { echo "no program at $vemo"; exit 1; }
+command -v tmux > /dev/null || { echo "tmux is needed"; exit 1; }
+
+work="$(mktemp -d)"
+export TMUX_TMPDIR="$work"   # a tmux server of our own
+cleanup() { tmux kill-server 2> /dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# --- without a terminal ---------------------------------------------------------
+"$vemo" --help > "$work/out" 2> "$work/err" || fail "--help failed"
+[ ! -s "$work/err" ] || fail "--help wrote to standard error"
+head -n 1 "$work/out" | grep -qx 'Usage: vemo \[OPTION\]\.\.\.' || fail "--help: no usage line"
+for option in --seed --mute --glyphs --mat --explain --help --version; do
+    grep -q -- "^ *$option" "$work/out" || fail "--help does not list $option"
+done
+version="$(sed -n 's/^project(vemo VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")"
+"$vemo" --version > "$work/out" || fail "--version failed"
+[ "$(head -n 1 "$work/out")" = "vemo $version" ] || fail "--version: '$(head -n 1 "$work/out")', wanted 'vemo $version'"
+
+expect_refusal() {  # status, text on stderr, arguments...
+    local status="$1" text="$2"; shift 2
+    set +e; "$vemo" "$@" > "$work/out" 2> "$work/err" < /dev/null; local got=$?; set -e
+    [ "$got" = "$status" ] || fail "vemo $*: exit status $got, wanted $status"
+    [ ! -s "$work/out" ] || fail "vemo $*: wrote to standard output"
+    grep -qF -- "$text" "$work/err" || fail "vemo $*: stderr lacks '$text': $(cat "$work/err")"
+}
+expect_refusal 2 "Try 'vemo --help'" --bogus
+expect_refusal 2 "requires an argument" --explain
+expect_refusal 2 "invalid seed" --seed x
+expect_refusal 1 "$work/no/such/dir/why.txt" --explain "$work/no/such/dir/why.txt"
+expect_refusal 1 "Is a directory" --explain="$work"
+expect_refusal 1 "terminal cannot be used" --mat
+
+# --- in a terminal ----------------------------------------------------------------
+screen() { tmux capture-pane -p -t "$1"; }
+wait_for() {  # pane, text
+    for _ in $(seq 1 100); do
+        screen "$1" | grep -qF -- "$2" && return 0
+        sleep 0.1
+    done
+    echo "FAIL: '$2' never appeared"; screen "$1"; exit 1
+}
+start() {  # name, then the command line run in $work
+    local name="$1"; shift
+    tmux new-session -d -s "$name" -x 80 -y 30 \
+        "cd '$work' && $* 2> '$work/$name.err'; echo \$? > '$work/$name.exit'; sleep 60"
+}
+exit_status() {
+    for _ in $(seq 1 100); do [ -s "$work/$1.exit" ] && break; sleep 0.1; done
+    cat "$work/$1.exit" 2> /dev/null || echo "none"
+}
+
+start dumb "TERM=dumb '$vemo'"
+[ "$(exit_status dumb)" = 1 ] || fail "TERM=dumb: exit status $(exit_status dumb), wanted 1"
+grep -qF "cannot place the cursor" "$work/dumb.err" || fail "TERM=dumb: $(cat "$work/dumb.err")"
+
+# The board after the title and the new game's key (the board is centred: its
+# rows 5..21 are lines 7..23 of the 30-line pane).
+board_after_start() {  # name, then the command line
+    local name="$1"; shift
+    start "$name" "$@"
+    wait_for "$name" "V E M O"
+    tmux send-keys -t "$name" x
+    wait_for "$name" "BAR"
+    screen "$name" | sed -n '7,23p' | cut -c 21-60
+}
+board="$(board_after_start plain "NO_COLOR= '$vemo' --mute --seed 2")"
+grep -q X <<< "$board" && fail "X on the board without --glyphs and with an empty NO_COLOR"
+[ "$(grep -o O <<< "$board" | wc -l)" = 30 ] || fail "not 30 checkers as O: $board"
+for how in "NO_COLOR=1 '$vemo' --mute --seed 2" "'$vemo' --mute --glyphs --seed 2"; do
+    name="glyphs$RANDOM"
+    board="$(board_after_start "$name" "$how")"
+    [ "$(grep -o X <<< "$board" | wc -l)" = 15 ] || fail "$how: not 15 of Vemo's checkers as X: $board"
+    [ "$(grep -o O <<< "$board" | wc -l)" = 15 ] || fail "$how: not 15 of the human's checkers as O: $board"
+done
+
+# --- a game abandoned with --mat and --explain (seed 2: Vemo opens) ----------------
+printf 'earlier explanations\n' > "$work/why.txt"
+start game "'$vemo' --mute --seed 2 --mat --explain why.txt"
+wait_for game "V E M O"
+tmux send-keys -t game x      # the title
+wait_for game "BAR"
+# keys through the opening roll and Vemo's partial moves, until the human's
+# from field (board row 23, pane line 25) waits for an entry
+for _ in $(seq 1 12); do
+    before="$(screen game)"
+    sed -n '25p' <<< "$before" | grep -q "von :" && break
+    tmux send-keys -t game x
+    for _ in $(seq 1 50); do [ "$(screen game)" != "$before" ] && break; sleep 0.1; done
+done
+screen game | sed -n '25p' | grep -q "von :" || { screen game; fail "the human's from field never came"; }
+tmux send-keys -t game -l end; tmux send-keys -t game Enter
+wait_for game "Speichern   j/n ?"
+tmux send-keys -t game -l j; tmux send-keys -t game Enter
+wait_for game "Spieler ?"
+tmux send-keys -t game -l Max; tmux send-keys -t game Enter
+wait_for game "Neues Spiel j/n ?"
+tmux send-keys -t game -l n; tmux send-keys -t game Enter
+wait_for game "Tsch"
+tmux send-keys -t game x
+[ "$(exit_status game)" = 0 ] || fail "the game's exit status $(exit_status game): $(cat "$work/game.err")"
+
+[ -f "$work/VEMO.001" ] || fail "no record VEMO.001"
+mat="$work/VEMO.001.mat"
+[ -f "$mat" ] || fail "no match file VEMO.001.mat"
+grep -qx ' 0 point match' "$mat" || fail "the match file has no match line: $(cat "$mat")"
+grep -qE '^ Vemo : 0 +Max : 0$' "$mat" || fail "the match file does not name Vemo and Max: $(cat "$mat")"
+grep -qE '^  1\) [1-6][1-6]: [0-9]+/[0-9]+\*? [0-9]+/[0-9]+' "$mat" || fail "no opening roll of Vemo: $(cat "$mat")"
+grep -q 'Wins' "$mat" && fail "an abandoned game has a result: $(cat "$mat")"
+if [ -x /usr/games/gnubg ]; then
+    printf 'set sound enable off\nset display off\nimport mat %s\nexport match mat %s\nquit\ny\n' \
+        "$mat" "$work/back.mat" | /usr/games/gnubg -t -q > "$work/gnubg.log" 2>&1 || fail "gnubg failed"
+    grep -qE '^ Vemo : 0 +Max : 0' "$work/back.mat" || fail "gnubg did not read the match file back"
+fi
+
+[ "$(head -n 1 "$work/why.txt")" = "earlier explanations" ] || fail "the explanations file was truncated"
+grep -q "^Game 1, Vemo's turn 1, partial move 1 of 2" "$work/why.txt" || fail "no explanation of Vemo's opening: $(cat "$work/why.txt")"
+[ "$(grep -c '^Game 1, ' "$work/why.txt")" -ge 2 ] || fail "not every partial move of the opening is explained"
+echo "e2e world_options: ok"
