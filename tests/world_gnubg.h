@@ -24,9 +24,13 @@ inline std::string gnubgProgram() {
 }
 
 // The entries of the move and result lines in order, each roll with its
-// moves sorted (GNU Backgammon writes the moves of a roll in its own order).
+// moves sorted: GNU Backgammon writes the moves of a roll in its own order,
+// and marks a hit on the first of its moves that reaches the point, so the
+// hits are compared as the points where they happened. Entries are found by
+// their words (a roll "64:", "Doubles", "Takes", "Drops", "Wins"), since a
+// long roll pushes the second column to the right; a result keeps its column.
 inline std::vector<std::string> matchEntries(const std::string& text) {
-    std::vector<std::string> out;
+    std::vector<std::vector<std::string>> entries;
     std::istringstream in(text);
     std::string line;
     bool inGame = false;
@@ -36,16 +40,35 @@ inline std::vector<std::string> matchEntries(const std::string& text) {
             inGame = true;
             continue;
         }
-        if (!inGame || line.find(" : ") != std::string::npos || line.size() <= 5) continue;
-        for (std::string column : {line.substr(5, 28), line.size() > 33 ? line.substr(33) : std::string()}) {
-            std::istringstream words(column);
-            std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
-            if (w.empty()) continue;
-            std::sort(w.begin() + 1, w.end());
-            std::string joined;
-            for (const auto& word : w) joined += word + " ";
-            out.push_back(joined);
+        if (!inGame || line.find(" : ") != std::string::npos) continue;
+        std::istringstream words(line);
+        bool first = true;
+        for (std::string w; words >> w; first = false) {
+            if (first && w.back() == ')') continue;  // the line's number
+            const bool roll = w.size() == 3 && w[2] == ':';
+            if (roll || w == "Doubles" || w == "Takes" || w == "Drops") {
+                entries.push_back({w});
+            } else if (w == "Wins") {
+                entries.push_back({line.find("Wins") > 30 ? "Wins(right)" : "Wins(left)"});
+            } else if (!entries.empty()) {
+                entries.back().push_back(w);
+            }
         }
+    }
+    std::vector<std::string> out;
+    for (std::vector<std::string>& w : entries) {
+        std::vector<std::string> hits;
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            if (w[i].back() != '*' || w[i].find('/') == std::string::npos) continue;
+            w[i].pop_back();
+            hits.push_back("*" + w[i].substr(w[i].find('/') + 1));
+        }
+        if (w[0].back() == ':') std::sort(w.begin() + 1, w.end());
+        std::sort(hits.begin(), hits.end());
+        std::string joined;
+        for (const auto& word : w) joined += word + " ";
+        for (const auto& hit : hits) joined += hit + " ";
+        out.push_back(joined);
     }
     return out;
 }

@@ -197,8 +197,10 @@ TEST(MatchExportInTheGame, GnubgReadsRobotGamesBackUnchanged) {
     const std::string gnubg = testing::gnubgProgram();
     if (gnubg.empty()) GTEST_SKIP() << "GNU Backgammon is not installed";
     std::size_t longest = 0;
-    for (std::uint64_t seed : {21u, 22u}) {
+    int closedOut = 0;
+    for (std::uint64_t seed : {1u, 6u}) {  // sessions with a closed-out side among their games
         for (const FinishedGame& f : robotGames(seed, 4)) {
+            for (const auto& a : f.log.actions) closedOut += a.kind == MatchLog::Action::Kind::Roll && a.die1 == 0;
             const std::string text = matchFileText(f.log, "Robot");
             const std::string back = testing::throughGnubg(gnubg, text);
             ASSERT_FALSE(back.empty()) << text;
@@ -207,6 +209,7 @@ TEST(MatchExportInTheGame, GnubgReadsRobotGamesBackUnchanged) {
         }
     }
     EXPECT_GT(longest, 40u);  // at least one game went on to the bearing off
+    EXPECT_GT(closedOut, 0);  // and the closed-out turns read back as dances
 }
 
 }  // namespace
