@@ -1,8 +1,7 @@
 // libFuzzer target: the keyboard input of the game flow. The input is the
-// keys pressed in a whole session on the in-memory screen; the checker counts,
-// pip counts and screen cells are checked after every partial move of either
-// side (the record replay needs to know where a game starts, which the keys
-// do not tell; self-play checks it). The first
+// keys pressed in a whole session on the in-memory screen; the invariants of
+// self-play (checker counts, pip counts, screen cells, the record replayed)
+// are checked after every partial move of either side. The first
 // eight bytes seed the dice.
 //
 // A byte below 0x80 is one key (0x0d Enter, 0x08 and 0x7f Backspace, 0x1b
@@ -16,6 +15,7 @@
 #include <string>
 
 #include "game/flow.h"
+#include "game/game_events.h"
 #include "platform/memory_screen.h"
 #include "platform/record_files.h"
 #include "selfplay/invariants.h"
@@ -43,6 +43,16 @@ void pressByte(vemo::MemoryConsole& console, std::uint8_t b) {
     else console.press(" ");
 }
 
+// Each new game starts the record replay from the start position.
+class NewGames final : public vemo::GameEvents {
+public:
+    explicit NewGames(vemo::selfplay::RecordReplay& replay) : replay_(replay) {}
+    void gameStarted(const vemo::GameState&) override { replay_.beginGame(); }
+
+private:
+    vemo::selfplay::RecordReplay& replay_;
+};
+
 [[noreturn]] void fault(const std::vector<std::string>& v) {
     for (const auto& s : v) std::fprintf(stderr, "game_keys_fuzz: %s\n", s.c_str());
     std::abort();
@@ -62,13 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vemo::SeededRandom dice(seed);
     vemo::GameState g;
     vemo::GameIo io{console, sound, files, dice};
+    vemo::selfplay::RecordReplay replay;
     io.afterPartialMove = [&](const vemo::GameState& s) {
         std::vector<std::string> v = vemo::selfplay::checkCheckers(s);
-        for (auto found : {vemo::selfplay::checkPipCounts(s), vemo::selfplay::checkScreen(console.screen(), s)})
+        for (auto found : {vemo::selfplay::checkPipCounts(s), vemo::selfplay::checkScreen(console.screen(), s), replay.check(s)})
             v.insert(v.end(), found.begin(), found.end());
         if (!v.empty()) fault(v);
     };
     vemo::GameFlow flow(io, g);
+    NewGames newGames(replay);
+    flow.addListener(newGames);
     try {
         flow.run();  // ends when the keys run out, or when no new game is wanted
     } catch (const std::exception& e) {
