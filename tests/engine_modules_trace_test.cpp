@@ -82,6 +82,10 @@ TEST_F(EngineModuleTrace, BewertAndPunktInTheStartPosition) {
         {3, 1, "0805", "PUNKT", {"234", "235", "264", "265"}, 12},
         {3, 1, "0605", "PUNKT", {"236", "237", "264", "265"}, 12},
         {3, 1, "0603", "PUNKT", {"227", "228"}, -11},
+        // Rows read off by hand: FEIN 1, 3, 7, 9, 24 for running a back checker
+        // with 6-5; FELD 70 (the other die covers 3 from the 6-point) for 8 to 3 with 5-3.
+        {6, 5, "2418", "FEIN", {"1", "3", "7", "9", "24"}, 18},
+        {5, 3, "0803", "FELD", {"70"}, 6},
     };
     std::map<std::pair<int, int>, std::map<std::string, std::map<std::string, StageSeen>>> seen;
     for (const Case& c : cases) {
@@ -93,6 +97,23 @@ TEST_F(EngineModuleTrace, BewertAndPunktInTheStartPosition) {
         const StageSeen& s = moves[c.move][c.module];
         EXPECT_EQ(s.fired, c.fired) << c.d1 << "-" << c.d2 << " " << c.move << " " << c.module;
         EXPECT_EQ(s.change, c.change) << c.d1 << "-" << c.d2 << " " << c.move << " " << c.module;
+    }
+}
+
+TEST_F(EngineModuleTrace, AbspielCoversTheLoneSingleInTheBearIn) {
+    // Three on 6, two on 5, one on 3, a human checker on 2, 3-2 on the first
+    // partial move: the rearmost-checker analysis gives +6 to moving the single
+    // from 3 to 1 and +45 to covering it from 6 (and from 5).
+    const json answer = chooseThroughProgram(
+        R"({"op":"choose","state":{"die1":3,"die2":2,"candidateDice":[3,2],"movesInTurn":2,)"
+        R"("board":[0,0,1,-1,0,-2,-3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"computerOff":9,"humanOff":14,)"
+        R"("computerRearmost":6,"humanRearmost":2,"computerPips":25,"humanPips":23}})");
+    auto moves = stagesByMove(answer);
+    const std::pair<const char*, int> cases[] = {{"0301", 6}, {"0603", 45}, {"0503", 45}};
+    for (auto [move, change] : cases) {
+        ASSERT_TRUE(moves[move].contains("ABSPIEL")) << move;
+        EXPECT_EQ(moves[move]["ABSPIEL"].fired, std::vector<std::string>{"A4"}) << move;
+        EXPECT_EQ(moves[move]["ABSPIEL"].change, change) << move;
     }
 }
 
