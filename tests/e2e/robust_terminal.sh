@@ -21,7 +21,8 @@ reader=""
 cleanup() {
   [ -n "$reader" ] && kill "$reader" 2>/dev/null || true
   tmux kill-server 2>/dev/null || true
-  rm -rf "$work"
+  # processes of the killed server may still be writing there
+  for _ in 1 2 3 4 5 6 7 8 9 10; do rm -rf "$work" 2>/dev/null && break; sleep 0.2; done; true
 }
 trap cleanup EXIT
 
