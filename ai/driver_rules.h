@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ai/context.h"
+#include "game/board.h"
 #include "game/game_state.h"
 
 namespace vemo {
@@ -18,9 +19,6 @@ namespace vemo {
 // INT(humanPips / 5): a fifth of the human's pip count, rounded down.
 inline int fifthOfHumanPips(const GameState& g) { return static_cast<int>(std::floor(g.humanPips / 5.0)); }
 
-// The computer trails the race by more than a fifth of the human's pip count
-// plus its prime allowance.
-inline bool raceBehind(const GameState& g) { return fifthOfHumanPips(g) < g.pipGap - g.primeBonus; }
 
 // The two-digit from- and to-point of a candidate text ("2418w1": 24, 18); 0 for
 // a text too short to hold them.

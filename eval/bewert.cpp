@@ -17,6 +17,7 @@
 
 #include "eval/modules.h"
 #include "eval/rule_notation.h"
+#include "game/board.h"
 
 namespace vemo {
 namespace {
@@ -77,7 +78,7 @@ public:
           hp(g.humanPips),
           e(f - t == d1 ? d2 : d1),
           r(f - d1 - d2),
-          raceBehind(floorDiv(hp, 5) < g.pipGap - g.primeBonus) {}
+          raceBehind(vemo::raceBehind(g)) {}
 
     void run() {
         rules1to50();

@@ -11,6 +11,7 @@
 
 #include "eval/modules.h"
 #include "eval/rule_notation.h"
+#include "game/board.h"
 
 namespace vemo {
 namespace {
@@ -56,7 +57,7 @@ private:
 
     // The driver's race test: the computer trails by more than a fifth of the
     // human's pips plus its prime allowance.
-    bool raceBehind() const { return floorDiv(hp, 5) < g.pipGap - g.primeBonus; }
+    bool raceBehind() const { return vemo::raceBehind(g); }
 
     // A row that looks at the die this partial move does not use: tried with
     // e = d2 (unless the move used d2), then with e = d1 (unless it used d1);

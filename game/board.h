@@ -25,6 +25,14 @@ void detectRace(GameState& g);
 // computerBoardPips, humanBoardPips and pipGap (bar checkers not counted).
 void computeBoardPipSums(GameState& g);
 
+// The race test: INT(humanPips / 5) < pipGap - primeBonus, the computer trails
+// the race by more than a fifth of the human's pip count plus its prime allowance.
+inline bool raceBehind(const GameState& g) {
+    int fifth = g.humanPips / 5;
+    if (g.humanPips % 5 != 0 && g.humanPips < 0) --fifth;  // INT rounds towards minus infinity
+    return fifth < g.pipGap - g.primeBonus;
+}
+
 // Computer checkers on points 1..6 plus those borne off.
 int computerHomeAndOff(const GameState& g);
 
