@@ -7,6 +7,7 @@
 #include <array>
 
 #include "game/board.h"
+#include "game/move_text.h"
 
 namespace vemo {
 
@@ -19,13 +20,6 @@ std::string twoDigits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
 }
 
-int digitsAt(const CandidateMove& c, std::size_t pos) {
-    if (c.size() < pos + 2) return 0;
-    return (c[pos] - '0') * 10 + (c[pos + 1] - '0');
-}
-
-int fromOf(const CandidateMove& c) { return digitsAt(c, 0); }
-int toOf(const CandidateMove& c) { return digitsAt(c, 2); }
 // 1 for "w1", 2 for "w2".
 int tagOf(const CandidateMove& c) { return (c.size() >= 6 && c[5] == '2') ? 2 : 1; }
 
@@ -122,12 +116,12 @@ void twoBarEntries(GameState& g) {
 // rest of the roll be played.
 void applyTwoCandidateRule(GameState& g) {
     const CandidateMove& first = g.candidates[1];
-    if (fromOf(first) == kBar) {
+    if (candidateFromPoint(first) == kBar) {
         twoBarEntries(g);
         return;
     }
-    const int P = fromOf(first);
-    if (P != fromOf(g.candidates[2])) return;
+    const int P = candidateFromPoint(first);
+    if (P != candidateFromPoint(g.candidates[2])) return;
     twoCandidatesFromOnePoint(g, P);
 }
 
@@ -200,9 +194,9 @@ void applySamePointRule(GameState& g) {
     for (int i = 1; i <= g.candidateCount && lone == 0; ++i)
         if (tagOf(g.candidates[i]) == loneTag) lone = i;
 
-    const int P = fromOf(g.candidates[lone]);
+    const int P = candidateFromPoint(g.candidates[lone]);
     for (int i = 1; i <= g.candidateCount; ++i) {
-        if (i == lone || fromOf(g.candidates[i]) != P) continue;
+        if (i == lone || candidateFromPoint(g.candidates[i]) != P) continue;
         if (removeSamePointMove(g, P)) removeCandidate(g, i);
         return;
     }
@@ -218,8 +212,8 @@ void applySingleDieRule(GameState& g) {
     std::array<bool, kMaxCandidates + 1> marked{};
     int markedCount = 0;
     for (int i = 1; i <= g.candidateCount; ++i) {
-        const int P = fromOf(g.candidates[i]);
-        const int T = toOf(g.candidates[i]);
+        const int P = candidateFromPoint(g.candidates[i]);
+        const int T = candidateToPoint(g.candidates[i]);
         if (T == kOff) continue;
         const int U = P - d1 - d2;
         bool mark = false;

@@ -13,21 +13,13 @@
 #include "ai/context.h"
 #include "game/board.h"
 #include "game/game_state.h"
+#include "game/move_text.h"
 
 namespace vemo {
 
 // INT(humanPips / 5): a fifth of the human's pip count, rounded down.
 inline int fifthOfHumanPips(const GameState& g) { return static_cast<int>(std::floor(g.humanPips / 5.0)); }
 
-
-// The two-digit from- and to-point of a candidate text ("2418w1": 24, 18); 0 for
-// a text too short to hold them.
-inline int candidateFromPoint(const CandidateMove& c) {
-    return c.size() >= 2 ? (c[0] - '0') * 10 + (c[1] - '0') : 0;
-}
-inline int candidateToPoint(const CandidateMove& c) {
-    return c.size() >= 4 ? (c[2] - '0') * 10 + (c[3] - '0') : 0;
-}
 
 // The die the candidate leaves for later: die1 for a double or a "w2" move,
 // otherwise die2.

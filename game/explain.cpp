@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/move_text.h"
+#include "game/record.h"
+
 namespace vemo {
 
 namespace {
@@ -10,10 +13,7 @@ namespace {
 // "24-18", "bar-20", "3-ab": the move as the record writes it.
 std::string moveText(const std::string& move) {
     if (move.size() < 4) return move;
-    const int from = std::atoi(move.substr(0, 2).c_str()), to = std::atoi(move.substr(2, 2).c_str());
-    const std::string fromText = from == 25 ? "bar" : std::to_string(from);
-    const std::string toText = to == 30 ? "ab" : std::to_string(to);
-    return fromText + "-" + toText;
+    return fromText(candidateFromPoint(move)) + "-" + toText(candidateToPoint(move));
 }
 
 std::string signedText(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
