@@ -5,6 +5,8 @@
 
 #include "ai/book.h"
 #include "ai/candidates.h"
+#include "game/computer_move.h"
+#include "game/move_text.h"
 
 namespace vemo {
 
@@ -14,15 +16,8 @@ namespace {
 // the used die takes the value of the other, so that the dice of the tags are
 // right should a later partial move of the turn be chosen by the driver.
 void markBookDieUsed(GameState& g, const std::string& move) {
-    const int from = std::stoi(move.substr(0, 2));
-    const int to = std::stoi(move.substr(2, 2));
-    const int d1 = g.candidateDice[1], d2 = g.candidateDice[2];
-    bool usedSecond;
-    if (to == 30)
-        usedSecond = from == d2 || (from != d1 && d2 >= d1);
-    else
-        usedSecond = from - to == d2;
-    if (usedSecond)
+    if (computerMoveUsesSecondDie(candidateFromPoint(move), candidateToPoint(move), g.candidateDice[1],
+                                  g.candidateDice[2]))
         g.candidateDice[2] = g.candidateDice[1];
     else
         g.candidateDice[1] = g.candidateDice[2];

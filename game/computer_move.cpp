@@ -5,6 +5,7 @@
 #include "ai/candidates.h"
 #include "game/board.h"
 #include "game/features.h"
+#include "game/move_text.h"
 #include "game/record.h"
 
 namespace vemo {
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int kComputerBar = 25;
 constexpr int kOff = 30;
-
-int twoDigitsAt(const std::string& move, std::size_t pos) {
-    if (move.size() < pos + 2) return 0;
-    return (move[pos] - '0') * 10 + (move[pos + 1] - '0');
-}
 
 // For a double: the from-point of the previous partial move, unless the same
 // point moves again or the second partial move did not follow a single bar entry.
@@ -29,22 +25,20 @@ void keepPreviousFromPoint(GameState& g, int from) {
         g.previousFromPoint = from;
 }
 
-// Did the move from moveFrom to moveTo use die2 (else die1)?
-bool usedSecondDie(const GameState& g) {
-    const int p = g.moveFrom;
-    if (g.moveTo == kOff) {
-        if (p == g.die2) return true;
-        if (p == g.die1) return false;
-        return g.die2 >= g.die1;
-    }
-    return p - g.moveTo == g.die2;
-}
-
 }  // namespace
 
+bool computerMoveUsesSecondDie(int from, int to, int first, int second) {
+    if (to == kOff) {
+        if (from == second) return true;
+        if (from == first) return false;
+        return second >= first;
+    }
+    return from - to == second;
+}
+
 AppliedComputerMove applyComputerMove(GameState& g, const std::string& move) {
-    const int from = twoDigitsAt(move, 0);
-    const int to = twoDigitsAt(move, 2);
+    const int from = candidateFromPoint(move);
+    const int to = candidateToPoint(move);
     const bool hit = to >= 1 && to <= 24 && g.board[to] == 1;
 
     addRecordLine(g, computerMoveLine(from, to, hit));
@@ -84,7 +78,7 @@ ComputerMoveEnd finishComputerPartialMove(GameState& g) {
     ComputerMoveEnd end;
     const bool diceUpdate = (g.movesInTurn == 2 && g.moveNumber == 1) || (g.movesInTurn == 4 && g.moveNumber == 3);
     if (diceUpdate) {
-        if (usedSecondDie(g)) {
+        if (computerMoveUsesSecondDie(g.moveFrom, g.moveTo, g.die1, g.die2)) {
             end.clearedDiceRow = 3;
             g.die2 = g.die1;
         } else {
