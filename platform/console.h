@@ -47,6 +47,11 @@ public:
     // next row, or stays behind the text when stayOnRow is set.
     std::string readLine(bool stayOnRow, std::size_t maxChars = kScreenCols);
 
+    // One line of help for new players, shown outside the 40 x 25 cells where
+    // the backend has room for it (below the classic screen); "" clears it. A
+    // backend without such room ignores it, and the cells never change.
+    virtual void setHelpLine(std::string_view text) { (void)text; }
+
 protected:
     // The keys of a typed line; a backend may treat them apart from single waits.
     virtual std::string lineKey() { return waitKey(); }
