@@ -110,6 +110,8 @@ Result humanWinResult(const GameState& g, bool refused) {
     return Result::Gammon;
 }
 
+int resultFactor(Result r) { return computerShow(r).factor; }
+
 void showComputerWin(GameIo& io, GameState& g, bool refused) {
     showWin(io, g, kComputerSide, computerShow(computerWinResult(g, refused)), g.computerScore);
 }

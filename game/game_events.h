@@ -9,6 +9,7 @@
 
 #include "ai/driver.h"
 #include "game/game_state.h"
+#include "game/wait_for.h"
 
 namespace vemo {
 
@@ -38,6 +39,12 @@ public:
     virtual bool wantsTrace() const { return false; }
     virtual void computerChoosing(const GameState&) {}
     virtual void computerChose(const GameState&, const DriverTrace* /*trace*/, const std::optional<std::string>& /*move*/) {}
+
+    // Before every wait for a key or a typed line: what the game waits for,
+    // with the game as it stands at that moment.
+    virtual void waiting(const GameState&, WaitFor) {}
+    // "Falsche Eingabe !" is shown, for this reason.
+    virtual void wrongEntry(const GameState&, WrongEntry) {}
 };
 
 }  // namespace vemo

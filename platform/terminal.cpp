@@ -136,7 +136,10 @@ void TerminalConsole::render() {
         refresh();
         return;
     }
-    const int top = (LINES - kScreenRows) / 2, left = (COLS - kScreenCols) / 2;
+    int top = (LINES - kScreenRows) / 2;
+    const int left = (COLS - kScreenCols) / 2;
+    // Room for the help line below the board: up by a row at the most.
+    if (helpWanted_ && LINES >= kHelpRows) top = std::min(top, LINES - kHelpRows);
     for (int r = 1; r <= kScreenRows; ++r) {
         for (int c = 1; c <= kScreenCols; ++c) {
             const Cell& cell = screen_.cell(r, c);
@@ -153,9 +156,35 @@ void TerminalConsole::render() {
             mvadd_wch(top + r - 1, left + c - 1, &cc);
         }
     }
+    renderHelpLine(top, left);
     curs_set(screen_.cursorVisible() ? 1 : 0);
     move(top + screen_.row() - 1, left + std::min(screen_.col(), kScreenCols) - 1);
     refresh();
+}
+
+void TerminalConsole::setHelpLine(std::string_view text) {
+    if (helpWanted_ && text == helpLine_) return;
+    helpWanted_ = true;
+    helpLine_ = text;
+    forceRender_ = true;
+}
+
+void TerminalConsole::renderHelpLine(int top, int left) {
+    if (!helpWanted_ || LINES < kHelpRows) return;
+    const int row = top + kHelpRows - 1;
+    move(row, 0);
+    clrtoeol();
+    std::u32string text = decodeUtf8(helpLine_);
+    if (text.size() > static_cast<std::size_t>(COLS)) text.resize(static_cast<std::size_t>(COLS));
+    // Under the board where it fits, otherwise as far right as it fits.
+    const int col = std::max(0, std::min(left, COLS - static_cast<int>(text.size())));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        wchar_t ch[2] = {static_cast<wchar_t>(text[i]), L'\0'};
+        if (::wcwidth(ch[0]) != 1) ch[0] = L'?';
+        cchar_t cc;
+        setcchar(&cc, ch, A_NORMAL, 0, nullptr);
+        mvadd_wch(row, col + static_cast<int>(i), &cc);
+    }
 }
 
 void TerminalConsole::checkSignal() {

@@ -40,6 +40,12 @@ public:
     // Sends the cell screen to the terminal (done before every wait).
     void render();
 
+    // Shown in the terminal's own colours on a row below the board, with one
+    // row between them where there is room, when the terminal has at least
+    // kHelpRows rows; never on the board's rows.
+    void setHelpLine(std::string_view text) override;
+    static constexpr int kHelpRows = kScreenRows + 2;
+
 private:
     TerminalConsole() = default;
     bool tooSmall() const;
@@ -49,6 +55,7 @@ private:
     void block();
     void checkSignal();
     short pairFor(int fg, int bg);
+    void renderHelpLine(int top, int left);
 
     unsigned long renderedVersion_ = ~0UL;
     bool forceRender_ = true;
@@ -56,6 +63,8 @@ private:
     bool sixteenColours_ = false;
     std::array<std::array<short, 16>, 16> pairs_{};
     short nextPair_ = 1;
+    bool helpWanted_ = false;  // a help line was ever set: the board makes room for it
+    std::string helpLine_;
 };
 
 class TerminalSound final : public Sound {
