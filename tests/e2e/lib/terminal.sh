@@ -15,7 +15,9 @@ cleanup_terminal() {
 }
 trap cleanup_terminal EXIT
 
-screen() { tmux capture-pane -p -t "$session:$1"; }
+# A window is named alone ("play") or as a tmux target ("session:play").
+target() { case "$1" in *:*) echo "$1" ;; *) echo "$session:$1" ;; esac; }
+screen() { tmux capture-pane -p -t "$(target "$1")"; }
 fail() {  # message [window whose screen is shown]
   echo "FAIL: $1"
   [ -n "${2:-}" ] && { echo "--- screen ---"; screen "$2" || true; }
@@ -49,7 +51,7 @@ sh -c 'echo \$\$ > "\$0"; exec "\$@"' "$work/$name.pid" "$vemo" $args
 echo \$? > "$work/$name.exit.new"
 date +%s.%N > "$work/$name.ended"
 mv "$work/$name.exit.new" "$work/$name.exit"
-stty -a > "$work/$name.stty" 2>&1
+stty -a < /dev/tty > "$work/$name.stty" 2>&1   # the window's own terminal, whatever stdin was
 echo AFTER-VEMO
 sleep 120
 SCRIPT
@@ -88,11 +90,11 @@ ended_with() {
 # From the title screen to the human's from field ("von :").
 to_from_field() {
   wait_for "$1" "V E M O"
-  tmux send-keys -t "$session:$1" x
+  tmux send-keys -t "$(target "$1")" x
   wait_for "$1" "BAR"
   for _ in $(seq 1 60); do
     screen "$1" | grep -q "von :" && return 0
-    tmux send-keys -t "$session:$1" Space
+    tmux send-keys -t "$(target "$1")" Space
     sleep 0.2
   done
   fail "the human's from field never came" "$1"
