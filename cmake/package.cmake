@@ -3,8 +3,8 @@
 # writes vemo_<version>_<arch>.deb with both programs in /usr/games (where
 # Debian keeps games), the manual page in section 6, the desktop entry and
 # the AppStream metadata, and the libraries it needs as its dependencies.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/../dist/vemo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/../dist/io.github.vemo.Vemo.metainfo.xml
+install(FILES ${PROJECT_SOURCE_DIR}/dist/vemo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/io.github.vemo.Vemo.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(CPACK_GENERATOR DEB)
