@@ -13,8 +13,6 @@ enum class Result { Single, Gammon, Backgammon };
 // always a single game.
 Result computerWinResult(const GameState& g, bool refused);
 Result humanWinResult(const GameState& g, bool refused);
-// What the cube value is multiplied by: 1, 2 or 3.
-int resultFactor(Result r);
 
 // Shows the result word and its tune, multiplies the cube value by the
 // result's factor and adds it to the winner's score, with the clicks and

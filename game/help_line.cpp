@@ -161,7 +161,7 @@ std::string toFieldText(const GameState& g) {
 std::string winText(const GameState& g, bool human) {
     const bool refused = human ? g.computerDeclined == "1" : g.humanDeclined == "1";
     const Result result = human ? humanWinResult(g, refused) : computerWinResult(g, refused);
-    const std::string points = pointsText(g.cubeValue * resultFactor(result));
+    const std::string points = pointsText(g.cubeValue);  // already the points won
     const char* winner = human ? text::kHuman : text::kVemo;
     if (refused)
         return fill(text::kWinByRefusal, {{"winner", winner}, {"loser", human ? text::kVemo : text::kHuman}, {"points", points}});

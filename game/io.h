@@ -6,11 +6,14 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/wait_for.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "platform/record_files.h"
 
 namespace vemo {
+
+class GameEvents;
 
 struct GameIo {
     Console& console;
@@ -23,6 +26,9 @@ struct GameIo {
     // Called after every partial move of either side, once its pip counts are
     // shown; self-play checks its invariants here. Empty in the game.
     std::function<void(const GameState&)> afterPartialMove = {};
+    // The flow's listeners, told before every wait what it is for; set by the
+    // flow that runs on this GameIo.
+    GameEvents* events = nullptr;
 
     CellScreen& screen() { return console.screen(); }
 };
@@ -33,18 +39,22 @@ inline constexpr const char* kHitClick = "O1EL64";
 inline void click(GameIo& io) { io.sound.play(kClick); }
 inline void errorTone(GameIo& io) { io.sound.tone(220, 15); }
 
-// Every wait for a key keeps the key in lastKey (only the human's turn start
-// looks at it).
-inline const std::string& waitForKey(GameIo& io, GameState& g) {
-    g.lastKey = io.console.waitKey();
-    return g.lastKey;
-}
+// Tells the listeners what the next wait is for.
+void announceWait(GameIo& io, const GameState& g, WaitFor what);
 
-// A typed line without the blanks around it.
+// Every wait for a key says what it waits for, and keeps the key in lastKey
+// (only the human's turn start looks at it).
+const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what);
+const std::string& waitForKey(GameIo& io, GameState& g);
+
+// A typed line without the blanks around it, after telling what it is for.
+std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars);
 std::string readTrimmedLine(GameIo& io, bool stayOnRow, std::size_t maxChars);
 
-// "Falsche Eingabe !" in yellow at row, col; the tone; a wait for a key; then
-// the message is blanked with blankCount blanks.
+// "Falsche Eingabe !" in yellow at row, col, the listeners told why; the
+// tone; a wait for a key; then blankCount blanks from blankCol (0: col) take
+// the message back.
+void showWrongEntry(GameIo& io, GameState& g, WrongEntry why, int row, int col, int blankCount = 17, int blankCol = 0);
 void showWrongEntry(GameIo& io, GameState& g, int row, int col, int blankCount = 17);
 
 }  // namespace vemo

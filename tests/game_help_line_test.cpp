@@ -202,9 +202,10 @@ TEST_F(HelpLineTest, AHumanClosedOutIsToldThroughVemosTurn) {
 
 TEST_F(HelpLineTest, TheResultSaysWhoWonHowManyPoints) {
     // Vemo bore off all 15 while a human checker is still in Vemo's home board
+    // (at the result's waits the cube value is the points won)
     position({{3, 1}, {20, 14}});
     g.computerOff = 15;
-    g.cubeValue = 2;
+    g.cubeValue = 6;
     EXPECT_EQ(at(WaitFor::ComputerWinSeen), "Vemo gewinnt Backgammon: 6 Punkte. Taste: weiter");
     position({{10, -1}});
     g.humanOff = 15;
@@ -213,6 +214,7 @@ TEST_F(HelpLineTest, TheResultSaysWhoWonHowManyPoints) {
     EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt einfach: 1 Punkt. Taste: weiter");
     g.computerOff = 0;
     g.board[10] = -15;
+    g.cubeValue = 2;
     EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt Gammon: 2 Punkte. Taste: weiter");
     g.humanOff = 0;
     g.computerDeclined = "1";  // Vemo refused the human's double at 2
