@@ -45,7 +45,9 @@ constexpr const char* kToTargets = "nach: {targets}";
 constexpr const char* kToTargetsOrBack = "nach: {targets} ({from} = Zug zurück)";
 constexpr const char* kToAny = "nach: Punkt 1-24 oder ab";
 constexpr const char* kTargetOr = " oder ";
-constexpr const char* kTypedDie = "Würfel von Hand: eine Zahl 1-6 eingeben";
+constexpr const char* kTypedOpeningDie = "Eröffnung von Hand: Würfel 1-6, beide verschieden";
+constexpr const char* kTypedHumanDie = "Wurf von Spieler von Hand: Würfel 1-6 eingeben";
+constexpr const char* kTypedVemoDie = "Wurf von Vemo von Hand: Würfel 1-6 eingeben";
 constexpr const char* kContinue = "Taste: weiter";
 constexpr const char* kCubeOffer = "Vemo verdoppelt auf {cube}: n gibt auf ({points} für Vemo), sonst annehmen";
 constexpr const char* kVemoTakes = "Vemo nimmt an, Doppler bei Vemo auf {cube}. Taste: weiter";
@@ -260,7 +262,10 @@ std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
     case WaitFor::RollKey: return rollKeyText(g);
     case WaitFor::FromField: return fromFieldText(g);
     case WaitFor::ToField: return toFieldText(g);
-    case WaitFor::TypedDie: return text::kTypedDie;
+    case WaitFor::TypedDie:
+        // the opening roll is typed while neither side has a second die
+        if (g.die2 == 0 && g.humanDie2 == 0) return text::kTypedOpeningDie;
+        return g.humanDie1 != 0 ? text::kTypedHumanDie : text::kTypedVemoDie;
     case WaitFor::ComputerMoveSeen: return text::kContinue;
     case WaitFor::CubeOffer:
         return fill(text::kCubeOffer, {{"cube", std::to_string(2 * g.cubeValue)}, {"points", pointsText(g.cubeValue)}});

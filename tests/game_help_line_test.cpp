@@ -75,7 +75,13 @@ TEST_F(HelpLineTest, SaysWhatEachKeyWaitIsFor) {
     g.die1 = 6;
     EXPECT_EQ(at(WaitFor::OpeningRollSeen), "Eröffnung: Spieler 5, Vemo 6, Vemo beginnt. Taste: weiter");
     EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Taste: weiter");
-    EXPECT_EQ(at(WaitFor::TypedDie), "Würfel von Hand: eine Zahl 1-6 eingeben");
+    // typed dice: the opening roll (no second die yet), the human's, Vemo's
+    EXPECT_EQ(at(WaitFor::TypedDie), "Eröffnung von Hand: Würfel 1-6, beide verschieden");
+    g.humanDie2 = 2;
+    EXPECT_EQ(at(WaitFor::TypedDie), "Wurf von Spieler von Hand: Würfel 1-6 eingeben");
+    g.humanDie1 = g.humanDie2 = 0;
+    g.die2 = 4;
+    EXPECT_EQ(at(WaitFor::TypedDie), "Wurf von Vemo von Hand: Würfel 1-6 eingeben");
     EXPECT_EQ(at(WaitFor::BoreOffSeen), "Alle 15 Steine sind ab. Taste: weiter");
     EXPECT_EQ(at(WaitFor::FarewellKey), "Taste: Programm beenden");
 }
