@@ -27,6 +27,8 @@ constexpr const char* kAbandoned = "Spiel abgebrochen.";
 constexpr const char* kOnePoint = "1 Punkt";
 constexpr const char* kPoints = "{n} Punkte";
 constexpr const char* kTwoDice = "{d1} und {d2}";
+constexpr const char* kBar = "bar";  // the notation's words for the bar and bearing off
+constexpr const char* kOff = "off";
 constexpr const char* kTimesDie = "{n} x {d}";
 
 // What the game waits for, and what the keys do now.
@@ -106,8 +108,8 @@ std::string fill(const char* phrase, Values values) {
 }
 
 std::string pointText(int code) {
-    if (code == 25 || code == 26) return "bar";
-    if (code == 30) return "off";
+    if (code == 25 || code == 26) return text::kBar;
+    if (code == 30) return text::kOff;
     return std::to_string(code);
 }
 
