@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     vemo::SeededRandom random(seed.value_or(0));
     vemo::DirectoryRecordFiles files(".");
     vemo::GameState state;
-    vemo::MatchExport matchExport(files);
+    vemo::MatchExport matchExport;
     vemo::MoveExplainer explainer(explainFile);
     int raisedSignal = 0;
     {
@@ -174,7 +174,10 @@ int main(int argc, char** argv) {
             vemo::GameIo io{*console, sound, files, random};
             if (!seed) io.seedRandom = [&random] { random = vemo::SeededRandom(clockSeed()); };
             vemo::GameFlow flow(io, state);
-            if (mat) flow.addListener(matchExport);
+            if (mat) {
+                flow.addListener(matchExport);
+                io.recordCompanion = &matchExport;
+            }
             if (explainPath) flow.addListener(explainer);
             flow.run();
         } catch (const vemo::TerminalSignal& s) {
