@@ -2,6 +2,7 @@
 // displays, waits and record lines in a fixed order.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "game/game_events.h"
@@ -69,6 +70,10 @@ private:
     FlowState exitScreen();
     void drawComputerMove(int from, int to, int fromCountBefore, bool hit);
     void drawPreparedPosition();
+
+    bool tracesWanted() const {
+        return std::any_of(listeners_.begin(), listeners_.end(), [](const GameEvents* l) { return l->wantsTrace(); });
+    }
 
     template <class Report>
     void tell(Report report) {
