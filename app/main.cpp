@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +16,7 @@
 #include "game/explain.h"
 #include "game/flow.h"
 #include "game/match_export.h"
+#include "platform/append_file.h"
 #include "platform/record_files.h"
 #include "platform/terminal.h"
 
@@ -52,8 +53,9 @@ void printUsage(std::FILE* out) {
                  "\"v\" to double, \"end\" to abandon a game. Saved games go to VEMO.001, ...\n"
                  "in the current directory.\n"
                  "\n"
-                 "Exit status: 0 at the end of the game, 1 when the terminal cannot be used or\n"
-                 "the --explain file cannot be opened, 2 for a wrong option.\n"
+                 "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
+                 "the --explain file cannot be opened, or a match file or explanation could\n"
+                 "not be written, 2 for a wrong option.\n"
                  "The manual page vemo(6) tells the whole game.\n");
 }
 
@@ -82,6 +84,22 @@ public:
     void tone(int, int) override {}
     void play(std::string_view) override {}
 };
+
+// The local time as the --explain file's run separator shows it.
+std::string localTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[64] = "";
+    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+    return text;
+}
+
+// The options as typed, for the --explain file's run separator.
+std::string optionsText(int argc, char** argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) text += (i > 1 ? " " : "") + std::string(argv[i]);
+    return text;
+}
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "vemo: %s\nTry 'vemo --help' for more information.\n", message.c_str());
@@ -135,13 +153,11 @@ int main(int argc, char** argv) {
     }
 
     // The explanations are appended: an existing file is never truncated.
-    std::ofstream explainFile;
+    vemo::AppendFile explainFile;
     if (explainPath) {
-        errno = 0;
-        explainFile.open(*explainPath, std::ios::out | std::ios::app);
-        if (!explainFile) {
-            std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", explainPath->c_str(),
-                         errno != 0 ? std::strerror(errno) : "cannot be written");
+        std::string error;
+        if (!explainFile.open(*explainPath, error)) {
+            std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", explainPath->c_str(), error.c_str());
             return 1;
         }
     }
@@ -152,7 +168,10 @@ int main(int argc, char** argv) {
     vemo::DirectoryRecordFiles files(".");
     vemo::GameState state;
     vemo::MatchExport matchExport;
-    vemo::MoveExplainer explainer(explainFile);
+    vemo::MoveExplainer explainer(
+        [&explainFile](const std::string& block, std::string& error) { return explainFile.append(block, error); });
+    explainer.describeRun(localTimeText(), optionsText(argc, argv));
+    if (seed) explainer.seeded(*seed, false);
     int raisedSignal = 0;
     {
         std::string error;
@@ -172,7 +191,12 @@ int main(int argc, char** argv) {
             if (!mute) terminalSound.emplace(*console);
             vemo::Sound& sound = mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
             vemo::GameIo io{*console, sound, files, random};
-            if (!seed) io.seedRandom = [&random] { random = vemo::SeededRandom(clockSeed()); };
+            if (!seed)
+                io.seedRandom = [&random, &explainer] {
+                    const std::uint64_t drawn = clockSeed();
+                    random = vemo::SeededRandom(drawn);
+                    explainer.seeded(drawn, true);
+                };
             vemo::GameFlow flow(io, state);
             if (mat) {
                 flow.addListener(matchExport);
@@ -193,11 +217,14 @@ int main(int argc, char** argv) {
         }
     }
     for (const std::string& problem : matchExport.problems()) std::fprintf(stderr, "vemo: --mat: %s\n", problem.c_str());
+    const std::string explainProblem = explainer.problem();
+    if (!explainProblem.empty())
+        std::fprintf(stderr, "vemo: --explain: '%s': %s\n", explainPath->c_str(), explainProblem.c_str());
     if (raisedSignal != 0) {
         // The terminal is restored; end the way the signal asked for.
         std::signal(raisedSignal, SIG_DFL);
         std::raise(raisedSignal);
         return 128 + raisedSignal;
     }
-    return 0;
+    return matchExport.problems().empty() && explainProblem.empty() ? 0 : 1;
 }
