@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ libncurses-dev libgtest-dev nlohmann-json3-dev tmux libasound2-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ libncurses-dev libgtest-dev nlohmann-json3-dev tmux libasound2-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -47,6 +47,7 @@ expect_refusal() {  # status, text on stderr, arguments...
 expect_refusal 2 "Try 'vemo --help'" --bogus
 expect_refusal 2 "requires an argument" --explain
 expect_refusal 2 "invalid seed" --seed x
+expect_refusal 2 "is too large (0 to 18446744073709551615)" --seed 99999999999999999999
 expect_refusal 1 "$work/no/such/dir/why.txt" --explain "$work/no/such/dir/why.txt"
 expect_refusal 1 "Is a directory" --explain="$work"
 expect_refusal 1 "terminal cannot be used" --mat
