@@ -97,9 +97,7 @@ FlowState GameFlow::step(FlowState s) {
         return FlowState::SavePrompt;
     case FlowState::GameWon: return gameWon();
     case FlowState::SavePrompt: {
-        const int savedBefore = g_.saveCounter;  // a save takes the next free number
         const bool again = savePromptAndNewGame(io_, g_);
-        if (g_.saveCounter != savedBefore) tell([&](GameEvents& l) { l.recordSaved(g_); });
         if (!again) return FlowState::Exit;
         clearAfterGame(g_);
         g_.fromEntry.clear();  // "end" of this game must not mark the next one

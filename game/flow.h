@@ -50,8 +50,9 @@ public:
         byRefusal_ = byRefusal;
     }
 
-    // A listener told of the game's events (rolls, moves, cube, result, saved
-    // records, the computer's choices); it must outlive the flow.
+    // A listener told of the game's events (rolls, moves, cube, result, the
+    // computer's choices and cube decisions); it must outlive the flow. A file
+    // saved with each record is GameIo::recordCompanion.
     void addListener(GameEvents& listener) { listeners_.push_back(&listener); }
 
 private:

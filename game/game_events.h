@@ -33,8 +33,6 @@ public:
     virtual void doubled(bool /*human*/, std::int64_t /*newValue*/) {}
     virtual void answered(bool /*human*/, bool /*take*/) {}
     virtual void won(bool /*human*/, std::int64_t /*points*/) {}
-    // The game's record was saved under the number saveCounter.
-    virtual void recordSaved(const GameState&) {}
 
     // The computer's partial moves: computerChoosing before the choice,
     // computerChose after it (move empty when there is none), with the
