@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@
 #include "game/explain.h"
 #include "game/flow.h"
 #include "game/match_export.h"
+#include "platform/append_file.h"
 #include "platform/record_files.h"
 #include "platform/terminal.h"
 
@@ -45,7 +46,8 @@ void printUsage(std::FILE* out) {
                  "      --mat           write each saved game also as a Jellyfish match file\n"
                  "                        VEMO.nnn.mat beside its record VEMO.nnn\n"
                  "      --explain FILE  append to FILE, for every partial move of Vemo, the\n"
-                 "                        candidates, their scores and the rules that applied\n"
+                 "                        candidates, their scores and the rules that applied,\n"
+                 "                        and for Vemo's cube decisions the rules behind them\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -53,8 +55,9 @@ void printUsage(std::FILE* out) {
                  "\"v\" to double, \"end\" to abandon a game. Saved games go to VEMO.001, ...\n"
                  "in the current directory.\n"
                  "\n"
-                 "Exit status: 0 at the end of the game, 1 when the terminal cannot be used or\n"
-                 "the --explain file cannot be opened, 2 for a wrong option.\n"
+                 "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
+                 "the --explain file cannot be opened, or a match file or explanation could\n"
+                 "not be written, 2 for a wrong option.\n"
                  "The manual page vemo(6) tells the whole game.\n");
 }
 
@@ -96,12 +99,23 @@ struct Options {
     bool glyphs = false;
     bool mat = false;
     std::optional<std::string> explainPath;
+    std::string typed;  // the options as typed, for the --explain file's run separator
 };
+
+// The local time as the --explain file's run separator shows it.
+std::string localTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[64] = "";
+    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+    return text;
+}
 
 // The options of the command line, or nothing with error saying what is wrong.
 // --help and --version end the reading: what follows them is not looked at.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options options;
+    for (int i = 1; i < argc; ++i) options.typed += (i > 1 ? " " : "") + std::string(argv[i]);
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--mute" || arg == "--glyphs" || arg == "--mat") {
@@ -155,13 +169,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 // Plays the games; the exit status.
 int run(const Options& options) {
     // The explanations are appended: an existing file is never truncated.
-    std::ofstream explainFile;
+    vemo::AppendFile explainFile;
     if (options.explainPath) {
-        errno = 0;
-        explainFile.open(*options.explainPath, std::ios::out | std::ios::app);
-        if (!explainFile) {
-            std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", options.explainPath->c_str(),
-                         errno != 0 ? std::strerror(errno) : "cannot be written");
+        std::string error;
+        if (!explainFile.open(*options.explainPath, error)) {
+            std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", options.explainPath->c_str(), error.c_str());
             return 1;
         }
     }
@@ -169,8 +181,11 @@ int run(const Options& options) {
     vemo::SeededRandom random(options.seed.value_or(0));
     vemo::DirectoryRecordFiles files(".");
     vemo::GameState state;
-    vemo::MatchExport matchExport(files);
-    vemo::MoveExplainer explainer(explainFile);
+    vemo::MatchExport matchExport;
+    vemo::MoveExplainer explainer(
+        [&explainFile](const std::string& block, std::string& error) { return explainFile.append(block, error); });
+    explainer.describeRun(localTimeText(), options.typed);
+    if (options.seed) explainer.seeded(*options.seed, false);
     int raisedSignal = 0;
     {
         std::string error;
@@ -189,9 +204,17 @@ int run(const Options& options) {
             if (!options.mute) terminalSound.emplace(*console);
             vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
             vemo::GameIo io{*console, sound, files, random};
-            if (!options.seed) io.seedRandom = [&random] { random = vemo::SeededRandom(clockSeed()); };
+            if (!options.seed)
+                io.seedRandom = [&random, &explainer] {
+                    const std::uint64_t drawn = clockSeed();
+                    random = vemo::SeededRandom(drawn);
+                    explainer.seeded(drawn, true);
+                };
             vemo::GameFlow flow(io, state);
-            if (options.mat) flow.addListener(matchExport);
+            if (options.mat) {
+                flow.addListener(matchExport);
+                io.recordCompanion = &matchExport;
+            }
             if (options.explainPath) flow.addListener(explainer);
             flow.run();
         } catch (const vemo::TerminalSignal& s) {
@@ -207,6 +230,9 @@ int run(const Options& options) {
         }
     }
     for (const std::string& problem : matchExport.problems()) std::fprintf(stderr, "vemo: --mat: %s\n", problem.c_str());
+    const std::string explainProblem = explainer.problem();
+    if (!explainProblem.empty())
+        std::fprintf(stderr, "vemo: --explain: '%s': %s\n", options.explainPath->c_str(), explainProblem.c_str());
     if (raisedSignal != 0) {
         // The terminal is restored; end the way the signal asked for, without
         // the core file that SIGQUIT would leave.
@@ -216,7 +242,7 @@ int run(const Options& options) {
         std::raise(raisedSignal);
         return 128 + raisedSignal;
     }
-    return 0;
+    return matchExport.problems().empty() && explainProblem.empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace vemo {
 
 class GameEvents;
+class RecordCompanion;
 
 struct GameIo {
     Console& console;
@@ -29,6 +30,9 @@ struct GameIo {
     // The flow's listeners, told before every wait what it is for; set by the
     // flow that runs on this GameIo.
     GameEvents* events = nullptr;
+    // A file saved with every record under its number (the match file of
+    // --mat); none in the plain game.
+    RecordCompanion* recordCompanion = nullptr;
 
     CellScreen& screen() { return console.screen(); }
 };
