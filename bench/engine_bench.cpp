@@ -10,9 +10,7 @@
 #include "ai/driver_rules.h"
 #include "bench/positions.h"
 #include "eval/modules.h"
-#include "game/flow.h"
-#include "platform/record_files.h"
-#include "selfplay/robot.h"
+#include "selfplay/session.h"
 
 namespace vemo::bench {
 
@@ -120,27 +118,14 @@ void BM_ScoreCandidate(benchmark::State& st) {
     st.SetLabel(p.name + (traced ? ", DriverTrace" : ", trace off"));
 }
 
-class SilentSound final : public Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
-
 // Whole games, the robot (legal style) against the computer, on the in-memory
 // screen. range(0): 1 with the invariant checks after every partial move.
 void BM_SelfPlayGame(benchmark::State& st) {
     std::uint64_t seed = 1;
     long games = 0;
     for (auto _ : st) {
-        GameState g;
-        SeededRandom dice(seed);
-        selfplay::RobotConsole robot(g, seed * 31, selfplay::Style::Legal, 1);
-        SilentSound sound;
-        MemoryRecordFiles files;
-        GameIo io{robot, sound, files, dice};
-        if (st.range(0)) io.afterPartialMove = [&robot](const GameState& s) { robot.afterPartialMove(s); };
-        GameFlow flow(io, g);
-        flow.run();
+        selfplay::RobotSession session(seed, seed * 31, selfplay::Style::Legal, 1, st.range(0) != 0);
+        session.flow.run();
         ++seed;
         ++games;
     }

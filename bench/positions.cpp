@@ -5,19 +5,11 @@
 #include "ai/candidates.h"
 #include "ai/computer_turn.h"
 #include "game/cube.h"
-#include "game/flow.h"
-#include "platform/record_files.h"
-#include "selfplay/robot.h"
+#include "selfplay/session.h"
 
 namespace vemo::bench {
 
 namespace {
-
-class SilentSound final : public Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
 
 bool computerAllHome(const GameState& g) {
     if (g.computerBar > 0) return false;
@@ -56,12 +48,7 @@ int candidatesAfterFilters(GameState g) {
 std::vector<BenchPosition> collect() {
     std::map<std::string, BenchPosition> worst;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-        GameState g;
-        SeededRandom dice(seed);
-        selfplay::RobotConsole robot(g, seed * 7919, selfplay::Style::Legal, 4);
-        SilentSound sound;
-        MemoryRecordFiles files;
-        GameIo io{robot, sound, files, dice};
+        selfplay::RobotSession session(seed, seed * 7919, selfplay::Style::Legal, 4, false);
         auto consider = [&](const GameState& s) {
             const int n = candidatesAfterFilters(s);
             BenchPosition& w = worst[categoryOf(s)];
@@ -69,7 +56,7 @@ std::vector<BenchPosition> collect() {
             w = BenchPosition{categoryOf(s), s, n};
             w.state.gameRecord.fill(std::string());
         };
-        io.afterPartialMove = [&](const GameState& s) {
+        session.io.afterPartialMove = [&](const GameState& s) {
             // Between two partial moves of the computer the state is what its next choice sees.
             if (s.die1 != 0 && s.moveNumber <= s.movesInTurn && s.bookMoves[s.moveNumber].empty()) consider(s);
             // The human's turn is over: the computer's turn starts as the game starts it, for every roll.
@@ -87,8 +74,7 @@ std::vector<BenchPosition> collect() {
                     }
             }
         };
-        GameFlow flow(io, g);
-        flow.run();
+        session.flow.run();
     }
     std::vector<BenchPosition> list;
     for (const char* name : {"contact", "doubles", "barEntry", "race", "bearOff"})

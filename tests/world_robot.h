@@ -4,34 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-#include "game/flow.h"
-#include "platform/record_files.h"
-#include "selfplay/robot.h"
+#include "selfplay/session.h"
 
 namespace vemo::testing {
 
-class SilentSound final : public Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
-
-// Add listeners to flow, then run it: the robot plays `games` legal games.
-struct RobotSession {
+// Add listeners to flow, then run it: the robot plays `games` legal games,
+// checking the invariants after every partial move.
+struct RobotSession : selfplay::RobotSession {
     RobotSession(std::uint64_t seed, int games)
-        : dice(seed), robot(g, seed * 7919 + 1, selfplay::Style::Legal, games), io{robot, sound, files, dice} {
-        io.afterPartialMove = [this](const GameState& state) { robot.afterPartialMove(state); };
-    }
-
-    GameState g;
-    SeededRandom dice;
-    selfplay::RobotConsole robot;
-    SilentSound sound;
-    MemoryRecordFiles files;
-    GameIo io;
-    GameFlow flow{io, g};
+        : selfplay::RobotSession(seed, seed * 7919 + 1, selfplay::Style::Legal, games) {}
 };
 
 }  // namespace vemo::testing
