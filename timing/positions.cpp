@@ -1,4 +1,4 @@
-#include "bench/positions.h"
+#include "timing/positions.h"
 
 #include <map>
 
@@ -7,7 +7,7 @@
 #include "game/cube.h"
 #include "selfplay/session.h"
 
-namespace vemo::bench {
+namespace vemo::timing {
 
 namespace {
 
@@ -45,15 +45,15 @@ int candidatesAfterFilters(GameState g) {
     return g.candidateCount;
 }
 
-std::vector<BenchPosition> collect() {
-    std::map<std::string, BenchPosition> worst;
+std::vector<TimedPosition> collect() {
+    std::map<std::string, TimedPosition> worst;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         selfplay::RobotSession session(seed, seed * 7919, selfplay::Style::Legal, 4, false);
         auto consider = [&](const GameState& s) {
             const int n = candidatesAfterFilters(s);
-            BenchPosition& w = worst[categoryOf(s)];
+            TimedPosition& w = worst[categoryOf(s)];
             if (n <= w.candidates) return;
-            w = BenchPosition{categoryOf(s), s, n};
+            w = TimedPosition{categoryOf(s), s, n};
             w.state.gameRecord.fill(std::string());
         };
         session.io.afterPartialMove = [&](const GameState& s) {
@@ -76,7 +76,7 @@ std::vector<BenchPosition> collect() {
         };
         session.flow.run();
     }
-    std::vector<BenchPosition> list;
+    std::vector<TimedPosition> list;
     for (const char* name : {"contact", "doubles", "barEntry", "race", "bearOff"})
         if (worst.count(name)) list.push_back(worst[name]);
     return list;
@@ -84,9 +84,9 @@ std::vector<BenchPosition> collect() {
 
 }  // namespace
 
-const std::vector<BenchPosition>& benchPositions() {
-    static const std::vector<BenchPosition> positions = collect();
+const std::vector<TimedPosition>& timedPositions() {
+    static const std::vector<TimedPosition> positions = collect();
     return positions;
 }
 
-}  // namespace vemo::bench
+}  // namespace vemo::timing
