@@ -10,7 +10,7 @@
 #include "ai/computer_turn.h"
 #include "ai/driver.h"
 #include "engine/cube_book_ops.h"
-#include "engine/selfplay_ops.h"
+#include "engine/tool_commands.h"
 #include "game/board.h"
 #include "game/features.h"
 #include "platform/random.h"

@@ -11,8 +11,8 @@
 #include "game/match_export.h"
 #include "game/record.h"
 #include "game_harness.h"
-#include "world_gnubg.h"
-#include "world_robot.h"
+#include "gnubg_reader.h"
+#include "robot_session.h"
 
 namespace vemo {
 namespace {

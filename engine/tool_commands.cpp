@@ -1,4 +1,4 @@
-#include "engine/selfplay_ops.h"
+#include "engine/tool_commands.h"
 
 #include <atomic>
 #include <chrono>
