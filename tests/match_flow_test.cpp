@@ -11,8 +11,8 @@
 #include "game/match_export.h"
 #include "game/record.h"
 #include "game_harness.h"
-#include "world_gnubg.h"
-#include "world_robot.h"
+#include "gnubg_reader.h"
+#include "robot_session.h"
 
 namespace vemo {
 namespace {
@@ -221,7 +221,9 @@ TEST(MatchExportInTheGame, RobotGamesAreLoggedAsTheGameRecordedThem) {
         for (const FinishedGame& f : robotGames(seed, 4)) {
             ++games;
             SCOPED_TRACE("seed " + std::to_string(seed) + ", game " + std::to_string(f.log.gameNumber));
-            if (!f.recordFull) EXPECT_EQ(recordOf(f.log), f.record);
+            if (!f.recordFull) {
+                EXPECT_EQ(recordOf(f.log), f.record);
+            }
             for (const auto& a : f.log.actions) {
                 if (a.kind != MatchLog::Action::Kind::Roll) {
                     ++cubeActions;

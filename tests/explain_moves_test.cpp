@@ -14,7 +14,7 @@
 #include "game/board.h"
 #include "game/explain.h"
 #include "game_harness.h"
-#include "world_robot.h"
+#include "robot_session.h"
 
 namespace vemo {
 namespace {
