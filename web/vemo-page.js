@@ -28,15 +28,14 @@
   }
   let cursorCell = null;
 
-  // The largest font size at which the whole grid fits; whole pixels, and a
-  // multiple of 16 (the font's own size) once there is room, so that the
-  // glyphs stay crisp.
+  // The largest font size at which the whole grid fits, in whole pixels; from
+  // twice the font's own 16 pixels on, a multiple of 16, so that every pixel
+  // of a glyph is a whole square of screen pixels.
   function fit() {
     const width = document.documentElement.clientWidth - 8;
     const height = window.innerHeight - 110;
-    let px = Math.floor(Math.min(width / (COLS * CELL_WIDTH), height / ROWS));
-    if (px >= 16) px -= px % 16 === 0 ? 0 : (px >= 32 ? px % 16 : 0);
-    px = Math.max(px, 6);
+    let px = Math.max(6, Math.floor(Math.min(width / (COLS * CELL_WIDTH), height / ROWS)));
+    if (px >= 32) px -= px % 16;
     document.documentElement.style.setProperty("--cell-px", px + "px");
   }
   window.addEventListener("resize", fit);
@@ -60,7 +59,7 @@
       cursorCell = cells[(row - 1) * COLS + (col - 1)].el;
       cursorCell.classList.add("cursor");
     }
-    page.renders++;
+    if (page.renders++ === 0) page.firstDrawnAt = performance.now();
   }
 
   // --- the keyboard -------------------------------------------------------
@@ -261,7 +260,7 @@
   });
 
   const page = {
-    waits: 0, renders: 0, waiting: false, muted: false, seed: null, failed: false, done: false,
+    waits: 0, renders: 0, firstDrawnAt: null, waiting: false, muted: false, seed: null, failed: false, done: false,
     soundLog: [],
     render, nextKey, playSamples, storeHas, storePut,
     pollKey: () => (queue.length ? queue.shift() : ""),
