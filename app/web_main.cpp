@@ -5,7 +5,6 @@
 #include <emscripten.h>
 
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -30,6 +29,10 @@ EM_JS(void, vemo_page_seed, (const char* seed), { Module.vemoPage.setSeed(UTF8To
 EM_JS(void, vemo_page_message, (const char* kind, const char* text),
       { Module.vemoPage.showMessage(UTF8ToString(kind), UTF8ToString(text)); });
 EM_JS(void, vemo_page_finished, (), { Module.vemoPage.finished(); });
+// The time of day in microseconds, as the page's clock has it.
+EM_JS(double, vemo_clock_microseconds, (), { return Math.floor((performance.timeOrigin + performance.now()) * 1000); });
+// Shown with the seed that replays the game.
+EM_JS(void, vemo_page_internal_error, (const char* what), { Module.vemoPage.internalError(UTF8ToString(what)); });
 
 namespace {
 
@@ -101,19 +104,6 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
     return options;
 }
 
-std::uint64_t clockSeed() {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    auto steady = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
-           (static_cast<std::uint64_t>(steady.count()) << 1);
-}
-
-void internalError(const std::string& what, std::uint64_t seed) {
-    const std::string text = "Internal error: " + what + ". The address ?seed=" + std::to_string(seed) +
-                             " with the same keys replays the game.";
-    vemo_page_message("error", text.c_str());
-}
-
 }  // namespace
 
 int main() {
@@ -140,7 +130,7 @@ int main() {
         vemo::GameIo io{console, sound, files, random};
         if (!options->seed)
             io.seedRandom = [&random, &seed] {
-                seed = clockSeed();
+                seed = static_cast<std::uint64_t>(vemo_clock_microseconds());
                 random = vemo::SeededRandom(seed);
                 vemo_page_seed(std::to_string(seed).c_str());
             };
@@ -149,11 +139,11 @@ int main() {
         flow.run();
     } catch (const std::exception& e) {
         console.render();
-        internalError(e.what(), seed);
+        vemo_page_internal_error(e.what());
         return 70;
     } catch (...) {
         console.render();
-        internalError("unknown exception", seed);
+        vemo_page_internal_error("unknown exception");
         return 70;
     }
     console.render();

@@ -251,13 +251,14 @@
     messageEl.textContent = text;
     if (kind === "error") page.failed = true;
   }
-  window.addEventListener("error", (e) => {
-    showMessage("error", "Internal error: " + (e.message || "script failed") +
+  // An error that escaped the game: what it was, and the seed that replays it.
+  function internalError(what) {
+    showMessage("error", "Internal error: " + what +
       (page.seed !== null ? ". The address ?seed=" + page.seed + " with the same keys replays the game." : ""));
-  });
-  window.addEventListener("unhandledrejection", (e) => {
-    showMessage("error", "Internal error: " + (e.reason && e.reason.message ? e.reason.message : e.reason));
-  });
+  }
+  window.addEventListener("error", (e) => internalError(e.message || "script failed"));
+  window.addEventListener("unhandledrejection", (e) =>
+    internalError(e.reason && e.reason.message ? e.reason.message : String(e.reason)));
 
   const page = {
     waits: 0, renders: 0, firstDrawnAt: null, waiting: false, muted: false, seed: null, failed: false, done: false,
@@ -272,7 +273,7 @@
       document.body.classList.toggle("classic", classic);
     },
     setSeed: (seed) => { page.seed = seed; },
-    showMessage,
+    showMessage, internalError,
     finished: () => {
       page.done = true;
       showMessage("info", "Das Spiel ist beendet. Neu laden für ein neues Spiel. / The game has ended; reload to play again.");
@@ -291,10 +292,7 @@
     vemoPage: page,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onAbort: (what) => {
-      showMessage("error", "Internal error: " + what +
-        (page.seed !== null ? ". The address ?seed=" + page.seed + " with the same keys replays the game." : ""));
-    },
+    onAbort: (what) => internalError(what),
   };
   const script = document.createElement("script");
   script.src = "vemo.js";

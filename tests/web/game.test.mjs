@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
-import { expandKeys, gameScript, keyDuringTune } from "./game_script.mjs";
+import { expandKeys, gameScript, inputMethodText, keyDuringTune } from "./game_script.mjs";
 import { nativeRun, openPage, pageScreen, sendKey, start, typeWhenAsked, untilWaiting } from "./helpers.mjs";
 
 let env;
@@ -40,7 +40,7 @@ test("two games by keys (?mat): records, sounds, the key during the tune, reload
     return { started: s.at, ends: s.at + s.seconds * 1000, now: performance.now() };
   }, tune);
   assert.ok(timing.now < timing.ends, "the key came while the tune played");
-  await typeWhenAsked(page, cdp, keys.slice(cut + 1));
+  await typeWhenAsked(page, cdp, keys.slice(cut + 1), inputMethodText);
   await page.waitForFunction(() => window.vemoPage.done);
 
   // Every key was used where the native run used it: the last one left the

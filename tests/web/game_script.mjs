@@ -1,5 +1,5 @@
 // Two games with typed dice on seed 7, as keys: a text is a typed line and its
-// Enter, key(k) one single key (" " by default). Vemo's moves are its own
+// Enter ("\b" in it a Backspace), key(k) one single key (" " by default). Vemo's moves are its own
 // choice for this seed, so the dice below lead to the positions named.
 export const key = (k = " ") => ({ key: k });
 
@@ -16,10 +16,14 @@ export const gameScript = [
   key(), "1", "2", "13", key(), "bar", "1", "bar", "2",  // 13 is refused with both on the bar
   "n",                            // Vemo doubles, Spieler refuses: the tune
   key(), key(), key(),            // the first of these is typed while the tune plays
-  "j", "Jürgen",                  // saved as VEMO.001 under an umlaut
+  "j", "Jürgenx\b",               // saved as VEMO.001 under an umlaut; Backspace takes the x back
   "j", key(), "4", "2", key(),    // a new game: Spieler opens 4-2
-  "end", "j", "Öß", "n", key(),   // abandoned, saved as VEMO.002; no new game; the farewell
+  "end", "j", "Öß", "n", key(),   // abandoned, saved as VEMO.002 (the name typed through an
+                                  // input method); no new game; the farewell
 ];
+
+// The keys of the name that an input method sends as text.
+export const inputMethodText = "Öß";
 
 // The index of the key typed during the refusal's tune.
 export const keyDuringTune = gameScript.indexOf("n") + 1;

@@ -93,11 +93,22 @@ export async function sendKey(cdp, k) {
                                              windowsVirtualKeyCode: event.windowsVirtualKeyCode });
 }
 
+// Text as an input method (or a phone's keyboard) commits it: no key events,
+// only the field's input.
+export const sendText = (cdp, text) => cdp.send("Input.insertText", { text });
+
 // Each key once the page waits for one (so the page and the native run see
-// every key at the same point).
-export async function typeWhenAsked(page, cdp, keys) {
-  for (const k of keys) {
+// every key at the same point); the keys of a string in viaInputMethod go in
+// as committed text instead.
+export async function typeWhenAsked(page, cdp, keys, viaInputMethod = "") {
+  const text = [...viaInputMethod];
+  for (let i = 0; i < keys.length; ++i) {
     await untilWaiting(page);
-    await sendKey(cdp, k);
+    if (text.length && keys.slice(i, i + text.length).join("") === viaInputMethod) {
+      await sendText(cdp, viaInputMethod);
+      i += text.length - 1;
+    } else {
+      await sendKey(cdp, keys[i]);
+    }
   }
 }

@@ -79,3 +79,20 @@ test("no WebAssembly, or a program that does not load: a readable message", asyn
     await context.close();
   }
 });
+
+test("an internal error shows a message with the seed that replays the game", async () => {
+  for (const [query, seed] of [["?seed=31", "31"], ["", null]]) {
+    const { page, context } = await openPage(env, query);
+    // The page's sound fails at the next click: the error goes up through the game.
+    await page.evaluate(() => { window.vemoPage.playSamples = () => { throw new Error("audio broke"); }; });
+    await page.keyboard.press("x");
+    await page.waitForSelector("#message:not([hidden])");
+    const text = await page.locator("#message").textContent();
+    assert.match(text, /Internal error: .*audio broke/);
+    // Without ?seed the game's seed comes from the clock when the title is left.
+    const used = seed ?? (await page.evaluate(() => window.vemoPage.seed));
+    assert.match(used, /^\d+$/);
+    assert.ok(text.includes(`?seed=${used} `), text);
+    await context.close();
+  }
+});
