@@ -112,11 +112,21 @@
       pushKey("\b");
     }
   });
+  // The field keeps one blank ahead of what is typed, so that a phone's
+  // Backspace always has something to delete and so reaches us (as a
+  // beforeinput), even when the field is otherwise empty.
+  const SENTINEL = " ";
+  function resetField() {
+    keysEl.value = SENTINEL;
+    keysEl.setSelectionRange(SENTINEL.length, SENTINEL.length);
+  }
   function takeField() {
-    const text = keysEl.value;
-    keysEl.value = "";
+    const value = keysEl.value;
+    const text = value.startsWith(SENTINEL) ? value.slice(SENTINEL.length) : value;
+    resetField();
     if (text) pushText(text);
   }
+  keysEl.addEventListener("focus", () => { if (!keysEl.value.startsWith(SENTINEL)) resetField(); });
   keysEl.addEventListener("input", (e) => { if (!e.isComposing) takeField(); });
   keysEl.addEventListener("compositionend", takeField);
   screenEl.addEventListener("pointerdown", (e) => {
@@ -282,6 +292,7 @@
   };
   window.vemoPage = page;
   listRecords();
+  resetField();
   keysEl.focus({ preventScroll: true });
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {

@@ -13,6 +13,16 @@ let env;
 before(async () => { env = await start(); });
 after(async () => { await env.close(); });
 
+// Counts the starts of the page's audio nodes.
+function countAudioStarts() {
+  window.audioStarts = 0;
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.audioStarts++;
+    return start.apply(this, args);
+  };
+}
+
 async function downloadBytes(download) {
   return new Uint8Array(await readFile(await download.path()));
 }
@@ -25,7 +35,7 @@ test("two games by keys (?mat): records, sounds, the key during the tune, reload
   assert.deepEqual(Object.keys(native.files), names);
   assert.equal(native.exited, true);
 
-  const { page, context, problems } = await openPage(env, "?seed=7&mat");
+  const { page, context, problems } = await openPage(env, "?seed=7&mat", undefined, countAudioStarts);
   const cdp = await context.newCDPSession(page);
   const downloads = [];
   page.on("download", (d) => downloads.push(d));
@@ -59,6 +69,8 @@ test("two games by keys (?mat): records, sounds, the key during the tune, reload
   assert.deepEqual(sounds, native.sounds);
   assert.equal(sounds.filter((s) => s === "tone 220 15").length, 2);
   assert.ok(sounds.includes(tune) && sounds.includes("O1EL64"));
+  // Audio starts with the first key; from then on every sound is played.
+  assert.equal(await page.evaluate(() => window.audioStarts), sounds.length);
   assert.deepEqual(problems, []);
 
   // A reload keeps the records; each can be downloaded again and deleted.

@@ -32,8 +32,10 @@ export async function start() {
 }
 
 // A new page that fails the test on any uncaught error or console error.
-export async function openPage(env, query = "", viewport = { width: 1000, height: 760 }) {
+// initScript (when given) runs in the page before its own scripts.
+export async function openPage(env, query = "", viewport = { width: 1000, height: 760 }, initScript = null) {
   const context = await env.browser.newContext({ viewport, acceptDownloads: true });
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
