@@ -118,7 +118,9 @@ int main() {
     vemo_page_options(options->mute, options->classic);
     vemo::setDistinctComputerCheckers(options->glyphs);
 
-    std::uint64_t seed = options->seed.value_or(0);
+    // The seed the page names with an internal error: ?seed=N from the start,
+    // or else the clock's, taken when the title screen is left.
+    const std::uint64_t seed = options->seed.value_or(0);
     vemo_page_seed(std::to_string(seed).c_str());
     vemo::SeededRandom random(seed);
     vemo::WebRecordFiles files;
@@ -129,10 +131,10 @@ int main() {
     try {
         vemo::GameIo io{console, sound, files, random};
         if (!options->seed)
-            io.seedRandom = [&random, &seed] {
-                seed = static_cast<std::uint64_t>(vemo_clock_microseconds());
-                random = vemo::SeededRandom(seed);
-                vemo_page_seed(std::to_string(seed).c_str());
+            io.seedRandom = [&random] {
+                const auto clockSeed = static_cast<std::uint64_t>(vemo_clock_microseconds());
+                random = vemo::SeededRandom(clockSeed);
+                vemo_page_seed(std::to_string(clockSeed).c_str());
             };
         vemo::GameFlow flow(io, state);
         if (options->mat) flow.addListener(matchExport);

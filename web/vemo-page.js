@@ -259,7 +259,6 @@
     messageEl.hidden = false;
     messageEl.className = kind;
     messageEl.textContent = text;
-    if (kind === "error") page.failed = true;
   }
   // An error that escaped the game: what it was, and the seed that replays it.
   function internalError(what) {
@@ -271,7 +270,7 @@
     internalError(e.reason && e.reason.message ? e.reason.message : String(e.reason)));
 
   const page = {
-    waits: 0, renders: 0, firstDrawnAt: null, waiting: false, muted: false, seed: null, failed: false, done: false,
+    waits: 0, renders: 0, firstDrawnAt: null, waiting: false, muted: false, seed: null, done: false,
     soundLog: [],
     render, nextKey, playSamples, storeHas, storePut,
     pollKey: () => (queue.length ? queue.shift() : ""),
@@ -288,7 +287,6 @@
       page.done = true;
       showMessage("info", "Das Spiel ist beendet. Neu laden für ein neues Spiel. / The game has ended; reload to play again.");
     },
-    pushKey,
   };
   window.vemoPage = page;
   listRecords();
