@@ -16,6 +16,8 @@
 #include "game/flow.h"
 #include "game/match_export.h"
 #include "platform/web_console.h"
+#include "platform/web_record_files.h"
+#include "platform/web_sound.h"
 
 EM_JS(char*, vemo_address_query, (), {
     const q = Module.vemoPage.query();

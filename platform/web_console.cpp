@@ -2,10 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-
-#include "platform/synth.h"
-
 // The page's side (web/vemo-page.js) is reached through Module.vemoPage.
 
 EM_JS(void, vemo_render, (const std::uint32_t* cells, int row, int col, int cursorVisible), {
@@ -25,22 +21,6 @@ EM_ASYNC_JS(int, vemo_wait_key, (char* buffer, int size), {
     const k = await Module.vemoPage.nextKey();
     stringToUTF8(k, buffer, size);
     return 1;
-});
-
-EM_ASYNC_JS(void, vemo_play_samples, (const std::int16_t* samples, int count, int rate, const char* label), {
-    await Module.vemoPage.playSamples(HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate,
-                                      UTF8ToString(label));
-});
-
-EM_JS(int, vemo_store_has, (const char* name), { return Module.vemoPage.storeHas(UTF8ToString(name)) ? 1 : 0; });
-
-// "" when stored, else why not (a full or refused storage).
-EM_JS(char*, vemo_store_put, (const char* name, const char* bytes, int size), {
-    const why = Module.vemoPage.storePut(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
-    const length = lengthBytesUTF8(why) + 1;
-    const out = _malloc(length);
-    stringToUTF8(why, out, length);
-    return out;
 });
 
 namespace vemo {
@@ -83,27 +63,5 @@ std::string WebConsole::waitKey() {
 }
 
 void WebConsole::setHelpLine(std::string_view text) { vemo_set_help_line(std::string(text).c_str()); }
-
-void WebSound::output(const std::vector<MusicEvent>& events, const std::string& label) {
-    console_.render();  // the screen is shown while the sound plays
-    const std::vector<std::int16_t> samples = renderSquareWave(events);
-    vemo_play_samples(samples.data(), static_cast<int>(samples.size()), kSampleRate, label.c_str());
-}
-
-void WebSound::tone(int frequency, int ticks) {
-    output({toneEvent(frequency, ticks)}, "tone " + std::to_string(frequency) + " " + std::to_string(ticks));
-}
-
-void WebSound::play(std::string_view music) { output(macro_.parse(music), std::string(music)); }
-
-bool WebRecordFiles::exists(const std::string& name) const { return vemo_store_has(name.c_str()) != 0; }
-
-RecordFiles::Created WebRecordFiles::create(const std::string& name, const std::string& bytes, std::string& error) {
-    if (exists(name)) return Created::AlreadyExists;
-    char* why = vemo_store_put(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
-    error = why;
-    std::free(why);
-    return error.empty() ? Created::Yes : Created::Failed;
-}
 
 }  // namespace vemo

@@ -20,7 +20,7 @@ add_library(vemo_web_shared STATIC ${vemo_web_game}
 target_include_directories(vemo_web_shared PUBLIC ${CMAKE_SOURCE_DIR})
 
 # --- the page: vemo.js + vemo.wasm beside index.html, the CSS, the glue, the font ---
-add_executable(vemo_web app/web_main.cpp platform/web_console.cpp)
+add_executable(vemo_web app/web_main.cpp platform/web_console.cpp platform/web_sound.cpp platform/web_record_files.cpp)
 target_link_libraries(vemo_web PRIVATE vemo_web_shared)
 set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${VEMO_WEB_DIR}")
