@@ -127,7 +127,7 @@ int main() {
     vemo::SeededRandom random(seed);
     vemo::WebRecordFiles files;
     vemo::GameState state;
-    vemo::MatchExport matchExport(files);
+    vemo::MatchExport matchExport;
     vemo::WebConsole console;
     vemo::WebSound sound(console);
     try {
@@ -139,7 +139,10 @@ int main() {
                 vemo_page_seed(std::to_string(clockSeed).c_str());
             };
         vemo::GameFlow flow(io, state);
-        if (options->mat) flow.addListener(matchExport);
+        if (options->mat) {
+            flow.addListener(matchExport);
+            io.recordCompanion = &matchExport;
+        }
         flow.run();
     } catch (const std::exception& e) {
         console.render();

@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ libncurses-dev libgtest-dev nlohmann-json3-dev tmux libasound2-dev libbenchmark-dev
+          desktop-file-utils appstream dpkg-dev
           emscripten nodejs npm chromium fonts-pc fonts-pc-extra groff-base)
 missing=()
 for p in "${packages[@]}"; do

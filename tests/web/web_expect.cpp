@@ -106,8 +106,11 @@ int main(int argc, char** argv) {
     vemo::GameState state;
     vemo::GameIo io{console, sound, files, random};
     vemo::GameFlow flow(io, state);
-    vemo::MatchExport matchExport(files);
-    if (mat) flow.addListener(matchExport);
+    vemo::MatchExport matchExport;
+    if (mat) {
+        flow.addListener(matchExport);
+        io.recordCompanion = &matchExport;
+    }
     const bool ended = flow.run() == vemo::GameFlow::Ending::Exit;
 
     json out = {{"screens", console.screens}, {"sounds", sound.played}, {"exited", ended}};
