@@ -7,21 +7,11 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
 import { expandKeys, gameScript, inputMethodText, keyDuringTune } from "./game_script.mjs";
-import { nativeRun, openPage, pageScreen, sendKey, start, typeWhenAsked, untilWaiting } from "./helpers.mjs";
+import { countAudioStarts, nativeRun, openPage, pageScreen, sendKey, start, typeWhenAsked, untilWaiting } from "./helpers.mjs";
 
 let env;
 before(async () => { env = await start(); });
 after(async () => { await env.close(); });
-
-// Counts the starts of the page's audio nodes.
-function countAudioStarts() {
-  window.audioStarts = 0;
-  const start = AudioBufferSourceNode.prototype.start;
-  AudioBufferSourceNode.prototype.start = function (...args) {
-    window.audioStarts++;
-    return start.apply(this, args);
-  };
-}
 
 async function downloadBytes(download) {
   return new Uint8Array(await readFile(await download.path()));

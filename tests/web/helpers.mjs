@@ -45,6 +45,16 @@ export async function openPage(env, query = "", viewport = { width: 1000, height
   return { page, context, problems };
 }
 
+// Counts the starts of the page's audio nodes (an init script for openPage).
+export function countAudioStarts() {
+  window.audioStarts = 0;
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.audioStarts++;
+    return start.apply(this, args);
+  };
+}
+
 export const untilWaiting = (page) =>
   page.waitForFunction(() => window.vemoPage && window.vemoPage.waiting, null, { timeout: 20000 });
 

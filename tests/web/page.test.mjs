@@ -3,7 +3,7 @@
 // control, and readable messages when WebAssembly or the program is missing.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { openPage, start } from "./helpers.mjs";
+import { countAudioStarts, openPage, start } from "./helpers.mjs";
 
 let env;
 before(async () => { env = await start(); });
@@ -95,4 +95,20 @@ test("an internal error shows a message with the seed that replays the game", as
     assert.ok(text.includes(`?seed=${used} `), text);
     await context.close();
   }
+});
+
+test("the mute control silences the sounds and turns them back on", async () => {
+  const { page, context, problems } = await openPage(env, "?seed=3", undefined, countAudioStarts);
+  await page.locator("#mute").check();
+  await page.locator("#screen").click();
+  await page.keyboard.press("x");
+  await page.waitForFunction(() => window.vemoPage.waits === 2 && window.vemoPage.waiting);
+  assert.deepEqual(await page.evaluate(() => window.vemoPage.soundLog.map((s) => s.sound)), ["O2EL64"]);
+  assert.equal(await page.evaluate(() => window.audioStarts), 0);
+  await page.locator("#mute").uncheck();
+  await page.keyboard.press("m");
+  await page.waitForFunction(() => window.vemoPage.soundLog.length === 2);
+  assert.equal(await page.evaluate(() => window.audioStarts), 1);
+  assert.deepEqual(problems, []);
+  await context.close();
 });
