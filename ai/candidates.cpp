@@ -245,9 +245,4 @@ void applySingleDieRule(GameState& g) {
     for (auto& mark : g.keepMarks) mark.clear();
 }
 
-void clearCandidates(GameState& g) {
-    for (auto& c : g.candidates) c.clear();
-    g.candidateCount = 0;
-}
-
 }  // namespace vemo

@@ -107,6 +107,11 @@ void setUpNewGame(GameState& g) {
     g.topOpenHomePoint = 5;
 }
 
+void clearCandidates(GameState& g) {
+    for (auto& c : g.candidates) c.clear();
+    g.candidateCount = 0;
+}
+
 void clearAfterGame(GameState& g) {
     g.die2 = 0;
     g.humanDie2 = 0;

@@ -40,6 +40,9 @@ int computerHomeAndOff(const GameState& g);
 // flow's): start position, empty record, bars, cube, race flag, counters.
 void setUpNewGame(GameState& g);
 
+// Empties candidates 1..30 and sets the count to 0 (after every partial move).
+void clearCandidates(GameState& g);
+
 // What a finished game clears before the next one.
 void clearAfterGame(GameState& g);
 

@@ -2,7 +2,6 @@
 // record line, the board, the dice bookkeeping and what follows a partial move.
 #include "game/computer_move.h"
 
-#include "ai/candidates.h"
 #include "game/board.h"
 #include "game/features.h"
 #include "game/move_text.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ai/driver.h"
 #include "game/move_text.h"
 #include "game/record.h"
 

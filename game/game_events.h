@@ -7,10 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "ai/driver.h"
 #include "game/game_state.h"
 
 namespace vemo {
+
+class DriverTrace;
 
 class GameEvents {
 public:

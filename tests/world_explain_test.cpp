@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/driver.h"
 #include "game/board.h"
 #include "game/explain.h"
 #include "world_robot.h"
