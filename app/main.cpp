@@ -16,7 +16,7 @@
 #include "game/explain.h"
 #include "game/flow.h"
 #include "game/match_export.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 #include "platform/terminal.h"
 
 // Last, since curses names some of its functions by macros: tigetstr.

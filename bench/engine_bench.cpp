@@ -11,7 +11,7 @@
 #include "bench/positions.h"
 #include "eval/modules.h"
 #include "game/flow.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 #include "selfplay/robot.h"
 
 namespace vemo::bench {

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "ai/candidates.h"
-#include "ai/computer_turn.h"
+#include "ai/choose_computer_move.h"
 #include "game/cube.h"
 #include "game/flow.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 #include "selfplay/robot.h"
 
 namespace vemo::bench {

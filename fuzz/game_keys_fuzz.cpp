@@ -17,7 +17,7 @@
 #include "game/flow.h"
 #include "game/game_events.h"
 #include "platform/memory_screen.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 #include "selfplay/invariants.h"
 
 namespace {

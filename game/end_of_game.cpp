@@ -1,7 +1,7 @@
 #include "game/end_of_game.h"
 
 #include "game/display.h"
-#include "game/record_file.h"
+#include "game/record_save.h"
 
 namespace vemo {
 

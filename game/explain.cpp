@@ -5,7 +5,7 @@
 
 #include "ai/driver.h"
 #include "game/move_text.h"
-#include "game/record.h"
+#include "game/record_lines.h"
 
 namespace vemo {
 

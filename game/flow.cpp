@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "ai/book.h"
-#include "ai/computer_turn.h"
+#include "ai/choose_computer_move.h"
 #include "game/board.h"
-#include "game/computer_move.h"
+#include "game/apply_computer_move.h"
 #include "game/cube_prompts.h"
 #include "game/dice.h"
 #include "game/display.h"

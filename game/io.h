@@ -8,7 +8,7 @@
 #include "game/game_state.h"
 #include "platform/console.h"
 #include "platform/random.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 
 namespace vemo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/record_file.h"
+#include "game/record_save.h"
 
 namespace vemo {
 

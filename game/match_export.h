@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/game_events.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 
 namespace vemo {
 

@@ -1,7 +1,7 @@
 #include "game/move_entry.h"
 
 #include "game/display.h"
-#include "game/record.h"
+#include "game/record_lines.h"
 
 namespace vemo {
 

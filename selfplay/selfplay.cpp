@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/flow.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 
 namespace vemo::selfplay {
 

@@ -5,7 +5,7 @@
 
 #include "ai/candidates.h"
 #include "computer_position.h"
-#include "game/computer_move.h"
+#include "game/apply_computer_move.h"
 
 namespace vemo {
 namespace {

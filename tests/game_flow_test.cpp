@@ -7,7 +7,7 @@
 
 #include "game/display.h"
 #include "game/move_entry.h"
-#include "game/record_file.h"
+#include "game/record_save.h"
 #include "game_harness.h"
 
 namespace vemo {

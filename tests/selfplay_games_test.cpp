@@ -6,7 +6,7 @@
 #include "game/display.h"
 #include "game/flow.h"
 #include "platform/memory_screen.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 #include "selfplay/selfplay.h"
 
 namespace vemo::selfplay {

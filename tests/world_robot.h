@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/flow.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 #include "selfplay/robot.h"
 
 namespace vemo::testing {

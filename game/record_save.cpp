@@ -1,4 +1,4 @@
-#include "game/record_file.h"
+#include "game/record_save.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// The game record: one text line per partial move or accepted double.
+// Laying out the game record's lines: one text line per partial move or accepted double.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/record.h"
+#include "game/record_lines.h"
 
 namespace vemo {
 

@@ -1,11 +1,11 @@
 // The computer's turn: the start of the turn, then one partial move after
 // another, from the opening book while it has a move, otherwise chosen by the
 // driver from the generated candidates.
-#include "ai/computer_turn.h"
+#include "ai/choose_computer_move.h"
 
 #include "ai/book.h"
 #include "ai/candidates.h"
-#include "game/computer_move.h"
+#include "game/apply_computer_move.h"
 #include "game/move_text.h"
 
 namespace vemo {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 
 namespace vemo {
 
