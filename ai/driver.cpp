@@ -87,7 +87,7 @@ void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
         stage(trace, g, "race", [&] { applyGroupR(ctx); });
         return;
     }
-    if (f == 25) {
+    if (f == kComputerBar) {
         stage(trace, g, "barEntry", [&] {
             applyGroupE(ctx);
             applyGroupF(ctx);
@@ -99,7 +99,7 @@ void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
                 ctx.report("closedBoard");
             }
         });
-        if (t != 30) {
+        if (t != kOff) {
             stage(trace, g, "BEWERT", [&] { evaluateBewert(ctx); });
             stage(trace, g, "FEIN", [&] { evaluateFein(ctx); });
             stage(trace, g, "ABSPIEL", [&] { evaluateAbspiel(ctx); });
@@ -116,7 +116,7 @@ void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
         stage(trace, g, "PUNKT", [&] { evaluatePunkt(ctx); });
         stage(trace, g, "FELD", [&] { evaluateFeld(ctx); });
         stage(trace, g, "P", [&] { applyGroupP(ctx); });
-        if (t == 30) {
+        if (t == kOff) {
             stage(trace, g, "bearOff", [&] {
                 applyGroupB(ctx);
                 applyGroupO(ctx);

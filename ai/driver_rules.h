@@ -7,7 +7,6 @@
 // look-ahead L. Race, bar-entry and bearing-off groups: R, E, F, B and O.
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "ai/context.h"
@@ -18,7 +17,7 @@
 namespace vemo {
 
 // INT(humanPips / 5): a fifth of the human's pip count, rounded down.
-inline int fifthOfHumanPips(const GameState& g) { return static_cast<int>(std::floor(g.humanPips / 5.0)); }
+inline int fifthOfHumanPips(const GameState& g) { return floorDiv(g.humanPips, 5); }
 
 
 // The die the candidate leaves for later: die1 for a double or a "w2" move,
@@ -40,7 +39,7 @@ struct DriverView {
 
     int b(int p) const { return ctx.b(p); }
     int& score() { return ctx.score(); }
-    bool barEntry() const { return f == 25; }
+    bool barEntry() const { return f == kComputerBar; }
     bool behind() const { return raceBehind(g); }
 
     void add(std::string_view label, int amount) {

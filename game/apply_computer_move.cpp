@@ -11,9 +11,6 @@ namespace vemo {
 
 namespace {
 
-constexpr int kComputerBar = 25;
-constexpr int kOff = 30;
-
 // For a double: the from-point of the previous partial move, unless the same
 // point moves again or the second partial move did not follow a single bar entry.
 void keepPreviousFromPoint(GameState& g, int from) {

@@ -7,7 +7,15 @@
 namespace vemo {
 
 // Board count at p, with every point outside 1..24 read as empty.
-inline int boardAt(const Board& board, int p) { return (p >= 1 && p <= 24) ? board[p] : 0; }
+inline int boardAt(const Board& board, Point p) { return (p >= 1 && p <= 24) ? board[p] : 0; }
+
+// INT(x / y) with an exact division: rounds towards minus infinity.
+constexpr int floorDiv(int x, int y) {
+    int q = x / y;
+    if (x % y != 0 && (x < 0) != (y < 0)) --q;
+    return q;
+}
+static_assert(floorDiv(-7, 5) == -2 && floorDiv(7, 5) == 1 && floorDiv(-10, 5) == -2 && floorDiv(7, -5) == -2);
 
 void setStartPosition(Board& board);
 
@@ -27,11 +35,7 @@ void computeBoardPipSums(GameState& g);
 
 // The race test: INT(humanPips / 5) < pipGap - primeBonus, the computer trails
 // the race by more than a fifth of the human's pip count plus its prime allowance.
-inline bool raceBehind(const GameState& g) {
-    int fifth = g.humanPips / 5;
-    if (g.humanPips % 5 != 0 && g.humanPips < 0) --fifth;  // INT rounds towards minus infinity
-    return fifth < g.pipGap - g.primeBonus;
-}
+inline bool raceBehind(const GameState& g) { return floorDiv(g.humanPips, 5) < g.pipGap - g.primeBonus; }
 
 // Computer checkers on points 1..6 plus those borne off.
 int computerHomeAndOff(const GameState& g);

@@ -9,14 +9,7 @@ namespace vemo {
 
 namespace {
 
-int at(const GameState& g, int p) { return boardAt(g.board, p); }
-
-// INT(a / b) for b > 0: rounds towards minus infinity.
-int floorDiv(int a, int b) {
-    int q = a / b;
-    if (a % b != 0 && a < 0) --q;
-    return q;
-}
+int at(const GameState& g, Point p) { return boardAt(g.board, p); }
 
 bool humanBlotOn(const GameState& g, int from, int to) {
     for (int p = from; p <= to; ++p)

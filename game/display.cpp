@@ -21,7 +21,7 @@ constexpr int baseColumn(int slot) {
 
 // Points 1..12 and the computer's bar fill downwards from row 5, points 13..24
 // and the human's bar upwards from row 21.
-constexpr bool topHalf(int slot) { return slot <= 12 || slot == kComputerBarSlot; }
+constexpr bool topHalf(int slot) { return slot <= 12 || slot == kComputerBar; }
 
 constexpr CheckerCell ruleCell(int slot, int n) {
     int col = n <= 8 ? baseColumn(slot) : baseColumn(slot) - 1;
@@ -157,8 +157,8 @@ void drawPosition(CellScreen& s, const GameState& g) {
     writeAt(s, 4, 1, colour::kLightGrey, kTopLabels);
     for (int p = 1; p <= 24; ++p)
         for (int n = 1; n <= std::min(std::abs(g.board[p]), 15); ++n) drawChecker(s, p, n, g.board[p] > 0);
-    for (int n = 1; n <= std::min(g.computerBar, 15); ++n) drawChecker(s, kComputerBarSlot, n, false);
-    for (int n = 1; n <= std::min(g.humanBar, 15); ++n) drawChecker(s, kHumanBarSlot, n, true);
+    for (int n = 1; n <= std::min(g.computerBar, 15); ++n) drawChecker(s, kComputerBar, n, false);
+    for (int n = 1; n <= std::min(g.humanBar, 15); ++n) drawChecker(s, kHumanBar, n, true);
     writeAt(s, 22, 1, colour::kLightGrey, kBottomLabels);
 
     drawCubeFieldRow(s, 23, colour::kLightGreen, g.cubeOwner != 2, g.cubeValue);

@@ -13,9 +13,6 @@
 
 namespace vemo {
 
-inline constexpr int kComputerBarSlot = 25;
-inline constexpr int kHumanBarSlot = 26;
-
 // The cell of checker n (1..15) on slot s (points 1..24, 25 the computer's
 // bar, 26 the human's bar). Checkers 9..15 stand one column left of the first
 // eight, starting again at the outer row.

@@ -41,7 +41,7 @@ std::pair<int, int> parseComputerMove(const std::string& move) {
         return move[i] - '0';
     };
     int from = digit(0) * 10 + digit(1), to = digit(2) * 10 + digit(3);
-    bool fromOk = from >= 1 && from <= 25, toOk = (to >= 1 && to <= 24) || to == 30;
+    bool fromOk = from >= 1 && from <= kComputerBar, toOk = (to >= 1 && to <= 24) || to == kOff;
     if (!fromOk || !toOk) throw std::logic_error("bad computer move '" + move + "'");
     return {from, to};
 }
@@ -245,7 +245,7 @@ FlowState GameFlow::computerPartialMove() {
     // Plain names, not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
     const std::pair<int, int> fromTo = parseComputerMove(*move);
     const int from = fromTo.first, to = fromTo.second;
-    const int fromCountBefore = from == 25 ? g_.computerBar : -g_.board[from];
+    const int fromCountBefore = from == kComputerBar ? g_.computerBar : -g_.board[from];
     AppliedComputerMove applied = applyComputerMove(g_, *move);
     tell([&](GameEvents& l) { l.moved(false, from, to, applied.hit); });
     writeAt(s, 2, 12, colour::kLightRed, "von : ");
@@ -263,15 +263,15 @@ FlowState GameFlow::computerPartialMove() {
 void GameFlow::drawComputerMove(int from, int to, int fromCountBefore, bool hit) {
     CellScreen& s = io_.screen();
     if (hit) {
-        drawChecker(s, kHumanBarSlot, g_.humanBar, true);
+        drawChecker(s, kHumanBar, g_.humanBar, true);
         blankChecker(s, to, 1);
         io_.sound.play(kHitClick);
     }
-    if (to == 30)
+    if (to == kOff)
         showOffCount(s, false, g_.computerOff);
     else
         drawChecker(s, to, -g_.board[to], false);
-    blankChecker(s, from == 25 ? kComputerBarSlot : from, fromCountBefore);
+    blankChecker(s, from, fromCountBefore);
 }
 
 FlowState GameFlow::computerMoveEnd() {

@@ -9,8 +9,6 @@ namespace vemo {
 
 namespace {
 
-constexpr int kComputerBar = 25, kHumanBar = 26, kOff = 30;
-
 // Each side counts the points from its own side: the computer's numbers are
 // the board's, the human's run the other way; 25 is the bar, 0 off.
 int ownPoint(bool human, int code) {

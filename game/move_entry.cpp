@@ -1,5 +1,6 @@
 #include "game/move_entry.h"
 
+#include "game/board.h"
 #include "game/display.h"
 #include "game/record_lines.h"
 
@@ -13,7 +14,7 @@ constexpr int kEntryCol = 18;  // the typed text; the blank before it is column 
 // the prompt line; whatever was echoed is blanked again.
 constexpr int kEchoCells = 3;
 
-int at(const GameState& g, int p) { return (p >= 1 && p <= 24) ? g.board[p] : 0; }
+int at(const GameState& g, Point p) { return boardAt(g.board, p); }
 
 // Two or more computer checkers block a point.
 bool open(const GameState& g, int p) { return at(g, p) >= -1; }
@@ -96,7 +97,7 @@ void recordHumanMove(GameState& g, int from, int to, bool hit) { addRecordLine(g
 // The computer checker on the target point goes to the computer's bar.
 void hitComputerChecker(GameIo& io, GameState& g, int q) {
     g.computerBar += 1;
-    drawChecker(io.screen(), kComputerBarSlot, g.computerBar, false);
+    drawChecker(io.screen(), kComputerBar, g.computerBar, false);
     blankChecker(io.screen(), q, 1);
     g.board[q] = 0;
     g.computerWasHit = 1;
@@ -114,7 +115,7 @@ void applyHumanMove(GameIo& io, GameState& g, int fromPoint, int toPoint) {
         drawChecker(s, toPoint, g.board[toPoint], true);
     }
     if (fromPoint == 0) {
-        blankChecker(s, kHumanBarSlot, g.humanBar);
+        blankChecker(s, kHumanBar, g.humanBar);
         g.humanBar -= 1;
     } else {
         blankChecker(s, fromPoint, g.board[fromPoint]);
