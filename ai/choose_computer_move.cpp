@@ -23,13 +23,6 @@ void markBookDieUsed(GameState& g, const std::string& move) {
         g.candidateDice[1] = g.candidateDice[2];
 }
 
-bool isMoveText(const std::string& move) {
-    if (move.size() != 4) return false;
-    for (char c : move)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 }  // namespace
 
 void beginComputerTurn(GameState& g) {
@@ -48,7 +41,7 @@ std::optional<std::string> nextComputerMove(GameState& g, RandomSource& random, 
     if (g.moveNumber >= 1 && g.moveNumber <= 4 && !g.bookMoves[g.moveNumber].empty()) {
         std::string move = g.bookMoves[g.moveNumber];
         g.bookMoves[g.moveNumber].clear();
-        if (isMoveText(move)) {
+        if (isComputerMoveText(move)) {
             markBookDieUsed(g, move);
             g.chosenMove = move;
             return move;

@@ -11,8 +11,8 @@
 #include "ai/driver.h"
 #include "engine/cube_book_ops.h"
 #include "engine/selfplay_ops.h"
-#include "game/board.h"
 #include "game/apply_computer_move.h"
+#include "game/board.h"
 #include "game/features.h"
 #include "platform/random.h"
 

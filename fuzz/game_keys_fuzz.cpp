@@ -16,8 +16,8 @@
 
 #include "game/flow.h"
 #include "game/game_events.h"
-#include "platform/memory_screen.h"
 #include "platform/file_store.h"
+#include "platform/memory_screen.h"
 #include "selfplay/invariants.h"
 
 namespace {

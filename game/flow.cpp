@@ -6,13 +6,14 @@
 
 #include "ai/book.h"
 #include "ai/choose_computer_move.h"
-#include "game/board.h"
 #include "game/apply_computer_move.h"
+#include "game/board.h"
 #include "game/cube_prompts.h"
 #include "game/dice.h"
 #include "game/display.h"
 #include "game/end_of_game.h"
 #include "game/move_entry.h"
+#include "game/move_text.h"
 #include "game/title.h"
 
 namespace vemo {
@@ -35,15 +36,9 @@ bool computerClosedOut(const GameState& g) {
 }
 
 // "2418" -> 24, 18; anything else is a fault of the move selection.
-std::pair<int, int> parseComputerMove(const std::string& move) {
-    auto digit = [&](std::size_t i) {
-        if (move.size() != 4 || move[i] < '0' || move[i] > '9') throw std::logic_error("bad computer move '" + move + "'");
-        return move[i] - '0';
-    };
-    int from = digit(0) * 10 + digit(1), to = digit(2) * 10 + digit(3);
-    bool fromOk = from >= 1 && from <= kComputerBar, toOk = (to >= 1 && to <= 24) || to == kOff;
-    if (!fromOk || !toOk) throw std::logic_error("bad computer move '" + move + "'");
-    return {from, to};
+std::pair<Point, Point> parseComputerMove(const std::string& move) {
+    if (!isComputerMoveText(move)) throw std::logic_error("bad computer move '" + move + "'");
+    return {candidateFromPoint(move), candidateToPoint(move)};
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // ("2418w1"): the from-point (25 = the bar) and the to-point (30 = bearing off).
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "game/game_state.h"
 
 namespace vemo {
 
@@ -12,6 +15,17 @@ inline int candidateFromPoint(std::string_view text) {
 }
 inline int candidateToPoint(std::string_view text) {
     return text.size() >= 4 ? (text[2] - '0') * 10 + (text[3] - '0') : 0;
+}
+
+
+// A computer move text: four digits, a from-point 1..24 or the bar (25) and a
+// to-point 1..24 or bearing off (30).
+inline bool isComputerMoveText(const std::string& text) {
+    if (text.size() != 4) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const Point from = candidateFromPoint(text), to = candidateToPoint(text);
+    return from >= 1 && from <= kComputerBar && ((to >= 1 && to <= 24) || to == kOff);
 }
 
 }  // namespace vemo

@@ -5,8 +5,8 @@
 #include "engine/engine.h"
 #include "game/display.h"
 #include "game/flow.h"
-#include "platform/memory_screen.h"
 #include "platform/file_store.h"
+#include "platform/memory_screen.h"
 #include "selfplay/selfplay.h"
 
 namespace vemo::selfplay {
