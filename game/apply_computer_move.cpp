@@ -23,15 +23,6 @@ void keepPreviousFromPoint(GameState& g, int from) {
 
 }  // namespace
 
-bool computerMoveUsesSecondDie(int from, int to, int first, int second) {
-    if (to == kOff) {
-        if (from == second) return true;
-        if (from == first) return false;
-        return second >= first;
-    }
-    return from - to == second;
-}
-
 AppliedComputerMove applyComputerMove(GameState& g, const std::string& move) {
     const int from = candidateFromPoint(move);
     const int to = candidateToPoint(move);
@@ -75,10 +66,10 @@ ComputerMoveEnd finishComputerPartialMove(GameState& g) {
     const bool diceUpdate = (g.movesInTurn == 2 && g.moveNumber == 1) || (g.movesInTurn == 4 && g.moveNumber == 3);
     if (diceUpdate) {
         if (computerMoveUsesSecondDie(g.moveFrom, g.moveTo, g.die1, g.die2)) {
-            end.clearedDiceRow = 3;
+            end.usedDie = UsedDie::Second;
             g.die2 = g.die1;
         } else {
-            end.clearedDiceRow = 2;
+            end.usedDie = UsedDie::First;
             g.die1 = g.die2;
         }
     }

@@ -1,5 +1,7 @@
 #include "game/board.h"
 
+#include <cmath>
+
 namespace vemo {
 
 void setStartPosition(Board& board) {
@@ -62,6 +64,44 @@ void computeBoardPipSums(GameState& g) {
     }
     g.pipGap = g.computerBoardPips - g.humanBoardPips;
 }
+
+bool humanClosedOut(const GameState& g) {
+    if (g.humanBar == 0) return false;
+    for (int p = 1; p <= 6; ++p)
+        if (g.board[p] > -2) return false;
+    return true;
+}
+
+bool computerClosedOut(const GameState& g) {
+    if (g.computerBar == 0) return false;
+    for (int p = 19; p <= 24; ++p)
+        if (g.board[p] < 2) return false;
+    return true;
+}
+
+namespace {
+
+bool onPoints(const GameState& g, int from, int to, bool human) {
+    for (int p = from; p <= to; ++p)
+        if (human ? g.board[p] > 0 : g.board[p] < 0) return true;
+    return false;
+}
+
+}  // namespace
+
+Result computerWinResult(const GameState& g, bool refused) {
+    if (refused || g.humanOff > 0) return Result::Single;
+    if (g.humanBar > 0 || onPoints(g, 1, 6, true)) return Result::Backgammon;
+    return Result::Gammon;
+}
+
+Result humanWinResult(const GameState& g, bool refused) {
+    if (refused || g.computerOff > 0) return Result::Single;
+    if (g.computerBar > 0 || onPoints(g, 19, 24, false)) return Result::Backgammon;
+    return Result::Gammon;
+}
+
+int rollDie(RandomSource& random) { return static_cast<int>(std::floor(random.next() * 6.0 + 1.0)); }
 
 int computerHomeAndOff(const GameState& g) {
     int n = g.computerOff;

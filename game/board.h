@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "platform/random.h"
 
 namespace vemo {
 
@@ -36,6 +37,38 @@ void computeBoardPipSums(GameState& g);
 // The race test: INT(humanPips / 5) < pipGap - primeBonus, the computer trails
 // the race by more than a fifth of the human's pip count plus its prime allowance.
 inline bool raceBehind(const GameState& g) { return floorDiv(g.humanPips, 5) < g.pipGap - g.primeBonus; }
+
+// A side on the bar whose entry zone is closed: every point of it holds two or
+// more of the opponent's checkers.
+bool humanClosedOut(const GameState& g);
+bool computerClosedOut(const GameState& g);
+
+enum class Result { Single, Gammon, Backgammon };
+
+// What the win is worth, from the loser's checkers; a refused double is
+// always a single game.
+Result computerWinResult(const GameState& g, bool refused);
+Result humanWinResult(const GameState& g, bool refused);
+
+// Which of the two dice a partial move used (None: no dice bookkeeping).
+enum class UsedDie { None, First, Second };
+
+// The rule for both sides: a move of `distance` points used the second die when
+// the distance is the second die. A bearing-off move (distance: to the edge of
+// the board) used the die equal to its distance, else the larger one (the
+// second when they are equal).
+inline bool usesSecondDie(int distance, bool bearingOff, int first, int second) {
+    if (distance == second) return true;
+    return bearingOff && distance != first && second >= first;
+}
+
+// The computer moving from `from` (the bar: kComputerBar) to `to` (kOff: bearing off).
+inline bool computerMoveUsesSecondDie(Point from, Point to, int first, int second) {
+    return to == kOff ? usesSecondDie(from, true, first, second) : usesSecondDie(from - to, false, first, second);
+}
+
+// INT(r * 6) + 1 for one uniform r in [0, 1).
+int rollDie(RandomSource& random);
 
 // Computer checkers on points 1..6 plus those borne off.
 int computerHomeAndOff(const GameState& g);

@@ -1,8 +1,8 @@
 #include "game/dice.h"
 
-#include <cmath>
 #include <functional>
 
+#include "game/board.h"
 #include "game/display.h"
 
 namespace vemo {
@@ -73,8 +73,6 @@ void typeOpeningDice(GameIo& io, GameState& g) {
 }
 
 }  // namespace
-
-int rollDie(RandomSource& random) { return static_cast<int>(std::floor(random.next() * 6.0 + 1.0)); }
 
 void openingRoll(GameIo& io, GameState& g) {
     g.die1 = rollDie(io.random);

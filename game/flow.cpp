@@ -12,6 +12,7 @@
 #include "game/dice.h"
 #include "game/display.h"
 #include "game/end_of_game.h"
+#include "game/human_move.h"
 #include "game/move_entry.h"
 #include "game/move_text.h"
 #include "game/title.h"
@@ -20,20 +21,8 @@ namespace vemo {
 
 namespace {
 
-// Every point of the entry zone holds two or more of the opponent's checkers.
-bool humanClosedOut(const GameState& g) {
-    if (g.humanBar == 0) return false;
-    for (int p = 1; p <= 6; ++p)
-        if (g.board[p] > -2) return false;
-    return true;
-}
-
-bool computerClosedOut(const GameState& g) {
-    if (g.computerBar == 0) return false;
-    for (int p = 19; p <= 24; ++p)
-        if (g.board[p] < 2) return false;
-    return true;
-}
+// The dice row of a side's die: the computer's on rows 2 and 3, the human's on 23 and 24.
+int diceRow(bool human, UsedDie die) { return (human ? 23 : 2) + (die == UsedDie::Second ? 1 : 0); }
 
 // "2418" -> 24, 18; anything else is a fault of the move selection.
 std::pair<Point, Point> parseComputerMove(const std::string& move) {
@@ -178,7 +167,7 @@ FlowState GameFlow::humanMoveEnd() {
     if (g_.humanOff == 15) waitForKey(io_, g_);
     clearPromptLine(s, 23);
     clearPromptLine(s, 24);
-    if (int row = humanDiceBookkeeping(g_)) clearDiceRow(s, row);
+    if (UsedDie used = humanDiceBookkeeping(g_); used != UsedDie::None) clearDiceRow(s, diceRow(true, used));
     if (g_.humanOff == 15) g_.moveNumber = g_.movesInTurn;
     g_.moveNumber += 1;
     computePipCounts(g_);
@@ -274,7 +263,7 @@ FlowState GameFlow::computerMoveEnd() {
     clearPromptLine(s, 2);
     clearPromptLine(s, 3);
     ComputerMoveEnd end = finishComputerPartialMove(g_);
-    if (end.clearedDiceRow != 0) clearDiceRow(s, end.clearedDiceRow);
+    if (end.usedDie != UsedDie::None) clearDiceRow(s, diceRow(false, end.usedDie));
     showPipCounts(s, g_);
     if (io_.afterPartialMove) io_.afterPartialMove(g_);
     if (end.turnGoesOn) return FlowState::ComputerPartialMove;

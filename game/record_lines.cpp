@@ -1,5 +1,7 @@
 #include "game/record_lines.h"
 
+#include <cstdio>
+
 namespace vemo {
 
 namespace {
@@ -8,12 +10,18 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 }
 }  // namespace
 
+std::string recordFileName(int number) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", ((number % kRecordFileNames) + kRecordFileNames) % kRecordFileNames);
+    return std::string("VEMO.") + digits;
+}
+
 std::string fromText(int from) {
-    if (from == 25 || from == 26 || from == 0) return "bar";
+    if (from == kComputerBar || from == kHumanBar || from == 0) return "bar";
     return std::to_string(from);
 }
 
-std::string toText(int to) { return to == 30 ? "ab" : std::to_string(to); }
+std::string toText(int to) { return to == kOff ? "ab" : std::to_string(to); }
 
 std::string moveRecordText(int from, int to, bool hit) {
     return rightAligned(fromText(from), 3) + (hit ? " x " : " - ") + rightAligned(toText(to), 2);

@@ -24,6 +24,12 @@ std::string humanMoveLine(int from, int to, bool hit);
 // The cube text: the new value with its leading blank, right-aligned in 4.
 std::string cubeText(std::int64_t value);
 
+// The records are saved as VEMO.000 .. VEMO.999.
+inline constexpr int kRecordFileNames = 1000;
+
+// "VEMO." and the number as three digits (0..999).
+std::string recordFileName(int number);
+
 // Adds a line behind recordLineNo; past line 502 the record is full and
 // the line is dropped.
 void addRecordLine(GameState& g, const std::string& line);

@@ -2,6 +2,7 @@
 
 #include "game/board.h"
 #include "game/display.h"
+#include "game/human_move.h"
 #include "game/move_entry.h"
 #include "game_harness.h"
 
@@ -117,18 +118,19 @@ TEST(ToField, AcceptsADieOrABearOffThatIsAllowed) {
 TEST(DiceBookkeeping, TheUsedDieGivesWayToTheOther) {
     struct Case {
         int movesInTurn, moveNumber, from, to, d1, d2;
-        int clearedRow, left1, left2, moveToAfter;
+        UsedDie used;
+        int left1, left2, moveToAfter;
     } cases[] = {
-        {2, 1, 1, 7, 6, 3, 23, 3, 3, 7},     // the first die
-        {2, 1, 1, 4, 6, 3, 24, 6, 6, 4},     // the second die
-        {2, 1, 26, 3, 3, 5, 23, 5, 5, 3},    // from the bar (counted as 0)
-        {2, 1, 22, 30, 3, 5, 23, 5, 5, 25},  // bear-off needing 3 with the first die
-        {2, 1, 22, 30, 6, 3, 24, 6, 6, 25},  // 3 is the second die
-        {2, 1, 22, 30, 6, 5, 23, 5, 5, 25},  // neither fits: the larger die (first)
-        {2, 1, 22, 30, 4, 6, 24, 4, 4, 25},  // neither fits: the larger die (second)
-        {2, 2, 1, 7, 6, 3, 0, 6, 3, 7},      // second partial move: nothing changes
-        {4, 3, 1, 4, 3, 3, 24, 3, 3, 4},     // third of a double
-        {4, 2, 1, 4, 3, 3, 0, 3, 3, 4},
+        {2, 1, 1, 7, 6, 3, UsedDie::First, 3, 3, 7},     // the first die
+        {2, 1, 1, 4, 6, 3, UsedDie::Second, 6, 6, 4},     // the second die
+        {2, 1, 26, 3, 3, 5, UsedDie::First, 5, 5, 3},    // from the bar (counted as 0)
+        {2, 1, 22, 30, 3, 5, UsedDie::First, 5, 5, 25},  // bear-off needing 3 with the first die
+        {2, 1, 22, 30, 6, 3, UsedDie::Second, 6, 6, 25},  // 3 is the second die
+        {2, 1, 22, 30, 6, 5, UsedDie::First, 5, 5, 25},  // neither fits: the larger die (first)
+        {2, 1, 22, 30, 4, 6, UsedDie::Second, 4, 4, 25},  // neither fits: the larger die (second)
+        {2, 2, 1, 7, 6, 3, UsedDie::None, 6, 3, 7},      // second partial move: nothing changes
+        {4, 3, 1, 4, 3, 3, UsedDie::Second, 3, 3, 4},     // third of a double
+        {4, 2, 1, 4, 3, 3, UsedDie::None, 3, 3, 4},
     };
     for (const auto& c : cases) {
         GameState g;
@@ -138,7 +140,7 @@ TEST(DiceBookkeeping, TheUsedDieGivesWayToTheOther) {
         g.moveTo = c.to;
         g.humanDie1 = c.d1;
         g.humanDie2 = c.d2;
-        EXPECT_EQ(humanDiceBookkeeping(g), c.clearedRow) << c.from << "->" << c.to;
+        EXPECT_EQ(humanDiceBookkeeping(g), c.used) << c.from << "->" << c.to;
         EXPECT_EQ(g.humanDie1, c.left1) << c.from << "->" << c.to;
         EXPECT_EQ(g.humanDie2, c.left2) << c.from << "->" << c.to;
         EXPECT_EQ(g.moveTo, c.moveToAfter);

@@ -1,0 +1,26 @@
+// The human's partial move as rules of the position, without the screen: the
+// checks of the typed from and to fields and the dice bookkeeping after a move.
+#pragma once
+
+#include <string>
+
+#include "game/board.h"
+#include "game/game_state.h"
+
+namespace vemo {
+
+// The checks of the two fields (entries already cut to 3 and 2 characters).
+// fromPoint is the accepted from field's point, 0 for "bar".
+bool fromFieldAccepted(const GameState& g, const std::string& entry);
+bool toFieldAccepted(const GameState& g, const std::string& entry, int fromPoint);
+
+// "1" .. "24" exactly as typed (no leading zero or blank); 0 otherwise.
+Point pointNumber(const std::string& entry);
+
+// After a partial move that is not a pass (moveFrom, moveTo): on the first
+// partial move of a normal roll and the third of a double, the die that was
+// used gives way to the other one. Returns that die, or None when nothing
+// changes. A bearing-off move leaves moveTo at 25.
+UsedDie humanDiceBookkeeping(GameState& g);
+
+}  // namespace vemo
