@@ -18,6 +18,30 @@ constexpr int floorDiv(int x, int y) {
 }
 static_assert(floorDiv(-7, 5) == -2 && floorDiv(7, 5) == 1 && floorDiv(-10, 5) == -2 && floorDiv(7, -5) == -2);
 
+// The range scan every rule shares: how many of the points lo..hi (an empty
+// range holds none; points outside 1..24 read as empty) hold a count n with
+// holds(n), and whether any does.
+template <class Holds>
+int countPoints(const Board& board, int lo, int hi, Holds holds) {
+    int n = 0;
+    for (int p = lo; p <= hi; ++p) n += holds(boardAt(board, p)) ? 1 : 0;
+    return n;
+}
+template <class Holds>
+bool anyPoint(const Board& board, int lo, int hi, Holds holds) {
+    for (int p = lo; p <= hi; ++p)
+        if (holds(boardAt(board, p))) return true;
+    return false;
+}
+
+// The counts the rules test a point for: the human's checkers are positive,
+// the computer's negative.
+constexpr bool humanChecker(int n) { return n > 0; }
+constexpr bool computerChecker(int n) { return n < 0; }
+constexpr bool humanBlot(int n) { return n == 1; }
+constexpr bool computerBlot(int n) { return n == -1; }
+constexpr bool computerMadePoint(int n) { return n <= -2; }
+
 void setStartPosition(Board& board);
 
 // humanPips, computerPips and pipDifference from the board, bars and borne-off counts.

@@ -11,11 +11,7 @@ namespace {
 
 int at(const GameState& g, Point p) { return boardAt(g.board, p); }
 
-bool humanBlotOn(const GameState& g, int from, int to) {
-    for (int p = from; p <= to; ++p)
-        if (at(g, p) == 1) return true;
-    return false;
-}
+bool humanBlotOn(const GameState& g, int from, int to) { return anyPoint(g.board, from, to, humanBlot); }
 
 // The base measure: how far each side's checkers still have to travel, in
 // coarse steps (bar 6, the opponent's home board 5, its outer board 3, one's

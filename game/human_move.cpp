@@ -9,11 +9,7 @@ int at(const GameState& g, Point p) { return boardAt(g.board, p); }
 // Two or more computer checkers block a point.
 bool open(const GameState& g, int p) { return at(g, p) >= -1; }
 
-bool humanOn(const GameState& g, int from, int to) {
-    for (int p = from; p <= to; ++p)
-        if (at(g, p) > 0) return true;
-    return false;
-}
+bool humanOn(const GameState& g, int from, int to) { return anyPoint(g.board, from, to, humanChecker); }
 
 bool passAccepted(const GameState& g) {
     const int d1 = g.humanDie1, d2 = g.humanDie2;
