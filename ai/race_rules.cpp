@@ -9,13 +9,6 @@ namespace vemo {
 
 namespace {
 
-int computerCheckersOn(const DriverView& c, int lo, int hi) {
-    int n = 0;
-    for (int p = lo; p <= hi; ++p)
-        if (c.b(p) < 0) n += -c.b(p);
-    return n;
-}
-
 // A checker still outside the home board (f > 6).
 void raceOutsideChecker(DriverView& c) {
     const GameState& g = c.g;
@@ -39,7 +32,7 @@ void raceOutsideChecker(DriverView& c) {
     if ((f > 18 && t == 14) || (f > 12 && t == 8) || (f > 6 && t == 2)) c.add("R11", 1);
     if (t < 7 && c.b(t) == 0 && g.humanOff < 7) c.add("R12", 2);
     if (c.d1 == c.d2 || t > 6) return;
-    if (computerCheckersOn(c, 7, 24) >= 2) return;
+    if (computerCheckersOn(c.g.board, 7, 24) >= 2) return;
     // The last checker comes home: the die left over should bear a checker off.
     c.set("R.last", 10);
     const int o = g.dieTagOfCandidate == "w1" ? c.d2 : c.d1;

@@ -27,23 +27,7 @@ using rules::in;
 
 // --- the position features this module recounts ------------------------------
 
-int computerCheckersOn(const Board& board, int from, int to) {
-    int n = 0;
-    for (int p = from; p <= to; ++p)
-        if (board[p] < 0) n -= board[p];
-    return n;
-}
-
-int humanCheckersOn(const Board& board, int from, int to) {
-    int n = 0;
-    for (int p = from; p <= to; ++p)
-        if (board[p] > 0) n += board[p];
-    return n;
-}
-
-int humanMadePointsOn(const Board& board, int from, int to) {
-    return countPoints(board, from, to, [](int n) { return n >= 2; });
-}
+int humanMadePointsOn(const Board& board, int from, int to) { return countPoints(board, from, to, humanMadePoint); }
 
 int computerMadePointsOn(const Board& board, int from, int to) { return countPoints(board, from, to, computerMadePoint); }
 

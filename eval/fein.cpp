@@ -58,12 +58,7 @@ private:
     bool allMadeOn(int a, int c) const { return allOn(a, c, computerMadePoint); }  // two or more computer checkers on every point
     bool anyMadeOn(int a, int c) const { return anyOn(a, c, computerMadePoint); }
     bool noneMadeOn(int a, int c) const { return !anyOn(a, c, computerMadePoint); }
-    int computerCheckersOn(int a, int c) const {
-        int n = 0;
-        for (int p = a; p <= c; ++p)
-            if (b(p) < 0) n -= b(p);
-        return n;
-    }
+    int computerCheckersOn(int a, int c) const { return vemo::computerCheckersOn(g.board, a, c); }
 
     void rules1to43();
     void rules44to49();

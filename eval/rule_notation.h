@@ -51,7 +51,7 @@ struct RuleModule {
     }
     template <class Holds>
     bool allOn(int lo, int hi, Holds holds) const {
-        return !anyPoint(g.board, lo, hi, [&](int n) { return !holds(n); });
+        return allPoints(g.board, lo, hi, holds);
     }
 
     // The die this partial move does not use: d2 when f - t = d1, otherwise d1.

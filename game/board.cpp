@@ -65,19 +65,23 @@ void computeBoardPipSums(GameState& g) {
     g.pipGap = g.computerBoardPips - g.humanBoardPips;
 }
 
-bool humanClosedOut(const GameState& g) {
-    if (g.humanBar == 0) return false;
-    for (int p = 1; p <= 6; ++p)
-        if (g.board[p] > -2) return false;
-    return true;
+int computerCheckersOn(const Board& board, int lo, int hi) {
+    int n = 0;
+    for (int p = lo; p <= hi; ++p)
+        if (boardAt(board, p) < 0) n -= boardAt(board, p);
+    return n;
 }
 
-bool computerClosedOut(const GameState& g) {
-    if (g.computerBar == 0) return false;
-    for (int p = 19; p <= 24; ++p)
-        if (g.board[p] < 2) return false;
-    return true;
+int humanCheckersOn(const Board& board, int lo, int hi) {
+    int n = 0;
+    for (int p = lo; p <= hi; ++p)
+        if (boardAt(board, p) > 0) n += boardAt(board, p);
+    return n;
 }
+
+bool humanClosedOut(const GameState& g) { return g.humanBar > 0 && computerHomeBoardClosed(g); }
+
+bool computerClosedOut(const GameState& g) { return g.computerBar > 0 && allPoints(g.board, 19, 24, humanMadePoint); }
 
 namespace {
 

@@ -33,6 +33,14 @@ bool anyPoint(const Board& board, int lo, int hi, Holds holds) {
         if (holds(boardAt(board, p))) return true;
     return false;
 }
+template <class Holds>
+bool allPoints(const Board& board, int lo, int hi, Holds holds) {
+    return !anyPoint(board, lo, hi, [&](int n) { return !holds(n); });
+}
+
+// How many of one side's checkers stand on lo..hi.
+int computerCheckersOn(const Board& board, int lo, int hi);
+int humanCheckersOn(const Board& board, int lo, int hi);
 
 // The counts the rules test a point for: the human's checkers are positive,
 // the computer's negative.
@@ -41,6 +49,10 @@ constexpr bool computerChecker(int n) { return n < 0; }
 constexpr bool humanBlot(int n) { return n == 1; }
 constexpr bool computerBlot(int n) { return n == -1; }
 constexpr bool computerMadePoint(int n) { return n <= -2; }
+constexpr bool humanMadePoint(int n) { return n >= 2; }
+
+// Every point of the computer's home board 1..6 holds two or more of its checkers.
+inline bool computerHomeBoardClosed(const GameState& g) { return allPoints(g.board, 1, 6, computerMadePoint); }
 
 void setStartPosition(Board& board);
 
