@@ -21,7 +21,7 @@ std::string twoDigits(int n) {
 // 1 for "w1", 2 for "w2".
 int tagOf(const CandidateMove& c) { return (c.size() >= 6 && c[5] == '2') ? 2 : 1; }
 
-void addCandidate(GameState& g, int from, int to, int tag) {
+void addCandidate(GameState& g, Point from, Point to, int tag) {
     if (g.candidateCount >= kMaxCandidates) return;  // cannot happen with 15 checkers
     g.candidates[++g.candidateCount] = twoDigits(from) + twoDigits(to) + "w" + static_cast<char>('0' + tag);
 }

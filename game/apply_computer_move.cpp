@@ -13,7 +13,7 @@ namespace {
 
 // For a double: the from-point of the previous partial move, unless the same
 // point moves again or the second partial move did not follow a single bar entry.
-void keepPreviousFromPoint(GameState& g, int from) {
+void keepPreviousFromPoint(GameState& g, Point from) {
     if (g.movesInTurn != 4) return;
     if (from == g.previousFromPoint || (g.moveNumber == 2 && g.barEntryCount != 1))
         g.previousFromPoint = 0;

@@ -67,7 +67,7 @@ void drawCubeFieldRow(CellScreen& s, int row, int colour, bool showValue, std::i
 
 }  // namespace
 
-CheckerCell checkerCell(int slot, int n) {
+CheckerCell checkerCell(Point slot, int n) {
     int i = (slot - 1) * 15 + (n - 1);
     return {kCheckerTable[i], kCheckerTable[390 + i]};
 }
@@ -98,14 +98,14 @@ void blankAt(CellScreen& s, int row, int col, int count) {
 void setDistinctComputerCheckers(bool on) { computerCheckersAsX = on; }
 bool distinctComputerCheckers() { return computerCheckersAsX; }
 
-void drawChecker(CellScreen& s, int slot, int n, bool human) {
+void drawChecker(CellScreen& s, Point slot, int n, bool human) {
     if (n < 1 || n > 15) return;
     KeepCursor keep(s);
     CheckerCell c = checkerCell(slot, n);
     writeAt(s, c.row, c.col, human ? colour::kLightGreen : colour::kLightRed, !human && computerCheckersAsX ? "X" : "O");
 }
 
-void blankChecker(CellScreen& s, int slot, int n) {
+void blankChecker(CellScreen& s, Point slot, int n) {
     if (n < 1 || n > 15) return;
     KeepCursor keep(s);
     CheckerCell c = checkerCell(slot, n);

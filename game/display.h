@@ -19,7 +19,7 @@ namespace vemo {
 struct CheckerCell {
     int row = 0, col = 0;
 };
-CheckerCell checkerCell(int slot, int n);
+CheckerCell checkerCell(Point slot, int n);
 
 // The 780 numbers of the checker table as the program holds them: first the
 // rows of slot 1 checkers 1..15, slot 2, ..., slot 26, then the columns in
@@ -49,8 +49,8 @@ void setDistinctComputerCheckers(bool on);
 bool distinctComputerCheckers();
 
 // Drawing steps; each keeps the cursor where it was.
-void drawChecker(CellScreen& s, int slot, int n, bool human);
-void blankChecker(CellScreen& s, int slot, int n);
+void drawChecker(CellScreen& s, Point slot, int n, bool human);
+void blankChecker(CellScreen& s, Point slot, int n);
 void showOffCount(CellScreen& s, bool human, int count);
 void showPipCounts(CellScreen& s, const GameState& g);
 void clearDiceRow(CellScreen& s, int row);

@@ -244,7 +244,7 @@ FlowState GameFlow::computerPartialMove() {
     return FlowState::ComputerMoveEnd;
 }
 
-void GameFlow::drawComputerMove(int from, int to, int fromCountBefore, bool hit) {
+void GameFlow::drawComputerMove(Point from, Point to, int fromCountBefore, bool hit) {
     CellScreen& s = io_.screen();
     if (hit) {
         drawChecker(s, kHumanBar, g_.humanBar, true);

@@ -68,7 +68,7 @@ bool fromFieldAccepted(const GameState& g, const std::string& entry) {
     return p != 0 && pointAccepted(g, p);
 }
 
-bool toFieldAccepted(const GameState& g, const std::string& entry, int fromPoint) {
+bool toFieldAccepted(const GameState& g, const std::string& entry, Point fromPoint) {
     if (entry == "ab") return bearOffAccepted(g, fromPoint);
     int q = pointNumber(entry);
     if (q == 0) return false;

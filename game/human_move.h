@@ -12,7 +12,7 @@ namespace vemo {
 // The checks of the two fields (entries already cut to 3 and 2 characters).
 // fromPoint is the accepted from field's point, 0 for "bar".
 bool fromFieldAccepted(const GameState& g, const std::string& entry);
-bool toFieldAccepted(const GameState& g, const std::string& entry, int fromPoint);
+bool toFieldAccepted(const GameState& g, const std::string& entry, Point fromPoint);
 
 // "1" .. "24" exactly as typed (no leading zero or blank); 0 otherwise.
 Point pointNumber(const std::string& entry);

@@ -10,10 +10,10 @@
 namespace vemo {
 
 // 0 for a text too short to hold the field.
-inline int candidateFromPoint(std::string_view text) {
+inline Point candidateFromPoint(std::string_view text) {
     return text.size() >= 2 ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
 }
-inline int candidateToPoint(std::string_view text) {
+inline Point candidateToPoint(std::string_view text) {
     return text.size() >= 4 ? (text[2] - '0') * 10 + (text[3] - '0') : 0;
 }
 

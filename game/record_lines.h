@@ -11,15 +11,15 @@ namespace vemo {
 // Text of a point in a record line or a move prompt: the number without a
 // leading zero, "bar" for the bars (25, 26, and 0 while a human entry is
 // checked), "ab" for bearing off (30).
-std::string fromText(int from);
-std::string toText(int to);
+std::string fromText(Point from);
+std::string toText(Point to);
 
 // "  6 x  3": from right-aligned in 3, " x " for a hit or " - ", to right-aligned in 2.
-std::string moveRecordText(int from, int to, bool hit);
+std::string moveRecordText(Point from, Point to, bool hit);
 
 // The human's moves stand in the second column, behind 10 blanks.
-std::string computerMoveLine(int from, int to, bool hit);
-std::string humanMoveLine(int from, int to, bool hit);
+std::string computerMoveLine(Point from, Point to, bool hit);
+std::string humanMoveLine(Point from, Point to, bool hit);
 
 // The cube text: the new value with its leading blank, right-aligned in 4.
 std::string cubeText(std::int64_t value);
