@@ -1,5 +1,6 @@
 #include "game/board.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vemo {
@@ -65,43 +66,34 @@ void computeBoardPipSums(GameState& g) {
     g.pipGap = g.computerBoardPips - g.humanBoardPips;
 }
 
-int computerCheckersOn(const Board& board, int lo, int hi) {
+namespace {
+
+// The checkers on lo..hi of the side whose counts have this sign.
+int checkersOn(const Board& board, int lo, int hi, int sign) {
     int n = 0;
-    for (int p = lo; p <= hi; ++p)
-        if (boardAt(board, p) < 0) n -= boardAt(board, p);
+    for (int p = lo; p <= hi; ++p) n += std::max(0, sign * boardAt(board, p));
     return n;
 }
 
-int humanCheckersOn(const Board& board, int lo, int hi) {
-    int n = 0;
-    for (int p = lo; p <= hi; ++p)
-        if (boardAt(board, p) > 0) n += boardAt(board, p);
-    return n;
-}
+}  // namespace
+
+int computerCheckersOn(const Board& board, int lo, int hi) { return checkersOn(board, lo, hi, -1); }
+
+int humanCheckersOn(const Board& board, int lo, int hi) { return checkersOn(board, lo, hi, 1); }
 
 bool humanClosedOut(const GameState& g) { return g.humanBar > 0 && computerHomeBoardClosed(g); }
 
 bool computerClosedOut(const GameState& g) { return g.computerBar > 0 && allPoints(g.board, 19, 24, humanMadePoint); }
 
-namespace {
-
-bool onPoints(const GameState& g, int from, int to, bool human) {
-    for (int p = from; p <= to; ++p)
-        if (human ? g.board[p] > 0 : g.board[p] < 0) return true;
-    return false;
-}
-
-}  // namespace
-
 Result computerWinResult(const GameState& g, bool refused) {
     if (refused || g.humanOff > 0) return Result::Single;
-    if (g.humanBar > 0 || onPoints(g, 1, 6, true)) return Result::Backgammon;
+    if (g.humanBar > 0 || anyPoint(g.board, 1, 6, humanChecker)) return Result::Backgammon;
     return Result::Gammon;
 }
 
 Result humanWinResult(const GameState& g, bool refused) {
     if (refused || g.computerOff > 0) return Result::Single;
-    if (g.computerBar > 0 || onPoints(g, 19, 24, false)) return Result::Backgammon;
+    if (g.computerBar > 0 || anyPoint(g.board, 19, 24, computerChecker)) return Result::Backgammon;
     return Result::Gammon;
 }
 
