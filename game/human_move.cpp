@@ -29,15 +29,18 @@ bool passAccepted(const GameState& g) {
     return true;                                                                          // e
 }
 
-bool pointAccepted(const GameState& g, int p) {
+constexpr EntryFault kTaken = EntryFault::None;
+
+EntryFault pointFault(const GameState& g, int p) {
     const int t1 = p + g.humanDie1, t2 = p + g.humanDie2;
-    if (at(g, p) <= 0 || g.humanBar > 0) return false;                                    // a
-    if (t1 <= 24 && t2 <= 24) return open(g, t1) || open(g, t2);                          // b
-    if (t1 <= 24 && open(g, t1)) return true;                                             // c
-    if (t2 <= 24 && open(g, t2)) return true;
-    if (humanOn(g, 1, 18)) return false;                                                  // d
-    if (t1 == 25 || t2 == 25) return true;
-    return !humanOn(g, 19, p - 1);
+    if (at(g, p) <= 0) return EntryFault::NoChecker;                                      // a
+    if (g.humanBar > 0) return EntryFault::BarFirst;
+    if (t1 <= 24 && t2 <= 24) return open(g, t1) || open(g, t2) ? kTaken : EntryFault::PointBlocked;  // b
+    if (t1 <= 24 && open(g, t1)) return kTaken;                                           // c
+    if (t2 <= 24 && open(g, t2)) return kTaken;
+    if (humanOn(g, 1, 18)) return EntryFault::NoDieFits;                                  // d
+    if (t1 == 25 || t2 == 25) return kTaken;
+    return humanOn(g, 19, p - 1) ? EntryFault::NoDieFits : kTaken;
 }
 
 bool bearOffAccepted(const GameState& g, int p) {
@@ -60,22 +63,25 @@ Point pointNumber(const std::string& entry) {
     return 0;
 }
 
-bool fromFieldAccepted(const GameState& g, const std::string& entry) {
-    if (entry == "end") return true;
-    if (entry == "0") return passAccepted(g);
-    if (entry == "bar") return g.humanBar > 0 && (open(g, g.humanDie1) || open(g, g.humanDie2));
+EntryFault fromFieldFault(const GameState& g, const std::string& entry) {
+    if (entry == "end") return kTaken;
+    if (entry == "0") return passAccepted(g) ? kTaken : EntryFault::MovePossible;
+    if (entry == "bar") {
+        if (g.humanBar == 0) return EntryFault::NoChecker;
+        return open(g, g.humanDie1) || open(g, g.humanDie2) ? kTaken : EntryFault::PointBlocked;
+    }
     int p = pointNumber(entry);
-    return p != 0 && pointAccepted(g, p);
+    return p == 0 ? EntryFault::NotAPoint : pointFault(g, p);
 }
 
-bool toFieldAccepted(const GameState& g, const std::string& entry, Point fromPoint) {
-    if (entry == "ab") return bearOffAccepted(g, fromPoint);
+EntryFault toFieldFault(const GameState& g, const std::string& entry, Point fromPoint) {
+    if (entry == "ab") return bearOffAccepted(g, fromPoint) ? kTaken : EntryFault::NoDieFits;
     int q = pointNumber(entry);
-    if (q == 0) return false;
-    if (q == fromPoint) return true;                                                      // a
-    if (fromPoint == 24) return false;                                                    // b
-    if (!open(g, q)) return false;                                                        // c
-    return q - fromPoint == g.humanDie1 || q - fromPoint == g.humanDie2;                  // d
+    if (q == 0) return EntryFault::NotAPoint;
+    if (q == fromPoint) return kTaken;                                                    // a
+    if (fromPoint == 24) return EntryFault::NoDieFits;                                    // b
+    if (!open(g, q)) return EntryFault::PointBlocked;                                     // c
+    return q - fromPoint == g.humanDie1 || q - fromPoint == g.humanDie2 ? kTaken : EntryFault::NoDieFits;  // d
 }
 
 UsedDie humanDiceBookkeeping(GameState& g) {
