@@ -53,4 +53,22 @@ std::optional<std::string> nextComputerMove(GameState& g, RandomSource& random, 
     return g.chosenMove;
 }
 
+std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random) {
+    std::vector<TurnMove> turn;
+    beginComputerTurn(g);
+    // A turn has at most four partial moves; the bound only guards the loop.
+    for (int step = 0; step < 8; ++step) {
+        const int lineBefore = g.recordLineNo;
+        const std::optional<std::string> move = nextComputerMove(g, random);
+        if (move) applyComputerMove(g, *move);
+        else passComputerMove(g);
+        TurnMove& played = turn.emplace_back(TurnMove{move.value_or("0"), {}});
+        // lines 3..502 hold the events; past 502 the record is full
+        for (int line = lineBefore + 1; line <= g.recordLineNo && line <= 502; ++line)
+            if (line >= 1) played.recordLines.push_back(g.gameRecord[line]);
+        if (!finishComputerPartialMove(g).turnGoesOn) break;
+    }
+    return turn;
+}
+
 }  // namespace vemo

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/driver.h"
 #include "game/game_state.h"
@@ -20,5 +21,17 @@ void beginComputerTurn(GameState& g);
 // the filters and the driver's choice. The four-character move text, or nothing
 // when no move is possible.
 std::optional<std::string> nextComputerMove(GameState& g, RandomSource& random, DriverTrace* trace = nullptr);
+
+// One partial move of a whole turn: its text ("0" for a pass) and the record
+// lines it wrote.
+struct TurnMove {
+    std::string move;
+    std::vector<std::string> recordLines;
+};
+
+// A whole turn on the dice that are set, as the game flow plays it without
+// the screen: the start of the turn, then each partial move chosen and
+// applied (or the rest passed) and finished, until the turn is over.
+std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random);
 
 }  // namespace vemo

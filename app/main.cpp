@@ -1,4 +1,6 @@
 // vemo: backgammon against the computer on a 40 x 25 colour text screen.
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -6,8 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +19,9 @@
 #include "game/explain.h"
 #include "game/flow.h"
 #include "game/match_export.h"
+#include "platform/append_file.h"
 #include "platform/file_store.h"
 #include "platform/terminal.h"
-
-// Last, since curses names some of its functions by macros: tigetstr.
-#include <curses.h>
 
 namespace {
 
@@ -40,11 +41,13 @@ void printUsage(std::FILE* out) {
                  "                        seed and the same keys give the same game\n"
                  "      --mute          no sound at all (no tunes, clicks, tones or bell)\n"
                  "      --glyphs        draw Vemo's checkers as X instead of O, for screens\n"
-                 "                        without colour (also when NO_COLOR is set)\n"
+                 "                        without colour (also when NO_COLOR is set, and on\n"
+                 "                        a terminal that shows fewer than 8 colours)\n"
                  "      --mat           write each saved game also as a Jellyfish match file\n"
                  "                        VEMO.nnn.mat beside its record VEMO.nnn\n"
                  "      --explain FILE  append to FILE, for every partial move of Vemo, the\n"
-                 "                        candidates, their scores and the rules that applied\n"
+                 "                        candidates, their scores and the rules that applied,\n"
+                 "                        and for Vemo's cube decisions the rules behind them\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -52,21 +55,26 @@ void printUsage(std::FILE* out) {
                  "\"v\" to double, \"end\" to abandon a game. Saved games go to VEMO.001, ...\n"
                  "in the current directory.\n"
                  "\n"
-                 "Exit status: 0 at the end of the game, 1 when the terminal cannot be used or\n"
-                 "the --explain file cannot be opened, 2 for a wrong option.\n"
+                 "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
+                 "the --explain file cannot be opened, or a match file or explanation could\n"
+                 "not be written, 2 for a wrong option.\n"
                  "The manual page vemo(6) tells the whole game.\n");
 }
 
-std::optional<std::uint64_t> parseSeed(std::string_view text) {
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    std::uint64_t value = 0;
+// The seed's text: a whole number 0 or more that fits 64 bits.
+enum class SeedText { kValid, kNotANumber, kTooLarge };
+
+SeedText parseSeed(std::string_view text, std::uint64_t& value) {
+    if (text.empty()) return SeedText::kNotANumber;
+    for (char c : text)
+        if (c < '0' || c > '9') return SeedText::kNotANumber;
+    value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        std::uint64_t next = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (next / 10 != value) return std::nullopt;
-        value = next;
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return SeedText::kTooLarge;
+        value = value * 10 + digit;
     }
-    return value;
+    return SeedText::kValid;
 }
 
 std::uint64_t clockSeed() {
@@ -83,99 +91,131 @@ public:
     void play(std::string_view) override {}
 };
 
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "vemo: %s\nTry 'vemo --help' for more information.\n", message.c_str());
-    return 2;
-}
-
-// The game draws anywhere on the screen: a terminal that cannot place the
-// cursor (TERM=dumb) cannot show it. Asked once the terminal is open.
-bool cursorCanMove() {
-    const char* cup = tigetstr("cup");
-    return cup != nullptr && cup != reinterpret_cast<char*>(-1);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
+    enum class Show { kGame, kHelp, kVersion };
+    Show show = Show::kGame;
     std::optional<std::uint64_t> seed;
-    bool mute = false, glyphs = false, mat = false;
+    bool mute = false;
+    bool glyphs = false;
+    bool mat = false;
     std::optional<std::string> explainPath;
+    std::string typed;  // the options as typed, for the --explain file's run separator
+};
+
+// The local time as the --explain file's run separator shows it.
+std::string localTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[64] = "";
+    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+    return text;
+}
+
+// The options of the command line, or nothing with error saying what is wrong.
+// --help and --version end the reading: what follows them is not looked at.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) options.typed += (i > 1 ? " " : "") + std::string(argv[i]);
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--mute" || arg == "--glyphs" || arg == "--mat") {
-            (arg == "--mute" ? mute : arg == "--glyphs" ? glyphs : mat) = true;
+            (arg == "--mute" ? options.mute : arg == "--glyphs" ? options.glyphs : options.mat) = true;
             continue;
         }
-        if (arg == "--explain" || arg.substr(0, 10) == "--explain=") {
-            if (arg == "--explain" && i + 1 >= argc) return usageError("option '--explain' requires an argument");
-            explainPath = arg == "--explain" ? std::string(argv[++i]) : std::string(arg.substr(10));
-            if (explainPath->empty()) return usageError("option '--explain' requires a file name");
-            continue;
+        if (arg == "--help" || arg == "--version") {
+            options.show = arg == "--help" ? Options::Show::kHelp : Options::Show::kVersion;
+            return options;
         }
-        if (arg == "--help") {
-            printUsage(stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kVersion);
-            return 0;
+        const bool explain = arg == "--explain" || arg.substr(0, 10) == "--explain=";
+        const bool seed = arg == "--seed" || arg.substr(0, 7) == "--seed=";
+        if (!explain && !seed) {
+            error = "unrecognized option '" + std::string(arg) + "'";
+            return std::nullopt;
         }
         std::string_view value;
-        if (arg == "--seed") {
-            if (i + 1 >= argc) return usageError("option '--seed' requires an argument");
+        if (arg == "--explain" || arg == "--seed") {
+            if (i + 1 >= argc) {
+                error = "option '" + std::string(arg) + "' requires an argument";
+                return std::nullopt;
+            }
             value = argv[++i];
-        } else if (arg.substr(0, 7) == "--seed=") {
-            value = arg.substr(7);
         } else {
-            return usageError("unrecognized option '" + std::string(arg) + "'");
+            value = arg.substr(arg.find('=') + 1);
         }
-        seed = parseSeed(value);
-        if (!seed) return usageError("invalid seed '" + std::string(value) + "' (a whole number 0 or more)");
+        if (explain) {
+            if (value.empty()) {
+                error = "option '--explain' requires a file name";
+                return std::nullopt;
+            }
+            options.explainPath = std::string(value);
+            continue;
+        }
+        std::uint64_t number = 0;
+        switch (parseSeed(value, number)) {
+            case SeedText::kValid:
+                options.seed = number;
+                break;
+            case SeedText::kNotANumber:
+                error = "invalid seed '" + std::string(value) + "' (a whole number 0 or more)";
+                return std::nullopt;
+            case SeedText::kTooLarge:
+                error = "seed '" + std::string(value) + "' is too large (0 to " + std::to_string(UINT64_MAX) + ")";
+                return std::nullopt;
+        }
     }
+    return options;
+}
 
+// Plays the games; the exit status.
+int run(const Options& options) {
     // The explanations are appended: an existing file is never truncated.
-    std::ofstream explainFile;
-    if (explainPath) {
-        errno = 0;
-        explainFile.open(*explainPath, std::ios::out | std::ios::app);
-        if (!explainFile) {
-            std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", explainPath->c_str(),
-                         errno != 0 ? std::strerror(errno) : "cannot be written");
+    vemo::AppendFile explainFile;
+    if (options.explainPath) {
+        std::string error;
+        if (!explainFile.open(*options.explainPath, error)) {
+            std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", options.explainPath->c_str(), error.c_str());
             return 1;
         }
     }
-    const char* noColor = std::getenv("NO_COLOR");
-    vemo::setDistinctComputerCheckers(glyphs || (noColor != nullptr && *noColor != '\0'));
 
-    vemo::SeededRandom random(seed.value_or(0));
+    vemo::SeededRandom random(options.seed.value_or(0));
     vemo::DirectoryRecordFiles files(".");
     vemo::GameState state;
-    vemo::MatchExport matchExport(files);
-    vemo::MoveExplainer explainer(explainFile);
+    vemo::MatchExport matchExport;
+    vemo::MoveExplainer explainer(
+        [&explainFile](const std::string& block, std::string& error) { return explainFile.append(block, error); });
+    explainer.describeRun(localTimeText(), options.typed);
+    if (options.seed) explainer.seeded(*options.seed, false);
     int raisedSignal = 0;
     {
         std::string error;
         std::unique_ptr<vemo::TerminalConsole> console = vemo::TerminalConsole::open(error);
-        if (console && !cursorCanMove()) {
-            console.reset();
-            const char* term = std::getenv("TERM");
-            error = std::string("the terminal type '") + (term ? term : "") + "' cannot place the cursor";
-        }
         if (!console) {
             std::fprintf(stderr, "vemo: the terminal cannot be used: %s\n", error.c_str());
             return 1;
         }
+        // Without colours the sides differ by their glyphs alone.
+        const char* noColor = std::getenv("NO_COLOR");
+        vemo::setDistinctComputerCheckers(options.glyphs || (noColor != nullptr && *noColor != '\0') ||
+                                          !console->showsColours());
         try {
             SilentSound silent;
             std::optional<vemo::TerminalSound> terminalSound;
-            if (!mute) terminalSound.emplace(*console);
-            vemo::Sound& sound = mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
+            if (!options.mute) terminalSound.emplace(*console);
+            vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
             vemo::GameIo io{*console, sound, files, random};
-            if (!seed) io.seedRandom = [&random] { random = vemo::SeededRandom(clockSeed()); };
+            if (!options.seed)
+                io.seedRandom = [&random, &explainer] {
+                    const std::uint64_t drawn = clockSeed();
+                    random = vemo::SeededRandom(drawn);
+                    explainer.seeded(drawn, true);
+                };
             vemo::GameFlow flow(io, state);
-            if (mat) flow.addListener(matchExport);
-            if (explainPath) flow.addListener(explainer);
+            if (options.mat) {
+                flow.addListener(matchExport);
+                io.recordCompanion = &matchExport;
+            }
+            if (options.explainPath) flow.addListener(explainer);
             flow.run();
         } catch (const vemo::TerminalSignal& s) {
             raisedSignal = s.signal;
@@ -190,11 +230,39 @@ int main(int argc, char** argv) {
         }
     }
     for (const std::string& problem : matchExport.problems()) std::fprintf(stderr, "vemo: --mat: %s\n", problem.c_str());
+    const std::string explainProblem = explainer.problem();
+    if (!explainProblem.empty())
+        std::fprintf(stderr, "vemo: --explain: '%s': %s\n", options.explainPath->c_str(), explainProblem.c_str());
     if (raisedSignal != 0) {
-        // The terminal is restored; end the way the signal asked for.
+        // The terminal is restored; end the way the signal asked for, without
+        // the core file that SIGQUIT would leave.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
         std::signal(raisedSignal, SIG_DFL);
         std::raise(raisedSignal);
         return 128 + raisedSignal;
     }
-    return 0;
+    return matchExport.problems().empty() && explainProblem.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<Options> options = parseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "vemo: %s\nTry 'vemo --help' for more information.\n", error.c_str());
+        return 2;
+    }
+    switch (options->show) {
+        case Options::Show::kHelp:
+            printUsage(stdout);
+            return 0;
+        case Options::Show::kVersion:
+            std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kVersion);
+            return 0;
+        case Options::Show::kGame:
+            break;
+    }
+    return run(*options);
 }

@@ -10,7 +10,7 @@
 #include "ai/choose_computer_move.h"
 #include "ai/driver.h"
 #include "engine/cube_book_ops.h"
-#include "engine/selfplay_ops.h"
+#include "engine/tool_commands.h"
 #include "game/apply_computer_move.h"
 #include "game/board.h"
 #include "game/features.h"
@@ -131,21 +131,9 @@ json runChoose(const json& request, GameState& g) {
 json runTurn(const json& request, GameState& g) {
     ScriptedRandom random(readRandomList(request));
     json moves = json::array(), record = json::array();
-    beginComputerTurn(g);
-    // A turn has at most four partial moves; the bound only guards the loop.
-    for (int step = 0; step < 8; ++step) {
-        const int lineBefore = g.recordLineNo;
-        std::optional<std::string> move = nextComputerMove(g, random);
-        if (move) {
-            applyComputerMove(g, *move);
-            moves.push_back(*move);
-        } else {
-            passComputerMove(g);
-            moves.push_back("0");
-        }
-        for (int line = lineBefore + 1; line <= g.recordLineNo && line <= 502; ++line)
-            if (line >= 1) record.push_back(g.gameRecord[line]);
-        if (!finishComputerPartialMove(g).turnGoesOn) break;
+    for (const TurnMove& played : playComputerTurn(g, random)) {
+        moves.push_back(played.move);
+        for (const std::string& line : played.recordLines) record.push_back(line);
     }
     return json{{"moves", moves}, {"record", record}, {"state", writeState(g)}};
 }

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "engine/engine.h"
-#include "engine/selfplay_ops.h"
+#include "engine/tool_commands.h"
 
 int main(int argc, char** argv) {
     if (argc > 1) return vemo::engine::runCommand(argc, argv);

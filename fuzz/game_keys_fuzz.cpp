@@ -14,19 +14,11 @@
 #include <cstring>
 #include <string>
 
-#include "game/flow.h"
 #include "game/game_events.h"
-#include "platform/file_store.h"
-#include "platform/memory_screen.h"
 #include "selfplay/invariants.h"
+#include "selfplay/session.h"
 
 namespace {
-
-class SilentSound final : public vemo::Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
 
 void pressByte(vemo::MemoryConsole& console, std::uint8_t b) {
     if (b < 0x80) {
@@ -65,25 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t seedBytes = size < 8 ? size : 8;
     std::memcpy(&seed, data, seedBytes);
 
-    vemo::MemoryConsole console;
-    for (std::size_t i = seedBytes; i < size; ++i) pressByte(console, data[i]);
-    SilentSound sound;
-    vemo::MemoryRecordFiles files;
-    vemo::SeededRandom dice(seed);
-    vemo::GameState g;
-    vemo::GameIo io{console, sound, files, dice};
+    vemo::selfplay::KeySession session(seed);
+    for (std::size_t i = seedBytes; i < size; ++i) pressByte(session.keys, data[i]);
     vemo::selfplay::RecordReplay replay;
-    io.afterPartialMove = [&](const vemo::GameState& s) {
+    session.io.afterPartialMove = [&](const vemo::GameState& s) {
         std::vector<std::string> v = vemo::selfplay::checkCheckers(s);
-        for (auto found : {vemo::selfplay::checkPipCounts(s), vemo::selfplay::checkScreen(console.screen(), s), replay.check(s)})
+        for (auto found : {vemo::selfplay::checkPipCounts(s), vemo::selfplay::checkScreen(session.keys.screen(), s),
+                           replay.check(s)})
             v.insert(v.end(), found.begin(), found.end());
         if (!v.empty()) fault(v);
     };
-    vemo::GameFlow flow(io, g);
     NewGames newGames(replay);
-    flow.addListener(newGames);
+    session.flow.addListener(newGames);
     try {
-        flow.run();  // ends when the keys run out, or when no new game is wanted
+        session.flow.run();  // ends when the keys run out, or when no new game is wanted
     } catch (const std::exception& e) {
         std::fprintf(stderr, "game_keys_fuzz: the game threw: %s\n", e.what());
         std::abort();

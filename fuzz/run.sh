@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 root="$PWD"
 seconds="${1:-30}"
 jobs="${JOBS:-1}"
+scripts/deps.sh fuzz   # clang++ and libFuzzer
 cmake --workflow --preset fuzz >/dev/null
 cd build/fuzz
 for target in engine_request game_keys; do

@@ -6,14 +6,14 @@
 
 namespace vemo {
 
-CubeOutcome humanOffersDouble(GameIo& io, GameState& g) {
+CubeOutcome humanOffersDouble(GameIo& io, GameState& g, CubeTrace* trace) {
     CellScreen& s = io.screen();
     if (!humanMayDouble(g)) {
         errorTone(io);
         return CubeOutcome::PlayOn;
     }
     writeAt(s, 24, 3, colour::kLightGreen, "Verdopp? ");
-    if (!computerTakesDouble(g)) {
+    if (!computerTakesDouble(g, trace)) {
         writeAt(s, 24, 12, colour::kYellow, "n");
         g.computerDeclined = "1";
         click(io);
@@ -33,9 +33,9 @@ CubeOutcome humanOffersDouble(GameIo& io, GameState& g) {
     return CubeOutcome::PlayOn;
 }
 
-CubeOutcome computerCubeDecision(GameIo& io, GameState& g) {
+CubeOutcome computerCubeDecision(GameIo& io, GameState& g, CubeTrace* trace) {
     CellScreen& s = io.screen();
-    if (!computerOffersDouble(g)) return CubeOutcome::PlayOn;
+    if (!computerOffersDouble(g, trace)) return CubeOutcome::PlayOn;
     writeAt(s, 3, 22, colour::kLightRed, "Verdopp?");
     click(io);
     s.setForeground(colour::kWhite);

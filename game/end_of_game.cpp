@@ -86,7 +86,7 @@ void saveRecord(GameIo& io, GameState& g) {
     g.playerName = firstChars(readTrimmedLine(io, true, 9), 9);
     if (!g.playerName.empty()) g.gameRecord[1] = g.gameRecord[1].substr(0, 11) + g.playerName;
     g.gameRecord[kRecordLines] = makeResultLine(g);
-    SaveOutcome outcome = saveGameRecord(io.files, g);
+    SaveOutcome outcome = saveGameRecord(io.files, g, io.recordCompanion);
     if (outcome.kind != SaveOutcome::Saved) reportSaveProblem(io, outcome);
 }
 

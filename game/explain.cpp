@@ -19,6 +19,8 @@ std::string moveText(const std::string& move) {
 
 std::string signedText(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
 
+std::string countText(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
 std::string sideText(const GameState& g, bool human) {
     std::string points;
     for (int p = 1; p <= 24; ++p) {
@@ -49,7 +51,7 @@ std::string stagesText(const std::vector<DriverTrace::Stage>& stages) {
     for (const DriverTrace::Stage& s : stages) {
         const int change = s.score - before;
         before = s.score;
-        if (change == 0 && s.fired.empty()) continue;  // the stage changed nothing
+        if (change == 0 && s.fired.empty()) continue;  // no rule applied and the score stayed
         out += "        " + s.name + " " + signedText(change) + " = " + std::to_string(s.score);
         if (!s.fired.empty()) {
             out += "   rules";
@@ -70,7 +72,8 @@ std::string positionText(const GameState& g) {
 
 std::string candidatesText(const GameState& g, const DriverTrace& trace) {
     std::string out = "  Candidates: score after the limit to -60..60 (raw score before it); per stage its change,\n"
-                      "  the score after it and the rules that applied (stages that changed nothing are left out)\n";
+                      "  the score after it and the rules that applied (a stage that applied no rule and left the\n"
+                      "  score as it was is left out; +0: the stage's rules left the score as it was)\n";
     const int best = bestScore(g);
     bool chosenMarked = false;
     for (int i = 1; i <= g.candidateCount; ++i) {
@@ -92,14 +95,117 @@ std::string candidatesText(const GameState& g, const DriverTrace& trace) {
     return out + "\n";
 }
 
-void MoveExplainer::gameStarted(const GameState&) {
-    ++game_;
-    turn_ = 0;
+std::string runHeading(const std::string& started, std::uint64_t seed, bool seedFromClock, const std::string& options) {
+    return "===== Vemo, run started " + started + ", seed " + std::to_string(seed) +
+           (seedFromClock ? " (from the clock)" : "") + ", options: " + (options.empty() ? "none" : options) + " =====\n";
 }
 
-void MoveExplainer::rolled(bool human, int, int) {
-    if (!human) ++turn_;
+std::string legendText() {
+    return "Legend\n"
+           "  Each partial move of Vemo gets a block: the game, Vemo's turn, the partial move, the dice still to\n"
+           "  play and the position (points in the board's numbering: Vemo moves from 24 down to 1 and bears\n"
+           "  off below 1, Spieler from 1 up to 24). A candidate is one checker's move from-to (bar, ab: off)\n"
+           "  with its die tag, w1 for the first die and w2 for the second. Its score starts at 0; the stages\n"
+           "  add to it or overwrite it (999, -999, ...), then it is limited to -60..60 (outside a race a move\n"
+           "  from the points 4..7 keeps at least -53..-50) and Vemo draws one of the best at random.\n"
+           "  The stages, in the order they run:\n"
+           "    race         in a race only the driver's race rules (group R) score\n"
+           "    barEntry     a checker entering from the bar: the driver's bar-entry rules (groups E and F)\n"
+           "    closedBoard  +21 for a move outside the home board while Spieler is on the bar against Vemo's\n"
+           "                 closed board\n"
+           "    BEWERT       the first rule module: the home board, the outfield and midpoint, the back\n"
+           "                 checkers and particular rolls\n"
+           "    FEIN         the second rule module: finer rules on the same positions\n"
+           "    ABSPIEL      the third rule module: the late contact game, from Vemo's rearmost checkers\n"
+           "    M            the driver's rule M1: a spare from the midpoint to an empty outfield point\n"
+           "    homeSafety   a move inside the home board from a stack onto a made point: -1, and whether the\n"
+           "                 other die still plays safely (group B)\n"
+           "    PUNKT        the fourth rule module: the last contact, bearing off, building the prime, home\n"
+           "                 points, hits and set plays\n"
+           "    FELD         the fifth and last rule module: the outfield, shooters and a bear-off look-ahead\n"
+           "    P            the driver's group P: behind in the race (W), stacks, clearing a point (X), the\n"
+           "                 prime and the home board\n"
+           "    bearOff      bearing off while there is contact: groups B and O, and +2\n"
+           "    P20          the driver's rule P20: breaking an anchor in Spieler's home board\n"
+           "    C            the driver's group C: where the checker lands, with hits (H), lone checkers on low\n"
+           "                 points (T) and closing the board (Y)\n"
+           "    L            the look-ahead over the dice still to play: covering the checker or playing on\n"
+           "  The rules of a stage: a number is a rule of the module in its own order (BEWERT 12), a label a\n"
+           "  rule of the driver by its group letter (C7, H4, E19, R.home, L.closed).\n"
+           "  A cube decision of Vemo (its double before its roll, its answer to Spieler's double) gets a block\n"
+           "  with the steps of the decision that applied, the last one deciding, and in contact the measure\n"
+           "  doubleStrength (larger is worse for Vemo; it doubles at -13..-5 and refuses above 8, or above 6\n"
+           "  when Spieler has fewer than 143 pips): the base measure and every rule that changed it, 3a..3q\n"
+           "  the position rules, 4 Vemo's primes, 5a..5l the further rules, 5 Spieler's primes, 6 a chance to\n"
+           "  hit a blot (offers only), 7 and 8 the broken five-primes.\n";
 }
+
+std::string cubeDecisionText(const CubeTrace& trace) {
+    std::string out = "  Decided by:\n";
+    for (const std::string& step : trace.steps) out += "    " + step + "\n";
+    if (trace.strength.empty()) return out;
+    int strength = 0;
+    for (const CubeTrace::Change& c : trace.strength) strength += c.amount;
+    out += "  doubleStrength " + std::to_string(strength) + " (larger is worse for Vemo):\n";
+    int sum = 0;
+    for (const CubeTrace::Change& c : trace.strength) {
+        const bool base = &c == &trace.strength.front();
+        sum += c.amount;
+        out += "    " + c.rule + " " + (base ? std::to_string(c.amount) : signedText(c.amount) + " = " + std::to_string(sum)) + "\n";
+    }
+    return out;
+}
+
+MoveExplainer::MoveExplainer(std::ostream& out)
+    : write_([&out](const std::string& block, std::string& error) {
+          out << block;
+          out.flush();
+          if (out) return true;
+          out.clear();
+          error = "the output failed";
+          return false;
+      }) {}
+
+void MoveExplainer::describeRun(std::string started, std::string options) {
+    started_ = std::move(started);
+    options_ = std::move(options);
+}
+
+void MoveExplainer::seeded(std::uint64_t seed, bool fromClock) {
+    seed_ = seed;
+    seedFromClock_ = fromClock;
+}
+
+void MoveExplainer::emit(const std::string& block) {
+    std::string text;
+    if (runHeadingPending_) text = runHeading(started_, seed_, seedFromClock_, options_) + legendText() + "\n";
+    if (missingHere_ > 0)
+        text += "[" + countText(missingHere_, "explanation", "explanations") + " missing here: the file could not be written]\n\n";
+    text += block;
+    ++blocks_;
+    std::string error;
+    if (write_(text, error)) {
+        runHeadingPending_ = false;
+        missingHere_ = 0;
+        return;
+    }
+    ++unwritten_;
+    ++missingHere_;
+    if (firstError_.empty()) firstError_ = error.empty() ? "cannot be written" : error;
+}
+
+std::string MoveExplainer::problem() const {
+    if (unwritten_ == 0) return "";
+    return std::to_string(unwritten_) + " of " + countText(blocks_, "explanation", "explanations") +
+           " not written (" + firstError_ + ")";
+}
+
+void MoveExplainer::gameStarted(const GameState&) {
+    ++game_;
+    turn_ = humanTurn_ = 0;
+}
+
+void MoveExplainer::rolled(bool human, int, int) { ++(human ? humanTurn_ : turn_); }
 
 void MoveExplainer::computerChoosing(const GameState& g) {
     const int m = g.moveNumber;
@@ -115,17 +221,37 @@ void MoveExplainer::computerChoosing(const GameState& g) {
 }
 
 void MoveExplainer::computerChose(const GameState& g, const DriverTrace* trace, const std::optional<std::string>& move) {
-    out_ << heading_;
+    std::string block = heading_;
     if (!move)
-        out_ << "  No move is possible.\n";
+        block += "  No move is possible.\n";
     else if (bookMove_)
-        out_ << "  Chosen: " << moveText(*move) << ", from the opening book\n";
+        block += "  Chosen: " + moveText(*move) + ", from the opening book\n";
     else if (trace && !trace->raw.empty())
-        out_ << candidatesText(g, *trace);
+        block += candidatesText(g, *trace);
     else
-        out_ << "  Chosen: " << moveText(*move) << ", the only move\n";
-    out_ << "\n";
-    out_.flush();
+        block += "  Chosen: " + moveText(*move) + ", the only move\n";
+    emit(block + "\n");
+}
+
+// The flow tells a cube decision, then the double and its answer: the block
+// is written with the answer. The position is the one of the decision, the
+// cube as the answer left it.
+void MoveExplainer::computerCubeDecision(const GameState& g, CubeDecision decision, const CubeTrace* trace) {
+    cubeDecision_ = decision;
+    cubeBlock_ = positionText(g) + (trace ? cubeDecisionText(*trace) : "");
+}
+
+void MoveExplainer::doubled(bool, std::int64_t newValue) { cubeOffered_ = newValue; }
+
+void MoveExplainer::answered(bool human, bool take) {
+    if (cubeBlock_.empty()) return;
+    const bool vemoDoubled = cubeDecision_ == CubeDecision::Doubles;
+    const std::string turn = vemoDoubled ? "Vemo's turn " + std::to_string(turn_ + 1)
+                                         : "Spieler's turn " + std::to_string(humanTurn_ + 1);
+    const std::string answer = std::string(human ? "Spieler" : "Vemo") + (take ? " takes" : " refuses");
+    emit("Game " + std::to_string(game_) + ", " + turn + ", before the roll: " + (vemoDoubled ? "Vemo" : "Spieler") +
+         " doubles to " + std::to_string(cubeOffered_) + ", " + answer + "\n" + cubeBlock_ + "\n");
+    cubeBlock_.clear();
 }
 
 }  // namespace vemo

@@ -1,13 +1,16 @@
 // Why Vemo played what it played: for every partial move of the computer, the
 // position, the dice still to play, every candidate with its score and the
-// rules that applied in each scoring stage, and the move chosen.
+// rules that applied in each scoring stage, and the move chosen; for every
+// cube decision of the computer, the rules that decided it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "game/cube.h"
 #include "game/game_events.h"
 #include "game/game_state.h"
 
@@ -24,24 +27,68 @@ std::string positionText(const GameState& g);
 // rules that applied, the best set and the chosen move marked.
 std::string candidatesText(const GameState& g, const DriverTrace& trace);
 
-// The listener behind --explain: writes one block per partial move of the
-// computer and flushes it, so the file is complete at every moment.
+// The separator that opens a run's explanations: when it started, the seed
+// (to play the same dice again with --seed) and the options.
+std::string runHeading(const std::string& started, std::uint64_t seed, bool seedFromClock, const std::string& options);
+
+// What the names of the explanations stand for, written at the top of each
+// run: the scoring stages, the rule labels and the cube decisions.
+std::string legendText();
+
+// A cube decision of the computer: its steps and, when the decision used it,
+// doubleStrength with the rules that made it up.
+std::string cubeDecisionText(const CubeTrace& trace);
+
+// Where the explanations go, one whole block at a time: true when the block
+// is written; otherwise false, with the reason in error.
+using ExplainWriter = std::function<bool(const std::string& block, std::string& error)>;
+
+// The listener behind --explain: writes the run's separator and legend before
+// its first game, one block per partial move of the computer and one per cube
+// decision of the computer. A block that cannot be written is counted and the
+// next one tried again, headed by a note of the blocks missing before it.
 class MoveExplainer final : public GameEvents {
 public:
-    explicit MoveExplainer(std::ostream& out) : out_(out) {}
+    explicit MoveExplainer(ExplainWriter write) : write_(std::move(write)) {}
+    // Into a stream, flushed after every block (a stream that failed is
+    // cleared, so that the next block is tried).
+    explicit MoveExplainer(std::ostream& out);
+
+    // The run: when it started and its options; the seed once it is drawn.
+    void describeRun(std::string started, std::string options);
+    void seeded(std::uint64_t seed, bool fromClock);
 
     void gameStarted(const GameState&) override;
     void rolled(bool human, int die1, int die2) override;
     bool wantsTrace() const override { return true; }
     void computerChoosing(const GameState& g) override;
     void computerChose(const GameState& g, const DriverTrace* trace, const std::optional<std::string>& move) override;
+    void computerCubeDecision(const GameState& g, CubeDecision decision, const CubeTrace* trace) override;
+    void doubled(bool human, std::int64_t newValue) override;
+    void answered(bool human, bool take) override;
+
+    // Empty when every block was written; otherwise how many were not and
+    // why the first one failed, for the program to report when it ends.
+    std::string problem() const;
 
 private:
-    std::ostream& out_;
-    int game_ = 0, turn_ = 0;
+    void emit(const std::string& block);
+
+    ExplainWriter write_;
+    std::string started_, options_;
+    std::uint64_t seed_ = 0;
+    bool seedFromClock_ = false;
+    bool runHeadingPending_ = true;
+    int game_ = 0, turn_ = 0, humanTurn_ = 0;
     // Taken before the choice: the dice of the candidate tags change with it.
     std::string heading_;
     bool bookMove_ = false;
+    // A cube decision waits for its double and answer, told right after it.
+    std::string cubeBlock_;
+    CubeDecision cubeDecision_ = CubeDecision::Doubles;
+    std::int64_t cubeOffered_ = 0;
+    int blocks_ = 0, unwritten_ = 0, missingHere_ = 0;
+    std::string firstError_;
 };
 
 }  // namespace vemo

@@ -8,6 +8,7 @@
 #include "ai/choose_computer_move.h"
 #include "game/apply_computer_move.h"
 #include "game/board.h"
+#include "game/cube.h"
 #include "game/cube_prompts.h"
 #include "game/dice.h"
 #include "game/display.h"
@@ -80,9 +81,7 @@ FlowState GameFlow::step(FlowState s) {
         return FlowState::SavePrompt;
     case FlowState::GameWon: return gameWon();
     case FlowState::SavePrompt: {
-        const int savedBefore = g_.saveCounter;  // a save takes the next free number
         const bool again = savePromptAndNewGame(io_, g_);
-        if (g_.saveCounter != savedBefore) tell([&](GameEvents& l) { l.recordSaved(g_); });
         if (!again) return FlowState::Exit;
         clearAfterGame(g_);
         g_.fromEntry.clear();  // "end" of this game must not mark the next one
@@ -131,11 +130,16 @@ FlowState GameFlow::openingRoll() {
 FlowState GameFlow::humanTurnStart() {
     if (waitForKey(io_, g_) != "v") return FlowState::HumanRoll;
     const std::int64_t cubeBefore = g_.cubeValue;
-    if (humanOffersDouble(io_, g_) == CubeOutcome::Refused) {
+    const bool mayDouble = humanMayDouble(g_);
+    CubeTrace trace;
+    CubeTrace* traced = tracesWanted() ? &trace : nullptr;
+    if (humanOffersDouble(io_, g_, traced) == CubeOutcome::Refused) {
+        tell([&](GameEvents& l) { l.computerCubeDecision(g_, CubeDecision::Refuses, traced); });
         tell([&](GameEvents& l) { l.doubled(true, 2 * cubeBefore); l.answered(false, false); });
         setWinner(true, true);
         return FlowState::GameWon;
     }
+    if (mayDouble) tell([&](GameEvents& l) { l.computerCubeDecision(g_, CubeDecision::Takes, traced); });
     if (g_.cubeValue != cubeBefore) tell([&](GameEvents& l) { l.doubled(true, g_.cubeValue); l.answered(false, true); });
     return FlowState::HumanRoll;
 }
@@ -187,7 +191,12 @@ FlowState GameFlow::humanMoveEnd() {
 FlowState GameFlow::computerTurnStart() {
     g_.lastKey.clear();
     const std::int64_t cubeBefore = g_.cubeValue;
-    if (computerCubeDecision(io_, g_) == CubeOutcome::Refused) {
+    CubeTrace trace;
+    CubeTrace* traced = tracesWanted() ? &trace : nullptr;
+    const CubeOutcome outcome = computerCubeDecision(io_, g_, traced);
+    if (outcome == CubeOutcome::Refused || g_.cubeValue != cubeBefore)
+        tell([&](GameEvents& l) { l.computerCubeDecision(g_, CubeDecision::Doubles, traced); });
+    if (outcome == CubeOutcome::Refused) {
         tell([&](GameEvents& l) { l.doubled(false, 2 * cubeBefore); l.answered(true, false); });
         setWinner(false, true);
         return FlowState::GameWon;
@@ -214,7 +223,7 @@ FlowState GameFlow::computerPartialMove() {
         firstComputerMove_ = false;
     }
     tell([&](GameEvents& l) { l.computerChoosing(g_); });
-    const bool traced = std::any_of(listeners_.begin(), listeners_.end(), [](GameEvents* l) { return l->wantsTrace(); });
+    const bool traced = tracesWanted();
     DriverTrace trace;
     std::optional<std::string> move = nextComputerMove(g_, io_.random, traced ? &trace : nullptr);
     tell([&](GameEvents& l) { l.computerChose(g_, traced ? &trace : nullptr, move); });

@@ -2,6 +2,7 @@
 // displays, waits and record lines in a fixed order.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "game/game_events.h"
@@ -49,8 +50,9 @@ public:
         byRefusal_ = byRefusal;
     }
 
-    // A listener told of the game's events (rolls, moves, cube, result, saved
-    // records, the computer's choices); it must outlive the flow.
+    // A listener told of the game's events (rolls, moves, cube, result, the
+    // computer's choices and cube decisions); it must outlive the flow. A file
+    // saved with each record is GameIo::recordCompanion.
     void addListener(GameEvents& listener) { listeners_.push_back(&listener); }
 
 private:
@@ -69,6 +71,10 @@ private:
     FlowState exitScreen();
     void drawComputerMove(Point from, Point to, int fromCountBefore, bool hit);
     void drawPreparedPosition();
+
+    bool tracesWanted() const {
+        return std::any_of(listeners_.begin(), listeners_.end(), [](const GameEvents* l) { return l->wantsTrace(); });
+    }
 
     template <class Report>
     void tell(Report report) {

@@ -11,7 +11,10 @@
 
 namespace vemo {
 
+class CubeTrace;
 class DriverTrace;
+
+enum class CubeDecision { Doubles, Takes, Refuses };
 
 class GameEvents {
 public:
@@ -30,15 +33,18 @@ public:
     virtual void doubled(bool /*human*/, std::int64_t /*newValue*/) {}
     virtual void answered(bool /*human*/, bool /*take*/) {}
     virtual void won(bool /*human*/, std::int64_t /*points*/) {}
-    // The game's record was saved under the number saveCounter.
-    virtual void recordSaved(const GameState&) {}
 
     // The computer's partial moves: computerChoosing before the choice,
     // computerChose after it (move empty when there is none), with the
-    // driver's trace when some listener wants one and the driver scored.
+    // driver's trace when some listener wants traces and the driver scored.
     virtual bool wantsTrace() const { return false; }
     virtual void computerChoosing(const GameState&) {}
     virtual void computerChose(const GameState&, const DriverTrace* /*trace*/, const std::optional<std::string>& /*move*/) {}
+    // The computer's cube decisions: it doubles at its turn start, or takes
+    // or refuses the human's double; told before the doubled and answered
+    // reports of that double, with the cube trace when some listener wants
+    // one. A turn start without a double is not told.
+    virtual void computerCubeDecision(const GameState&, CubeDecision, const CubeTrace* /*trace*/) {}
 };
 
 }  // namespace vemo

@@ -12,6 +12,8 @@
 
 namespace vemo {
 
+class RecordCompanion;
+
 struct GameIo {
     Console& console;
     Sound& sound;
@@ -23,6 +25,9 @@ struct GameIo {
     // Called after every partial move of either side, once its pip counts are
     // shown; self-play checks its invariants here. Empty in the game.
     std::function<void(const GameState&)> afterPartialMove = {};
+    // A file saved with every record under its number (the match file of
+    // --mat); none in the plain game.
+    RecordCompanion* recordCompanion = nullptr;
 
     CellScreen& screen() { return console.screen(); }
 };

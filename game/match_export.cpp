@@ -179,10 +179,10 @@ std::string matchFileName(int recordNumber) { return recordFileName(recordNumber
 
 void MatchExport::gameStarted(const GameState& g) { log_.startGame(++games_, g.computerScore, g.humanScore); }
 
-void MatchExport::recordSaved(const GameState& g) {
+void MatchExport::saveCompanion(RecordFiles& files, const GameState& g) {
     const std::string name = matchFileName(g.saveCounter);
     std::string error;
-    switch (files_.create(name, matchFileText(log_, g.playerName), error)) {
+    switch (files.create(name, matchFileText(log_, g.playerName), error)) {
     case RecordFiles::Created::Yes: return;
     case RecordFiles::Created::AlreadyExists: problems_.push_back(name + ": exists already, not replaced"); return;
     case RecordFiles::Created::Failed: problems_.push_back(name + ": " + error); return;

@@ -4,7 +4,8 @@
 // A MatchLog holds one game as the file tells it (rolls, partial moves, cube
 // actions, the result); matchFileText turns it into the file's text. Both are
 // pure: no files, no screen. MatchExport fills the log from the game flow's
-// events and writes the file beside every saved record.
+// events and writes the file beside every saved record, at the moment the
+// record is saved.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/game_events.h"
+#include "game/record_save.h"
 #include "platform/file_store.h"
 
 namespace vemo {
@@ -63,12 +65,14 @@ std::string matchFileText(const MatchLog& log, const std::string& humanName);
 // "VEMO.001.mat" beside the record "VEMO.001".
 std::string matchFileName(int recordNumber);
 
-// The listener behind --mat: keeps the log of the game in play and, when its
-// record is saved, writes the match file under the record's number with the
-// name typed at the save. An existing file is never replaced.
-class MatchExport final : public GameEvents {
+// The listener behind --mat: keeps the log of the game in play and, as the
+// companion of the record (GameIo::recordCompanion), writes the match file
+// under the record's number with the name typed at the save. An existing
+// file is never replaced: the record takes a number whose match file name is
+// free.
+class MatchExport final : public GameEvents, public RecordCompanion {
 public:
-    explicit MatchExport(RecordFiles& files) : files_(files) {}
+    MatchExport() = default;
 
     void gameStarted(const GameState& g) override;
     void rolled(bool human, int die1, int die2) override { log_.roll(human, die1, die2); }
@@ -77,7 +81,9 @@ public:
     void doubled(bool human, std::int64_t newValue) override { log_.offerDouble(human, newValue); }
     void answered(bool human, bool take) override { log_.answerDouble(human, take); }
     void won(bool human, std::int64_t points) override { log_.win(human, points); }
-    void recordSaved(const GameState& g) override;
+
+    std::string companionName(int recordNumber) const override { return matchFileName(recordNumber); }
+    void saveCompanion(RecordFiles& files, const GameState& g) override;
 
     const MatchLog& log() const { return log_; }
     // The files that could not be written, each with the reason, for the
@@ -85,7 +91,6 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
 
 private:
-    RecordFiles& files_;
     MatchLog log_;
     int games_ = 0;
     std::vector<std::string> problems_;

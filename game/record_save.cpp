@@ -28,16 +28,18 @@ std::string recordFileBytes(const GameState& g) {
     return out;
 }
 
-SaveOutcome saveGameRecord(RecordFiles& files, GameState& g) {
+SaveOutcome saveGameRecord(RecordFiles& files, GameState& g, RecordCompanion* companion) {
     const std::string bytes = recordFileBytes(g);
     for (int step = 1; step <= kRecordFileNames; ++step) {
         const int number = (g.saveCounter + step) % kRecordFileNames;
         const std::string name = recordFileName(number);
         if (files.exists(name)) continue;
+        if (companion && files.exists(companion->companionName(number))) continue;
         std::string error;
         switch (files.create(name, bytes, error)) {
         case RecordFiles::Created::Yes:
             g.saveCounter = number;
+            if (companion) companion->saveCompanion(files, g);
             return {SaveOutcome::Saved, name, ""};
         case RecordFiles::Created::AlreadyExists:
             continue;  // made by someone else in the meantime

@@ -25,9 +25,23 @@ struct SaveOutcome {
     std::string error;
 };
 
+// A file saved with every record under the record's number, such as the
+// match file of --mat. The record takes only a number whose companion name is
+// free as well, and the companion is written as soon as the record is, so
+// that the two are never parted by the end of the program.
+class RecordCompanion {
+public:
+    virtual ~RecordCompanion() = default;
+    virtual std::string companionName(int recordNumber) const = 0;
+    // Writes the companion of the record just saved under g.saveCounter; it
+    // keeps its own failures (the record stands either way).
+    virtual void saveCompanion(RecordFiles& files, const GameState& g) = 0;
+};
+
 // Writes the record under the next free number after saveCounter (an
-// existing file is never replaced: its number is skipped) and sets
-// saveCounter to the number used. Line 504 must be made first.
-SaveOutcome saveGameRecord(RecordFiles& files, GameState& g);
+// existing file is never replaced: its number is skipped, and so is a number
+// whose companion name is taken) and sets saveCounter to the number used,
+// then writes the companion. Line 504 must be made first.
+SaveOutcome saveGameRecord(RecordFiles& files, GameState& g, RecordCompanion* companion = nullptr);
 
 }  // namespace vemo

@@ -15,8 +15,10 @@ public:
     AlsaOutput(const AlsaOutput&) = delete;
     AlsaOutput& operator=(const AlsaOutput&) = delete;
 
-    // Plays the samples and returns when they have been played.
-    void play(const std::vector<std::int16_t>& samples);
+    // Plays the samples and returns true when they have been played. When
+    // wakeFd (if not -1) becomes readable first, the sound stops at once (what
+    // the device still holds is dropped) and it returns false.
+    bool play(const std::vector<std::int16_t>& samples, int wakeFd);
 
 private:
     explicit AlsaOutput(void* handle) : handle_(handle) {}

@@ -68,4 +68,11 @@ public:
     virtual void play(std::string_view music) = 0;
 };
 
+// No sound at all: for games played in memory and for --mute.
+class SilentSound final : public Sound {
+public:
+    void tone(int, int) override {}
+    void play(std::string_view) override {}
+};
+
 }  // namespace vemo

@@ -2,7 +2,6 @@
 
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -11,8 +10,10 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
-#include <cstring>
+#include <cstdlib>
 #include <cwchar>
+#include <string>
+#include <string_view>
 
 namespace vemo {
 
@@ -21,8 +22,10 @@ namespace {
 // The self-pipe that wakes the blocking wait when a signal arrives.
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t pendingSignal = 0;
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction previousActions[3];
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kEndingSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
+struct sigaction previousActions[kEndingSignalCount];
+bool handled[kEndingSignalCount] = {};
 
 extern "C" void onEndingSignal(int s) {
     pendingSignal = s;
@@ -41,11 +44,19 @@ void installSignalHandlers() {
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i) ::sigaction(kEndingSignals[i], &action, &previousActions[i]);
+    for (int i = 0; i < kEndingSignalCount; ++i) {
+        // A signal ignored by whoever started the program (nohup) stays ignored.
+        handled[i] = ::sigaction(kEndingSignals[i], nullptr, &previousActions[i]) == 0 &&
+                     previousActions[i].sa_handler != SIG_IGN &&
+                     ::sigaction(kEndingSignals[i], &action, nullptr) == 0;
+    }
 }
 
 void removeSignalHandlers() {
-    for (int i = 0; i < 3; ++i) ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+    for (int i = 0; i < kEndingSignalCount; ++i) {
+        if (handled[i]) ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+        handled[i] = false;
+    }
     for (int& fd : signalPipe) {
         if (fd >= 0) ::close(fd);
         fd = -1;
@@ -60,9 +71,33 @@ short cursesColour(int c) {
     return base[c & 7];
 }
 
-bool utf8Locale() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+// The plain letters for the few characters of the game's texts that a
+// terminal's character set may lack ("Würfelt", "Tschüüüüss", "nächsten").
+struct Plain {
+    wchar_t ch;
+    const wchar_t* text;
+};
+constexpr Plain kPlainForms[] = {{L'\u00e4', L"ae"}, {L'\u00f6', L"oe"}, {L'\u00fc', L"ue"},
+                                 {L'\u00c4', L"Ae"}, {L'\u00d6', L"Oe"}, {L'\u00dc', L"Ue"},
+                                 {L'\u00df', L"ss"}, {L'\u00d7', L"x"}};
+
+// Whether the locale's character set can show the character in one column.
+bool shownAsIs(wchar_t ch) { return ::wcwidth(ch) == 1; }
+
+// The character as the terminal can show it: itself, or its plain form
+// ("ue" for "ü"); "?" for anything else it cannot show.
+std::wstring shown(wchar_t ch) {
+    if (shownAsIs(ch)) return std::wstring(1, ch);
+    for (const Plain& p : kPlainForms)
+        if (p.ch == ch) return p.text;
+    return L"?";
+}
+
+// A text (UTF-8) as the terminal can show it, for the lines outside the cells.
+std::wstring shownText(std::string_view utf8) {
+    std::wstring out;
+    for (char32_t ch : decodeUtf8(utf8)) out += shown(static_cast<wchar_t>(ch));
+    return out;
 }
 
 }  // namespace
@@ -72,18 +107,26 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
         error = "standard output is not a terminal";
         return nullptr;
     }
+    // The terminal's character set is the locale's: curses converts to it.
     std::setlocale(LC_ALL, "");
-    if (!utf8Locale()) std::setlocale(LC_CTYPE, "C.UTF-8");
     installSignalHandlers();
+    const char* term = std::getenv("TERM");
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
         removeSignalHandlers();
-        const char* term = std::getenv("TERM");
         error = std::string("cannot use the terminal type '") + (term ? term : "") + "'";
         return nullptr;
     }
     set_term(screen);
     std::unique_ptr<TerminalConsole> console(new TerminalConsole());
+    // The game draws anywhere on the screen: a terminal that cannot place the
+    // cursor (TERM=dumb) cannot show it.
+    const char* cup = tigetstr("cup");
+    if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
+        console.reset();
+        error = std::string("the terminal type '") + (term ? term : "") + "' cannot place the cursor";
+        return nullptr;
+    }
     cbreak();
     noecho();
     nonl();
@@ -91,8 +134,9 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
     nodelay(stdscr, TRUE);
     set_escdelay(25);
     curs_set(1);
-    if (has_colors()) {
-        start_color();
+    // Fewer than 8 colours cannot tell the sides apart: then no colours at all
+    // (COLORS is known once the colours are started).
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
         console->colours_ = true;
         console->sixteenColours_ = COLORS >= 16;
     }
@@ -130,9 +174,10 @@ void TerminalConsole::render() {
     if (tooSmall()) {
         erase();
         curs_set(0);
-        mvprintw(0, 0, "Das Terminal ist zu klein: mindestens %d x %d Zeichen, jetzt %d x %d. "
-                         "Bitte vergrößern - das Spiel wartet.",
-                   kScreenCols, kScreenRows, COLS, LINES);
+        const std::string notice = "Das Terminal ist zu klein: mindestens " + std::to_string(kScreenCols) + " x " +
+                                   std::to_string(kScreenRows) + " Zeichen, jetzt " + std::to_string(COLS) + " x " +
+                                   std::to_string(LINES) + ". Bitte vergrößern - das Spiel wartet.";
+        mvaddwstr(0, 0, shownText(notice).c_str());
         refresh();
         return;
     }
@@ -146,8 +191,8 @@ void TerminalConsole::render() {
                 pair = pairFor(cell.fg, cell.bg);
                 if (!sixteenColours_ && cell.fg >= 8) attrs |= A_BOLD;
             }
-            wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
-            if (::wcwidth(text[0]) != 1) text[0] = L'?';
+            // one cell, one column: of a plain form only its first letter
+            wchar_t text[2] = {shown(static_cast<wchar_t>(cell.ch))[0], L'\0'};
             cchar_t cc;
             setcchar(&cc, text, attrs, pair, nullptr);
             mvadd_wch(top + r - 1, left + c - 1, &cc);
@@ -157,6 +202,8 @@ void TerminalConsole::render() {
     move(top + screen_.row() - 1, left + std::min(screen_.col(), kScreenCols) - 1);
     refresh();
 }
+
+int TerminalConsole::signalWakeFd() const { return signalPipe[0]; }
 
 void TerminalConsole::checkSignal() {
     if (pendingSignal != 0) throw TerminalSignal(pendingSignal);

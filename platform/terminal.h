@@ -3,8 +3,12 @@
 // sound (ALSA when there is a device, else the terminal bell).
 //
 // The terminal is restored on every way out: the destructor, an exception
-// unwinding through it, and SIGINT, SIGTERM and SIGHUP, which end the wait in
-// progress by throwing TerminalSignal.
+// unwinding through it, and SIGINT, SIGTERM, SIGHUP and SIGQUIT, which end the
+// wait or the sound in progress by throwing TerminalSignal. A signal the
+// program was started with ignored (as under nohup) stays ignored.
+//
+// The output follows the locale's character set: a character it cannot show
+// is written as a plain letter ("u" for "ü"), one per cell as on the screen.
 #pragma once
 
 #include <array>
@@ -28,7 +32,8 @@ struct TerminalSignal : std::runtime_error {
 
 class TerminalConsole final : public Console {
 public:
-    // Nothing when the terminal cannot be used; error says why.
+    // Nothing when the terminal cannot be used (it must be able to place the
+    // cursor anywhere); error says why.
     static std::unique_ptr<TerminalConsole> open(std::string& error);
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
@@ -40,6 +45,15 @@ public:
     // Sends the cell screen to the terminal (done before every wait).
     void render();
 
+    // False when the terminal shows no colours (or fewer than 8): the two
+    // sides' checkers then differ only by their glyphs.
+    bool showsColours() const { return colours_; }
+
+    // Readable once an ending signal has arrived (a sound waits on it too).
+    int signalWakeFd() const;
+    // Throws TerminalSignal when an ending signal has arrived.
+    void checkSignal();
+
 private:
     TerminalConsole() = default;
     bool tooSmall() const;
@@ -47,7 +61,6 @@ private:
     std::string keyNow();
     // Sleeps until input, a signal or a resize; throws at the end of input.
     void block();
-    void checkSignal();
     short pairFor(int fg, int bg);
 
     unsigned long renderedVersion_ = ~0UL;

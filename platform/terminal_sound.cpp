@@ -12,10 +12,10 @@ TerminalSound::~TerminalSound() = default;
 
 void TerminalSound::output(const std::vector<MusicEvent>& events) {
     console_.render();  // the screen is shown while the sound plays
-    if (alsa_)
-        alsa_->play(renderSquareWave(events));
-    else
-        beep();
+    console_.checkSignal();
+    // An ending signal stops the sound at once; the bell has nothing to wait for.
+    if (alsa_ && !alsa_->play(renderSquareWave(events), console_.signalWakeFd())) console_.checkSignal();
+    if (!alsa_) beep();
 }
 
 void TerminalSound::tone(int frequency, int ticks) { output({toneEvent(frequency, ticks)}); }

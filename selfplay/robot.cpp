@@ -98,7 +98,7 @@ std::string RobotConsole::waitKey() {
         return " ";
     }
     if (style_ == Style::RandomKeys) {
-        static const char* const kKeys[] = {" ", " ", " ", "v", "\r", "\x1b", "\x1b" "265", "j", "n", "m", "\b", "ü", "0"};
+        static const char* const kKeys[] = {" ", " ", " ", "v", "\r", "\x1b", "\033265", "j", "n", "m", "\b", "ü", "0"};
         return kKeys[below(static_cast<int>(std::size(kKeys)))];
     }
     return chance(0.04) ? "v" : " ";

@@ -4,18 +4,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include "game/flow.h"
-#include "platform/file_store.h"
+#include "selfplay/session.h"
 
 namespace vemo::selfplay {
 
 namespace {
-
-class SilentSound final : public Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
 
 // The robot's own random numbers, apart from the dice.
 std::uint64_t robotSeed(std::uint64_t seed) { return seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL; }
@@ -36,18 +29,12 @@ struct SessionResult {
 };
 
 SessionResult playSession(std::uint64_t seed, Style style, int games) {
-    GameState g;
-    SeededRandom dice(seed);
-    RobotConsole robot(g, robotSeed(seed), style, games);
-    SilentSound sound;
-    MemoryRecordFiles files;
-    GameIo io{robot, sound, files, dice};
-    io.afterPartialMove = [&robot](const GameState& state) { robot.afterPartialMove(state); };
-    GameFlow flow(io, g);
+    RobotSession session(seed, robotSeed(seed), style, games);
+    const RobotConsole& robot = session.robot;
 
     SessionResult r;
     try {
-        if (flow.run() != GameFlow::Ending::Exit) r.failure = "the input ended before the program did";
+        if (session.flow.run() != GameFlow::Ending::Exit) r.failure = "the input ended before the program did";
         else if (static_cast<int>(robot.outcomes().size()) != games)
             r.failure = "the program ended after " + std::to_string(robot.outcomes().size()) + " of " +
                         std::to_string(games) + " games";

@@ -48,8 +48,12 @@ TEST(ApplyComputerMove, RecordBoardAndEntries) {
         EXPECT_EQ(g.toEntry, c.toEntry);
         EXPECT_EQ(g.moveFrom, std::stoi(std::string(c.move).substr(0, 2)));
         EXPECT_EQ(g.moveTo, std::stoi(std::string(c.move).substr(2, 2)));
-        if (c.from != 0) EXPECT_EQ(g.board[c.from], c.fromAfter);
-        if (c.to != 0) EXPECT_EQ(g.board[c.to], c.toAfter);
+        if (c.from != 0) {
+            EXPECT_EQ(g.board[c.from], c.fromAfter);
+        }
+        if (c.to != 0) {
+            EXPECT_EQ(g.board[c.to], c.toAfter);
+        }
         EXPECT_EQ(g.computerBar, c.computerBar);
         EXPECT_EQ(g.computerOff, c.computerOff);
         EXPECT_EQ(g.humanBar, c.humanBar);

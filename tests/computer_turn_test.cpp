@@ -18,21 +18,11 @@ GameState startWith(int die1, int die2) {
     return g;
 }
 
-// The whole turn as the game flow plays it: "0" for a pass.
+// The moves of a whole turn: "0" for a pass.
 std::vector<std::string> playTurn(GameState& g, RandomSource& random) {
     std::vector<std::string> moves;
-    beginComputerTurn(g);
-    for (;;) {
-        std::optional<std::string> move = nextComputerMove(g, random);
-        if (move) {
-            applyComputerMove(g, *move);
-            moves.push_back(*move);
-        } else {
-            passComputerMove(g);
-            moves.push_back("0");
-        }
-        if (!finishComputerPartialMove(g).turnGoesOn) return moves;
-    }
+    for (const TurnMove& played : playComputerTurn(g, random)) moves.push_back(played.move);
+    return moves;
 }
 
 TEST(BeginComputerTurn, SetsTheTurnCounters) {

@@ -84,8 +84,9 @@ TEST(BoardScreen, NewGameScreenMatchesTheLayoutCellByCell) {
             EXPECT_EQ(s.cell(r, c).bg, 1) << r << "," << c;
             char letter = c <= static_cast<int>(colours.size()) ? colours[c - 1] : ' ';
             bool blank = s.cell(r, c).ch == U' ';
-            if (letter != ' ' && !blank)
+            if (letter != ' ' && !blank) {
                 EXPECT_EQ(s.cell(r, c).fg, colourOf(letter)) << "row " << r << " col " << c;
+            }
             if (letter == ' ' && !blank) ADD_FAILURE() << "row " << r << " col " << c;
         }
     }

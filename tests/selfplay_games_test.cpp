@@ -4,10 +4,8 @@
 
 #include "engine/engine.h"
 #include "game/display.h"
-#include "game/flow.h"
-#include "platform/file_store.h"
-#include "platform/memory_screen.h"
 #include "selfplay/selfplay.h"
+#include "selfplay/session.h"
 
 namespace vemo::selfplay {
 namespace {
@@ -58,7 +56,8 @@ TEST(SelfPlayGames, TheSignatureFollowsTheSeed) {
     EXPECT_NE(runSelfPlay(o).signature, first);
 }
 
-class SilentSound final : public Sound {
+// Counts the tones; plays nothing.
+class CountingSound final : public Sound {
 public:
     void tone(int, int) override { ++tones; }
     void play(std::string_view) override {}
@@ -67,24 +66,22 @@ public:
 
 // A session on a flow whose hook may plant a fault before the robot checks.
 struct PlantedSession {
-    GameState g;
-    SeededRandom dice{11};
-    RobotConsole robot;
-    SilentSound sound;
-    MemoryRecordFiles files;
-    GameIo io{robot, sound, files, dice};
-    GameFlow flow{io, g};
+    CountingSound sound;
+    RobotSession session;
+    GameState& g = session.g;
+    RobotConsole& robot = session.robot;
     int moves = 0;
 
-    PlantedSession(Style style, std::function<void(GameState&, CellScreen&, int)> plant) : robot(g, 5, style, 2) {
-        io.afterPartialMove = [this, plant](const GameState& s) {
+    PlantedSession(Style style, std::function<void(GameState&, CellScreen&, int)> plant)
+        : session(11, 5, style, 2, false, &sound) {
+        session.io.afterPartialMove = [this, plant](const GameState& s) {
             plant(g, robot.screen(), ++moves);
             robot.afterPartialMove(s);
         };
     }
     std::string run() {
         try {
-            flow.run();
+            session.flow.run();
         } catch (const SelfPlayFailure& e) {
             return e.what();
         }

@@ -19,7 +19,9 @@ cleanup() {
 trap cleanup EXIT
 
 # Plays through the title screen onto the board (whose completion clicks) and
-# leaves with "end"; prints the number of BEL bytes the program wrote.
+# the opening roll; prints the number of BEL bytes the program wrote. Once
+# both dice are on the screen, it waits up to a second for a BEL to come
+# (the roll's click follows its dice).
 bells() {
   local name="$1"; shift
   tmux new-session -d -s "$name" -x 80 -y 30 "cd '$work' && ALSA_CONFIG_PATH=/dev/null '$vemo' --seed 3 $*; sleep 30"
@@ -29,7 +31,14 @@ bells() {
   for _ in $(seq 1 100); do tmux capture-pane -p -t "$name" | grep -q "Spieler" && break; sleep 0.1; done
   sleep 0.5
   tmux send-keys -t "$name" x   # the opening roll
-  sleep 1
+  for _ in $(seq 1 100); do
+    [ "$(tmux capture-pane -p -t "$name" | grep -c "Würfelt:")" -ge 2 ] && break
+    sleep 0.1
+  done
+  for _ in $(seq 1 10); do
+    [ -n "$(tr -cd '\007' < "$work/$name.out")" ] && break
+    sleep 0.1
+  done
   tmux pipe-pane -t "$name"
   tmux kill-session -t "$name"
   tr -cd '\007' < "$work/$name.out" | wc -c

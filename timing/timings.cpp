@@ -1,20 +1,18 @@
-// Benchmarks of the computer's move choice: a whole partial move in positions
+// Timings of the computer's move choice: a whole partial move in positions
 // from self-play, one candidate through the five rule modules and through the
 // driver with tracing off and on, and whole self-play games.
 //
-//   vemo-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//   vemo-timings --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include "ai/candidates.h"
 #include "ai/driver.h"
 #include "ai/driver_rules.h"
-#include "bench/positions.h"
+#include "timing/positions.h"
 #include "eval/modules.h"
-#include "game/flow.h"
-#include "platform/file_store.h"
-#include "selfplay/robot.h"
+#include "selfplay/session.h"
 
-namespace vemo::bench {
+namespace vemo::timing {
 
 namespace {
 
@@ -26,7 +24,7 @@ public:
     long count = 0;
 };
 
-const BenchPosition& position(int i) { return benchPositions().at(static_cast<std::size_t>(i)); }
+const TimedPosition& position(int i) { return timedPositions().at(static_cast<std::size_t>(i)); }
 
 // The copy of the state each measured choice starts from.
 void BM_StateCopy(benchmark::State& st) {
@@ -40,7 +38,7 @@ void BM_StateCopy(benchmark::State& st) {
 // Candidate generation, the filters, the position values, the scoring of every
 // candidate, the clamp and the pick: one partial move of the computer.
 void BM_PartialMove(benchmark::State& st) {
-    const BenchPosition& p = position(static_cast<int>(st.range(0)));
+    const TimedPosition& p = position(static_cast<int>(st.range(0)));
     st.SetLabel(p.name + ", " + std::to_string(p.candidates) + " candidates");
     SeededRandom random(1);
     for (auto _ : st) {
@@ -54,7 +52,7 @@ void BM_PartialMove(benchmark::State& st) {
 
 // The state with candidates generated and the position values computed,
 // ready to score candidate after candidate.
-GameState preparedForScoring(const BenchPosition& p) {
+GameState preparedForScoring(const TimedPosition& p) {
     GameState g = p.state;
     clearCandidates(g);
     generateCandidates(g);
@@ -78,7 +76,7 @@ void selectCandidate(GameState& g, int i) {
 // One candidate through BEWERT, FEIN, ABSPIEL, PUNKT and FELD, cycling
 // through the candidates that stay on the board. range(1): 1 with a trace sink.
 void BM_FiveModules(benchmark::State& st) {
-    const BenchPosition& p = position(static_cast<int>(st.range(0)));
+    const TimedPosition& p = position(static_cast<int>(st.range(0)));
     GameState g = preparedForScoring(p);
     std::vector<int> onBoard;
     for (int i = 1; i <= g.candidateCount; ++i)
@@ -107,7 +105,7 @@ void BM_FiveModules(benchmark::State& st) {
 // One candidate through the driver's whole scoring (its rule groups, the
 // modules, the look-ahead), with no trace or with the full DriverTrace.
 void BM_ScoreCandidate(benchmark::State& st) {
-    const BenchPosition& p = position(static_cast<int>(st.range(0)));
+    const TimedPosition& p = position(static_cast<int>(st.range(0)));
     GameState g = preparedForScoring(p);
     DriverTrace trace;
     const bool traced = st.range(1) != 0;
@@ -120,27 +118,14 @@ void BM_ScoreCandidate(benchmark::State& st) {
     st.SetLabel(p.name + (traced ? ", DriverTrace" : ", trace off"));
 }
 
-class SilentSound final : public Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
-
 // Whole games, the robot (legal style) against the computer, on the in-memory
 // screen. range(0): 1 with the invariant checks after every partial move.
 void BM_SelfPlayGame(benchmark::State& st) {
     std::uint64_t seed = 1;
     long games = 0;
     for (auto _ : st) {
-        GameState g;
-        SeededRandom dice(seed);
-        selfplay::RobotConsole robot(g, seed * 31, selfplay::Style::Legal, 1);
-        SilentSound sound;
-        MemoryRecordFiles files;
-        GameIo io{robot, sound, files, dice};
-        if (st.range(0)) io.afterPartialMove = [&robot](const GameState& s) { robot.afterPartialMove(s); };
-        GameFlow flow(io, g);
-        flow.run();
+        selfplay::RobotSession session(seed, seed * 31, selfplay::Style::Legal, 1, st.range(0) != 0);
+        session.flow.run();
         ++seed;
         ++games;
     }
@@ -149,12 +134,12 @@ void BM_SelfPlayGame(benchmark::State& st) {
 }
 
 void allPositions(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < static_cast<int>(benchPositions().size()); ++i) b->Arg(i);
+    for (int i = 0; i < static_cast<int>(timedPositions().size()); ++i) b->Arg(i);
 }
 
 void modulePositions(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < static_cast<int>(benchPositions().size()); ++i) {
-        const std::string& name = benchPositions()[static_cast<std::size_t>(i)].name;
+    for (int i = 0; i < static_cast<int>(timedPositions().size()); ++i) {
+        const std::string& name = timedPositions()[static_cast<std::size_t>(i)].name;
         if (name == "race" || name == "barEntry") continue;  // scored by the driver's own rules only
         b->Args({i, 0});
         b->Args({i, 1});
@@ -162,7 +147,7 @@ void modulePositions(benchmark::internal::Benchmark* b) {
 }
 
 void tracedPositions(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < static_cast<int>(benchPositions().size()); ++i) {
+    for (int i = 0; i < static_cast<int>(timedPositions().size()); ++i) {
         b->Args({i, 0});
         b->Args({i, 1});
     }
@@ -180,12 +165,12 @@ void registerAll() {
 
 }  // namespace
 
-}  // namespace vemo::bench
+}  // namespace vemo::timing
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vemo::bench::registerAll();
+    vemo::timing::registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

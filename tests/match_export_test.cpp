@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/match_export.h"
-#include "world_gnubg.h"
+#include "gnubg_reader.h"
 
 namespace vemo {
 namespace {

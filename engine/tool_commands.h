@@ -1,5 +1,6 @@
-// Self-play in the engine tool: the "selfplay" and "bench" commands of the
-// command line and the "selfplay" request.
+// The engine tool's commands: the "selfplay" and "bench" command lines (with
+// the crash notes and the watchdog that name a failing session's seed) and
+// the "selfplay" request.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -11,18 +11,25 @@
 #include "game/match_export.h"
 #include "game/record_lines.h"
 #include "game_harness.h"
-#include "world_gnubg.h"
-#include "world_robot.h"
+#include "gnubg_reader.h"
+#include "robot_session.h"
 
 namespace vemo {
 namespace {
 
 using testing::Harness;
 
+// The exporter as --mat wires it: told of the game's events, and saving its
+// file with every record.
+void attach(Harness& h, MatchExport& exporter) {
+    h.flow.addListener(exporter);
+    h.io.recordCompanion = &exporter;
+}
+
 TEST(MatchExportInTheGame, TheMatchFileStandsBesideTheSavedRecord) {
     Harness h;
-    MatchExport exporter(h.files);
-    h.flow.addListener(exporter);
+    MatchExport exporter;
+    attach(h, exporter);
     h.position({{6, -5}, {5, -5}, {4, -5}});
     h.g.board[24] = 1;  // the human's last checker
     h.g.humanOff = 14;
@@ -47,24 +54,63 @@ TEST(MatchExportInTheGame, TheMatchFileStandsBesideTheSavedRecord) {
     EXPECT_TRUE(exporter.problems().empty());
 }
 
-TEST(MatchExportInTheGame, AnOldMatchFileIsNotReplacedAndIsReported) {
+// The program may end at the new-game prompt (end of input here; a signal
+// or a closed terminal likewise): the saved game has its match file by then.
+TEST(MatchExportInTheGame, TheMatchFileIsWrittenWithTheRecordBeforeTheNewGamePrompt) {
     Harness h;
-    MatchExport exporter(h.files);
-    h.flow.addListener(exporter);
-    h.files.files["VEMO.001.mat"] = "old";  // its record is gone, the match file is not
+    MatchExport exporter;
+    attach(h, exporter);
+    h.g.fromEntry = "end";
+    h.lines({"j", "Max"});  // no answer to "Neues Spiel j/n ?"
+    ASSERT_EQ(h.flow.runFrom(FlowState::SavePrompt), GameFlow::Ending::InputEnded);
+    EXPECT_EQ(h.text(24, 1, 17), "Neues Spiel j/n ?");
+    EXPECT_EQ(h.files.files.count("VEMO.001"), 1u);
+    ASSERT_EQ(h.files.files.count("VEMO.001.mat"), 1u);
+    EXPECT_NE(h.files.files["VEMO.001.mat"].find(" Vemo : 0                       Max : 0\n"), std::string::npos);
+}
+
+// A match file whose record is gone (or that belongs to nothing) keeps its
+// number: the record and its match file take the first number free for both.
+TEST(MatchExportInTheGame, AStaleMatchFileIsLeftAloneAndItsNumberSkipped) {
+    Harness h;
+    MatchExport exporter;
+    attach(h, exporter);
+    for (const char* name : {"VEMO.001", "VEMO.002", "VEMO.003", "VEMO.004", "VEMO.005", "VEMO.006.mat"})
+        h.files.files[name] = "old";
     h.g.fromEntry = "end";
     h.lines({"j", "", "n"}).keys({" "});
     ASSERT_EQ(h.flow.runFrom(FlowState::SavePrompt), GameFlow::Ending::Exit);
-    EXPECT_EQ(h.files.files.count("VEMO.001"), 1u);
-    EXPECT_EQ(h.files.files["VEMO.001.mat"], "old");
+    EXPECT_EQ(h.files.files.count("VEMO.006"), 0u);
+    EXPECT_EQ(h.files.files["VEMO.006.mat"], "old");
+    EXPECT_EQ(h.files.files.count("VEMO.007"), 1u);
+    EXPECT_EQ(h.files.files.count("VEMO.007.mat"), 1u);
+    EXPECT_EQ(h.g.saveCounter, 7);
+    EXPECT_TRUE(exporter.problems().empty());
+}
+
+// Should the match file's name be taken between the choice of the number and
+// the write (by another program), it is still not replaced, and reported.
+TEST(MatchExportInTheGame, AMatchFileMadeMeanwhileIsNotReplacedAndIsReported) {
+    MemoryRecordFiles files;
+    files.files["VEMO.003.mat"] = "made meanwhile";
+    GameState g;
+    g.saveCounter = 3;
+    MatchExport exporter;
+    exporter.saveCompanion(files, g);
+    EXPECT_EQ(files.files["VEMO.003.mat"], "made meanwhile");
     ASSERT_EQ(exporter.problems().size(), 1u);
-    EXPECT_EQ(exporter.problems()[0], "VEMO.001.mat: exists already, not replaced");
+    EXPECT_EQ(exporter.problems()[0], "VEMO.003.mat: exists already, not replaced");
+    files.failNext = true;
+    g.saveCounter = 4;
+    exporter.saveCompanion(files, g);
+    ASSERT_EQ(exporter.problems().size(), 2u);
+    EXPECT_EQ(exporter.problems()[1], "VEMO.004.mat: Schreibfehler");
 }
 
 TEST(MatchExportInTheGame, NoSaveNoMatchFile) {
     Harness h;
-    MatchExport exporter(h.files);
-    h.flow.addListener(exporter);
+    MatchExport exporter;
+    attach(h, exporter);
     h.g.fromEntry = "end";
     h.lines({"n", "n"}).keys({" "});
     ASSERT_EQ(h.flow.runFrom(FlowState::SavePrompt), GameFlow::Ending::Exit);
@@ -74,8 +120,8 @@ TEST(MatchExportInTheGame, NoSaveNoMatchFile) {
 TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
     {
         Harness h;
-        MatchExport exporter(h.files);
-        h.flow.addListener(exporter);
+        MatchExport exporter;
+        attach(h, exporter);
         h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
         h.g.humanBar = 1;
         h.g.cubeOwner = 1;  // the computer may not double
@@ -88,8 +134,8 @@ TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
     }
     {
         Harness h;
-        MatchExport exporter(h.files);
-        h.flow.addListener(exporter);
+        MatchExport exporter;
+        attach(h, exporter);
         h.position({{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 3}, {6, -14}});
         h.g.computerBar = 1;
         h.g.cubeOwner = 1;
@@ -132,9 +178,10 @@ private:
 
 std::vector<FinishedGame> robotGames(std::uint64_t seed, int count) {
     testing::RobotSession session(seed, count);
-    MatchExport exporter(session.files);
+    MatchExport exporter;
     GameCollector collector(session.g, exporter);
     session.flow.addListener(exporter);
+    session.io.recordCompanion = &exporter;
     session.flow.addListener(collector);
     EXPECT_EQ(session.flow.run(), GameFlow::Ending::Exit);
     return collector.games;
@@ -174,7 +221,9 @@ TEST(MatchExportInTheGame, RobotGamesAreLoggedAsTheGameRecordedThem) {
         for (const FinishedGame& f : robotGames(seed, 4)) {
             ++games;
             SCOPED_TRACE("seed " + std::to_string(seed) + ", game " + std::to_string(f.log.gameNumber));
-            if (!f.recordFull) EXPECT_EQ(recordOf(f.log), f.record);
+            if (!f.recordFull) {
+                EXPECT_EQ(recordOf(f.log), f.record);
+            }
             for (const auto& a : f.log.actions) {
                 if (a.kind != MatchLog::Action::Kind::Roll) {
                     ++cubeActions;

@@ -8,15 +8,15 @@
 
 #include "game/game_state.h"
 
-namespace vemo::bench {
+namespace vemo::timing {
 
-struct BenchPosition {
+struct TimedPosition {
     std::string name;  // contact, race, barEntry, bearOff, doubles
     GameState state;   // right before the computer chooses (game record emptied)
     int candidates = 0;
 };
 
 // Played once, on first use.
-const std::vector<BenchPosition>& benchPositions();
+const std::vector<TimedPosition>& timedPositions();
 
-}  // namespace vemo::bench
+}  // namespace vemo::timing

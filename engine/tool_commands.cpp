@@ -1,4 +1,4 @@
-#include "engine/selfplay_ops.h"
+#include "engine/tool_commands.h"
 
 #include <atomic>
 #include <chrono>
@@ -140,7 +140,7 @@ int runCommand(int argc, char** argv) {
     }
     if (command != "selfplay") return usage(("unknown command '" + std::string(command) + "'").c_str());
     selfplay::Options options;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 2; i < argc; i += 2) {  // an option and its value
         const std::string_view arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         std::uint64_t n = 0;
@@ -157,7 +157,6 @@ int runCommand(int argc, char** argv) {
         } else {
             return usage(("unknown option '" + std::string(arg) + "'").c_str());
         }
-        ++i;
     }
     return play(options);
 }

@@ -4,7 +4,10 @@
 # refused before the terminal starts, a terminal that cannot place the
 # cursor refused, Vemo's checkers as X with --glyphs and NO_COLOR, and one
 # abandoned game with --mat and --explain: the record, the match file beside
-# it, and explanations appended to what the file held.
+# it, and explanations appended to what the file held. Then --explain on a
+# full disk (/dev/full): reported once at the end and in the exit status;
+# and a saved game's match file there when SIGHUP ends the program at
+# "Neues Spiel j/n ?".
 set -euo pipefail
 
 vemo="$(cd "${VEMO_BINARY_DIR:?}" && pwd)/vemo"
@@ -44,6 +47,7 @@ expect_refusal() {  # status, text on stderr, arguments...
 expect_refusal 2 "Try 'vemo --help'" --bogus
 expect_refusal 2 "requires an argument" --explain
 expect_refusal 2 "invalid seed" --seed x
+expect_refusal 2 "is too large (0 to 18446744073709551615)" --seed 99999999999999999999
 expect_refusal 1 "$work/no/such/dir/why.txt" --explain "$work/no/such/dir/why.txt"
 expect_refusal 1 "Is a directory" --explain="$work"
 expect_refusal 1 "terminal cannot be used" --mat
@@ -92,27 +96,34 @@ for how in "NO_COLOR=1 '$vemo' --mute --seed 2" "'$vemo' --mute --glyphs --seed 
 done
 
 # --- a game abandoned with --mat and --explain (seed 2: Vemo opens) ----------------
+type_line() { tmux send-keys -t "$1" -l "$2"; tmux send-keys -t "$1" Enter; }
+# From the title through the opening roll and Vemo's partial moves, until the
+# human's from field (board row 23, pane line 25) waits for an entry; there
+# "end", and the answer to "Speichern   j/n ?" (with the name Max for "j").
+abandon_game() {  # pane, save answer
+    wait_for "$1" "V E M O"
+    tmux send-keys -t "$1" x      # the title
+    wait_for "$1" "BAR"
+    for _ in $(seq 1 12); do
+        before="$(screen "$1")"
+        sed -n '25p' <<< "$before" | grep -q "von :" && break
+        tmux send-keys -t "$1" x
+        for _ in $(seq 1 50); do [ "$(screen "$1")" != "$before" ] && break; sleep 0.1; done
+    done
+    screen "$1" | sed -n '25p' | grep -q "von :" || { screen "$1"; fail "the human's from field never came"; }
+    type_line "$1" end
+    wait_for "$1" "Speichern   j/n ?"
+    type_line "$1" "$2"
+    if [ "$2" = j ]; then
+        wait_for "$1" "Spieler ?"
+        type_line "$1" Max
+    fi
+    wait_for "$1" "Neues Spiel j/n ?"
+}
 printf 'earlier explanations\n' > "$work/why.txt"
 start game "'$vemo' --mute --seed 2 --mat --explain why.txt"
-wait_for game "V E M O"
-tmux send-keys -t game x      # the title
-wait_for game "BAR"
-# keys through the opening roll and Vemo's partial moves, until the human's
-# from field (board row 23, pane line 25) waits for an entry
-for _ in $(seq 1 12); do
-    before="$(screen game)"
-    sed -n '25p' <<< "$before" | grep -q "von :" && break
-    tmux send-keys -t game x
-    for _ in $(seq 1 50); do [ "$(screen game)" != "$before" ] && break; sleep 0.1; done
-done
-screen game | sed -n '25p' | grep -q "von :" || { screen game; fail "the human's from field never came"; }
-tmux send-keys -t game -l end; tmux send-keys -t game Enter
-wait_for game "Speichern   j/n ?"
-tmux send-keys -t game -l j; tmux send-keys -t game Enter
-wait_for game "Spieler ?"
-tmux send-keys -t game -l Max; tmux send-keys -t game Enter
-wait_for game "Neues Spiel j/n ?"
-tmux send-keys -t game -l n; tmux send-keys -t game Enter
+abandon_game game j
+type_line game n
 wait_for game "Tsch"
 tmux send-keys -t game x
 [ "$(exit_status game)" = 0 ] || fail "the game's exit status $(exit_status game): $(cat "$work/game.err")"
@@ -133,4 +144,36 @@ fi
 [ "$(head -n 1 "$work/why.txt")" = "earlier explanations" ] || fail "the explanations file was truncated"
 grep -q "^Game 1, Vemo's turn 1, partial move 1 of 2" "$work/why.txt" || fail "no explanation of Vemo's opening: $(cat "$work/why.txt")"
 [ "$(grep -c '^Game 1, ' "$work/why.txt")" -ge 2 ] || fail "not every partial move of the opening is explained"
-echo "e2e world_options: ok"
+grep -qE '^===== Vemo, run started [0-9-]+ [0-9:]+ [+-][0-9]{4}, seed 2, options: --mute --seed 2 --mat --explain why.txt =====$' \
+    "$work/why.txt" || fail "no run separator: $(head -n 3 "$work/why.txt")"
+grep -qx 'Legend' "$work/why.txt" || fail "no legend in the explanations"
+
+# --- --explain on a full disk ---------------------------------------------------------
+[ -w /dev/full ] || fail "/dev/full is needed"
+start full "'$vemo' --mute --seed 2 --explain /dev/full"
+abandon_game full n
+type_line full n
+wait_for full "Tsch"
+tmux send-keys -t full x
+[ "$(exit_status full)" = 1 ] || fail "a full --explain file: exit status $(exit_status full), wanted 1"
+[ "$(grep -c -- "--explain" "$work/full.err")" = 1 ] || fail "the full disk is not reported once: $(cat "$work/full.err")"
+grep -qE "^vemo: --explain: '/dev/full': [0-9]+ of [0-9]+ explanations not written \(No space left on device\)$" "$work/full.err" \
+    || fail "the full disk is not reported: $(cat "$work/full.err")"
+
+# --- SIGHUP at "Neues Spiel j/n ?" after a save with --mat ------------------------------
+# The pane's shell outlives the signal, which goes to the program alone.
+cat > "$work/hup.sh" <<SCRIPT
+trap 'true' HUP
+cd "$work"
+sh -c 'echo \$\$ > "\$0"; exec "\$@"' "$work/hup.pid" "$vemo" --mute --seed 2 --mat 2> "$work/hup.err"
+echo \$? > "$work/hup.exit"
+sleep 60
+SCRIPT
+tmux new-session -d -s hup -x 80 -y 30 "bash '$work/hup.sh'"
+abandon_game hup j
+kill -HUP "$(cat "$work/hup.pid")"
+[ "$(exit_status hup)" = 129 ] || fail "SIGHUP: exit status $(exit_status hup), wanted 129"
+[ -f "$work/VEMO.002" ] || fail "no record VEMO.002"
+[ -f "$work/VEMO.002.mat" ] || fail "SIGHUP at the new-game prompt lost the match file VEMO.002.mat"
+grep -qE '^ Vemo : 0 +Max : 0$' "$work/VEMO.002.mat" || fail "VEMO.002.mat: $(cat "$work/VEMO.002.mat")"
+echo "e2e options_terminal: ok"

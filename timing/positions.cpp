@@ -1,23 +1,15 @@
-#include "bench/positions.h"
+#include "timing/positions.h"
 
 #include <map>
 
 #include "ai/candidates.h"
 #include "ai/choose_computer_move.h"
 #include "game/cube.h"
-#include "game/flow.h"
-#include "platform/file_store.h"
-#include "selfplay/robot.h"
+#include "selfplay/session.h"
 
-namespace vemo::bench {
+namespace vemo::timing {
 
 namespace {
-
-class SilentSound final : public Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
 
 bool computerAllHome(const GameState& g) {
     if (g.computerBar > 0) return false;
@@ -53,23 +45,18 @@ int candidatesAfterFilters(GameState g) {
     return g.candidateCount;
 }
 
-std::vector<BenchPosition> collect() {
-    std::map<std::string, BenchPosition> worst;
+std::vector<TimedPosition> collect() {
+    std::map<std::string, TimedPosition> worst;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-        GameState g;
-        SeededRandom dice(seed);
-        selfplay::RobotConsole robot(g, seed * 7919, selfplay::Style::Legal, 4);
-        SilentSound sound;
-        MemoryRecordFiles files;
-        GameIo io{robot, sound, files, dice};
+        selfplay::RobotSession session(seed, seed * 7919, selfplay::Style::Legal, 4, false);
         auto consider = [&](const GameState& s) {
             const int n = candidatesAfterFilters(s);
-            BenchPosition& w = worst[categoryOf(s)];
+            TimedPosition& w = worst[categoryOf(s)];
             if (n <= w.candidates) return;
-            w = BenchPosition{categoryOf(s), s, n};
+            w = TimedPosition{categoryOf(s), s, n};
             w.state.gameRecord.fill(std::string());
         };
-        io.afterPartialMove = [&](const GameState& s) {
+        session.io.afterPartialMove = [&](const GameState& s) {
             // Between two partial moves of the computer the state is what its next choice sees.
             if (s.die1 != 0 && s.moveNumber <= s.movesInTurn && s.bookMoves[s.moveNumber].empty()) consider(s);
             // The human's turn is over: the computer's turn starts as the game starts it, for every roll.
@@ -87,10 +74,9 @@ std::vector<BenchPosition> collect() {
                     }
             }
         };
-        GameFlow flow(io, g);
-        flow.run();
+        session.flow.run();
     }
-    std::vector<BenchPosition> list;
+    std::vector<TimedPosition> list;
     for (const char* name : {"contact", "doubles", "barEntry", "race", "bearOff"})
         if (worst.count(name)) list.push_back(worst[name]);
     return list;
@@ -98,9 +84,9 @@ std::vector<BenchPosition> collect() {
 
 }  // namespace
 
-const std::vector<BenchPosition>& benchPositions() {
-    static const std::vector<BenchPosition> positions = collect();
+const std::vector<TimedPosition>& timedPositions() {
+    static const std::vector<TimedPosition> positions = collect();
     return positions;
 }
 
-}  // namespace vemo::bench
+}  // namespace vemo::timing

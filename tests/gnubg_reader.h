@@ -83,7 +83,7 @@ inline std::string readWholeFile(const std::filesystem::path& p) {
 inline std::string throughGnubg(const std::string& program, const std::string& matText) {
     static int calls = 0;
     auto dir = std::filesystem::temp_directory_path() /
-               ("world_mat_" + std::to_string(::getpid()) + "_" + std::to_string(++calls));
+               ("gnubg_mat_" + std::to_string(::getpid()) + "_" + std::to_string(++calls));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "game.mat") << matText;
     std::ofstream(dir / "commands") << "set sound enable off\nset display off\nset jacoby off\n"

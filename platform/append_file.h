@@ -1,0 +1,27 @@
+// A text file that only grows at its end, one whole piece at a time (the
+// explanations of --explain): opened for appending and never truncated.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace vemo {
+
+class AppendFile {
+public:
+    AppendFile() = default;
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+    ~AppendFile();
+
+    // Opens the file, creating it if need be; false with the reason in error.
+    bool open(const std::string& path, std::string& error);
+    // Appends the bytes at the file's end; false with the reason in error.
+    // A failed append leaves the file open: the next one tries again.
+    bool append(const std::string& bytes, std::string& error);
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace vemo

@@ -1,0 +1,67 @@
+#include "platform/web_console.h"
+
+#include <emscripten.h>
+
+// The page's side (web/vemo-page.js) is reached through Module.vemoPage.
+
+EM_JS(void, vemo_render, (const std::uint32_t* cells, int row, int col, int cursorVisible), {
+    Module.vemoPage.render(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), row, col, cursorVisible != 0);
+});
+
+EM_JS(void, vemo_set_help_line, (const char* text), { Module.vemoPage.setHelpLine(UTF8ToString(text)); });
+
+EM_JS(int, vemo_poll_key, (char* buffer, int size), {
+    const k = Module.vemoPage.pollKey();
+    if (!k) return 0;
+    stringToUTF8(k, buffer, size);
+    return 1;
+});
+
+EM_ASYNC_JS(int, vemo_wait_key, (char* buffer, int size), {
+    const k = await Module.vemoPage.nextKey();
+    stringToUTF8(k, buffer, size);
+    return 1;
+});
+
+namespace vemo {
+
+namespace {
+// One key is one character of UTF-8 or a short escape sequence.
+constexpr int kKeyBytes = 16;
+}  // namespace
+
+void WebConsole::render() {
+    const int row = screen_.row(), col = screen_.col();
+    const bool cursor = screen_.cursorVisible();
+    if (screen_.version() == shownVersion_ && row == shownRow_ && col == shownCol_ && cursor == shownCursor_) return;
+    packed_.resize(2 * kScreenRows * kScreenCols);
+    std::size_t i = 0;
+    for (int r = 1; r <= kScreenRows; ++r)
+        for (int c = 1; c <= kScreenCols; ++c) {
+            const Cell& cell = screen_.cell(r, c);
+            packed_[i++] = static_cast<std::uint32_t>(cell.ch);
+            packed_[i++] = static_cast<std::uint32_t>((cell.fg & 15) | ((cell.bg & 15) << 4));
+        }
+    vemo_render(packed_.data(), row, col, cursor ? 1 : 0);
+    shownVersion_ = screen_.version();
+    shownRow_ = row;
+    shownCol_ = col;
+    shownCursor_ = cursor;
+}
+
+std::string WebConsole::pollKey() {
+    char buffer[kKeyBytes] = {};
+    if (vemo_poll_key(buffer, kKeyBytes) == 0) return "";
+    return buffer;
+}
+
+std::string WebConsole::waitKey() {
+    render();
+    char buffer[kKeyBytes] = {};
+    vemo_wait_key(buffer, kKeyBytes);
+    return buffer;
+}
+
+void WebConsole::setHelpLine(std::string_view text) { vemo_set_help_line(std::string(text).c_str()); }
+
+}  // namespace vemo

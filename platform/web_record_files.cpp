@@ -1,0 +1,30 @@
+#include "platform/web_record_files.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+EM_JS(int, vemo_store_has, (const char* name), { return Module.vemoPage.storeHas(UTF8ToString(name)) ? 1 : 0; });
+
+// "" when stored, else why not (a full or refused storage).
+EM_JS(char*, vemo_store_put, (const char* name, const char* bytes, int size), {
+    const why = Module.vemoPage.storePut(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+    const length = lengthBytesUTF8(why) + 1;
+    const out = _malloc(length);
+    stringToUTF8(why, out, length);
+    return out;
+});
+
+namespace vemo {
+
+bool WebRecordFiles::exists(const std::string& name) const { return vemo_store_has(name.c_str()) != 0; }
+
+RecordFiles::Created WebRecordFiles::create(const std::string& name, const std::string& bytes, std::string& error) {
+    if (exists(name)) return Created::AlreadyExists;
+    char* why = vemo_store_put(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    error = why;
+    std::free(why);
+    return error.empty() ? Created::Yes : Created::Failed;
+}
+
+}  // namespace vemo

@@ -1,0 +1,17 @@
+// The self-play bench compiled to WebAssembly plays the same games as the
+// native `vemo-engine bench`: the same signature.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { test } from "node:test";
+import { nativeDir, wasmDir } from "./helpers.mjs";
+
+const signature = (out) => /^signature: (\d+)$/m.exec(out)?.[1];
+
+test("the WebAssembly bench gives the native bench's signature", () => {
+  const native = execFileSync(join(nativeDir, "vemo-engine"), ["bench"]).toString();
+  const wasm = execFileSync(process.execPath, [join(wasmDir, "vemo-bench.js")]).toString();
+  assert.ok(signature(native), native);
+  assert.equal(signature(wasm), signature(native));
+  assert.equal(wasm.replace(/^time: .*$/m, ""), native.replace(/^time: .*$/m, ""), "the same summary");
+});

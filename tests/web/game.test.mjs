@@ -1,0 +1,92 @@
+// Two whole games played by real key events in the page: the downloaded
+// records are byte for byte the native build's for the same seed and keys;
+// the sounds are scheduled as the game plays them; a key typed during a tune
+// is read afterwards; a waiting page uses no script time; a reload keeps the
+// stored records, which can be downloaded again and deleted.
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { after, before, test } from "node:test";
+import { expandKeys, gameScript, inputMethodText, keyDuringTune } from "./game_script.mjs";
+import { countAudioStarts, nativeRun, openPage, pageScreen, sendKey, start, typeWhenAsked, untilWaiting } from "./helpers.mjs";
+
+let env;
+before(async () => { env = await start(); });
+after(async () => { await env.close(); });
+
+async function downloadBytes(download) {
+  return new Uint8Array(await readFile(await download.path()));
+}
+
+test("two games by keys (?mat): records, sounds, the key during the tune, reload", async () => {
+  const keys = expandKeys(gameScript);
+  const cut = expandKeys(gameScript.slice(0, keyDuringTune)).length;
+  const native = nativeRun(keys, { seed: 7, screens: 0, mat: true });
+  const names = ["VEMO.001", "VEMO.001.mat", "VEMO.002", "VEMO.002.mat"];
+  assert.deepEqual(Object.keys(native.files), names);
+  assert.equal(native.exited, true);
+
+  const { page, context, problems } = await openPage(env, "?seed=7&mat", undefined, countAudioStarts);
+  const cdp = await context.newCDPSession(page);
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+
+  // Up to the refusal of Vemo's double; then a key while its tune plays.
+  await typeWhenAsked(page, cdp, keys.slice(0, cut));
+  const tune = "O2CL4P12EL4P12GL4";
+  await page.waitForFunction((t) => window.vemoPage.soundLog.some((s) => s.sound === t), tune);
+  await sendKey(cdp, keys[cut]);
+  const timing = await page.evaluate((t) => {
+    const s = window.vemoPage.soundLog.find((e) => e.sound === t);
+    return { started: s.at, ends: s.at + s.seconds * 1000, now: performance.now() };
+  }, tune);
+  assert.ok(timing.now < timing.ends, "the key came while the tune played");
+  await typeWhenAsked(page, cdp, keys.slice(cut + 1), inputMethodText);
+  await page.waitForFunction(() => window.vemoPage.done);
+
+  // Every key was used where the native run used it: the last one left the
+  // farewell and ended the program, with nothing left over.
+  assert.equal(await page.evaluate(() => window.vemoPage.pollKey()), "");
+
+  // The records and match files, downloaded at each save, are the native bytes.
+  await page.waitForFunction(() => document.querySelectorAll("#record-list li").length === 4);
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), names);
+  for (const d of downloads)
+    assert.deepEqual(await downloadBytes(d), Uint8Array.from(native.files[d.suggestedFilename()]), d.suggestedFilename());
+
+  // The sounds: the same order as the native run's, with the click after
+  // each partial move, the 220 Hz tone after each wrong entry and the tune.
+  const sounds = await page.evaluate(() => window.vemoPage.soundLog.map((s) => s.sound));
+  assert.deepEqual(sounds, native.sounds);
+  assert.equal(sounds.filter((s) => s === "tone 220 15").length, 2);
+  assert.ok(sounds.includes(tune) && sounds.includes("O1EL64"));
+  // Audio starts with the first key; from then on every sound is played.
+  assert.equal(await page.evaluate(() => window.audioStarts), sounds.length);
+  assert.deepEqual(problems, []);
+
+  // A reload keeps the records; each can be downloaded again and deleted.
+  await page.reload();
+  await untilWaiting(page);
+  assert.deepEqual(await page.locator("#record-list a.record").allTextContents(), names);
+  const [again] = await Promise.all([page.waitForEvent("download"), page.locator("#record-list a.record").first().click()]);
+  assert.deepEqual(await downloadBytes(again), Uint8Array.from(native.files["VEMO.001"]));
+  page.once("dialog", (dialog) => dialog.accept());
+  await page.locator("#record-list button.delete").first().click();
+  assert.deepEqual(await page.locator("#record-list a.record").allTextContents(), names.slice(1));
+  await context.close();
+});
+
+test("a page waiting at \"von :\" uses no script time", async () => {
+  const { page, context, problems } = await openPage(env, "?seed=7");
+  const cdp = await context.newCDPSession(page);
+  await typeWhenAsked(page, cdp, expandKeys(gameScript.slice(0, 7)));
+  await untilWaiting(page);
+  assert.match((await pageScreen(page)).text[22], /von :/);
+  await cdp.send("Performance.enable");
+  const metric = async (name) => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === name).value;
+  const before = await metric("ScriptDuration");
+  await new Promise((ok) => setTimeout(ok, 2000));
+  const spent = (await metric("ScriptDuration")) - before;
+  assert.ok(spent < 0.005, `script time while waiting: ${(spent * 1000).toFixed(2)} ms`);
+  assert.deepEqual(problems, []);
+  await context.close();
+});

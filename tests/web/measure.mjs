@@ -1,0 +1,44 @@
+// Measures the browser edition (a script, not a test; scripts/web-test does
+// not run it):
+//   node tests/web/measure.mjs
+// the gzip-compressed size of vemo.js + vemo.wasm, the time from navigation
+// to the drawn title screen in headless chromium (median of 7 loads), and the
+// self-play speed of the WebAssembly bench against the native one.
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { nativeDir, start, wasmDir, webDir } from "./helpers.mjs";
+
+const gz = (name) => gzipSync(readFileSync(join(webDir, name)), { level: 9 }).length;
+const js = gz("vemo.js"), wasm = gz("vemo.wasm");
+console.log(`gzip: vemo.js ${(js / 1024).toFixed(1)} KB + vemo.wasm ${(wasm / 1024).toFixed(1)} KB = ` +
+            `${((js + wasm) / 1024).toFixed(1)} KB (limit 250 KB)`);
+
+const env = await start();
+const drawn = [], fonts = [];
+for (let i = 0; i < 7; ++i) {
+  const context = await env.browser.newContext();
+  const page = await context.newPage();
+  await page.goto(env.base + "?seed=1");
+  await page.waitForFunction(() => window.vemoPage && window.vemoPage.firstDrawnAt !== null);
+  const t = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return { drawn: window.vemoPage.firstDrawnAt, fonts: performance.now(),
+             fontLoaded: document.fonts.check('16px "Px IBM VGA9 2x"') };
+  });
+  drawn.push(t.drawn);
+  if (t.fontLoaded) fonts.push(Math.max(t.drawn, t.fonts));
+  await context.close();
+}
+await env.close();
+const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
+console.log(`navigation to drawn title screen: median ${median(drawn).toFixed(0)} ms ` +
+            `(runs: ${drawn.map((t) => t.toFixed(0)).join(", ")}; target < 300 ms)`);
+if (fonts.length) console.log(`... with the VGA font loaded: median ${median(fonts).toFixed(0)} ms`);
+
+const speed = (out) => Number(/([\d.]+) games\/s/.exec(out)[1]);
+const native = speed(execFileSync(join(nativeDir, "vemo-engine"), ["bench"]).toString());
+const wasmSpeed = speed(execFileSync(process.execPath, [join(wasmDir, "vemo-bench.js")]).toString());
+console.log(`self-play: native ${native} games/s, WebAssembly ${wasmSpeed} games/s: ` +
+            `${(wasmSpeed / native).toFixed(2)} of native (at least 0.20)`);

@@ -1,0 +1,125 @@
+// The browser tests' expectations, made by the native build at test time: the
+// game run on the in-memory screen for a seed and a list of keys, printed as
+// JSON: the screen at every wait for a key or a line (characters, foreground
+// and background per cell, cursor), the sounds and the saved files' bytes.
+//
+//   vemo-web-expect [--seed N] [--mat] [--glyphs] [--screens N] < keys.json
+//
+// keys.json is an array of keys: one character each, "\r" for Enter, "\b" for
+// Backspace. The game ends when the keys run out, as a closed stdin ends it.
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/display.h"
+#include "game/flow.h"
+#include "game/match_export.h"
+#include "platform/memory_screen.h"
+#include "platform/file_store.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Takes one key per wait, per key of a line and per poll (while keys are
+// left), as the page's queue hands them out once all are typed.
+class ScriptConsole final : public vemo::Console {
+public:
+    ScriptConsole(std::deque<std::string> keys, std::size_t maxScreens) : keys_(std::move(keys)), maxScreens_(maxScreens) {}
+
+    std::string pollKey() override {
+        if (keys_.empty()) return "";
+        return take();
+    }
+    std::string waitKey() override { return request("wait"); }
+    json screens = json::array();
+
+protected:
+    std::string lineKey() override { return request("line"); }
+
+private:
+    std::string request(const char* kind) {
+        if (screens.size() < maxScreens_) screens.push_back(snapshot(kind));
+        if (keys_.empty()) throw vemo::EndOfInput();
+        return take();
+    }
+    std::string take() {
+        std::string k = keys_.front();
+        keys_.pop_front();
+        return k;
+    }
+    json snapshot(const char* kind) const {
+        static const char* const kHex = "0123456789abcdef";
+        json text = json::array(), fg = json::array(), bg = json::array();
+        for (int r = 1; r <= vemo::kScreenRows; ++r) {
+            std::string f, b;
+            for (int c = 1; c <= vemo::kScreenCols; ++c) {
+                f += kHex[screen().cell(r, c).fg & 15];
+                b += kHex[screen().cell(r, c).bg & 15];
+            }
+            text.push_back(screen().text(r));
+            fg.push_back(f);
+            bg.push_back(b);
+        }
+        return {{"kind", kind}, {"text", text}, {"fg", fg}, {"bg", bg},
+                {"row", screen().row()}, {"col", screen().col()}, {"cursor", screen().cursorVisible()}};
+    }
+
+    std::deque<std::string> keys_;
+    std::size_t maxScreens_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t seed = 0;
+    bool mat = false, glyphs = false;
+    std::size_t maxScreens = static_cast<std::size_t>(-1);
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--seed" && i + 1 < argc) {
+            seed = std::stoull(argv[++i]);
+        } else if (arg == "--screens" && i + 1 < argc) {
+            maxScreens = std::stoul(argv[++i]);
+        } else if (arg == "--mat" || arg == "--glyphs") {
+            (arg == "--mat" ? mat : glyphs) = true;
+        } else {
+            std::fprintf(stderr, "vemo-web-expect: unknown argument '%s'\n", arg.c_str());
+            return 2;
+        }
+    }
+    std::string input(std::istreambuf_iterator<char>(std::cin), {});
+    const json keys = json::parse(input);
+    std::deque<std::string> script;
+    for (const json& k : keys) script.push_back(k.get<std::string>());
+
+    vemo::setDistinctComputerCheckers(glyphs);
+    ScriptConsole console(std::move(script), maxScreens);
+    vemo::RecordingSound sound;
+    vemo::MemoryRecordFiles files;
+    vemo::SeededRandom random(seed);
+    vemo::GameState state;
+    vemo::GameIo io{console, sound, files, random};
+    vemo::GameFlow flow(io, state);
+    vemo::MatchExport matchExport;
+    if (mat) {
+        flow.addListener(matchExport);
+        io.recordCompanion = &matchExport;
+    }
+    const bool ended = flow.run() == vemo::GameFlow::Ending::Exit;
+
+    json out = {{"screens", console.screens}, {"sounds", sound.played}, {"exited", ended}};
+    out["files"] = json::object();
+    for (const auto& [name, bytes] : files.files) {
+        json b = json::array();
+        for (unsigned char c : bytes) b.push_back(c);
+        out["files"][name] = b;
+    }
+    std::cout << out.dump() << '\n';
+    return 0;
+}

@@ -1,0 +1,310 @@
+// The page's side of the browser edition: the 40 x 25 cells, the key queue,
+// WebAudio, the record store in localStorage, the messages. The game (vemo.js
+// and vemo.wasm) reaches all of it through Module.vemoPage.
+"use strict";
+(function () {
+  const ROWS = 25, COLS = 40, CELL_WIDTH = 1.125;  // a cell is 18 x 16 at 16 px
+  const STORE_PREFIX = "vemo.record:";
+  const screenEl = document.getElementById("screen");
+  const keysEl = document.getElementById("keys");
+  const helpEl = document.getElementById("help");
+  const messageEl = document.getElementById("message");
+  const muteEl = document.getElementById("mute");
+  const recordsEl = document.getElementById("records");
+  const recordListEl = document.getElementById("record-list");
+
+  // --- the screen ---------------------------------------------------------
+  const cells = [];
+  for (let r = 0; r < ROWS; ++r) {
+    const row = document.createElement("div");
+    for (let c = 0; c < COLS; ++c) {
+      const cell = document.createElement("span");
+      cell.textContent = " ";
+      cell.className = "f7 b0";
+      row.appendChild(cell);
+      cells.push({ el: cell, ch: 32, attr: 7 });
+    }
+    screenEl.appendChild(row);
+  }
+  let cursorCell = null;
+
+  // The largest font size at which the whole grid fits, in whole pixels; from
+  // twice the font's own 16 pixels on, a multiple of 16, so that every pixel
+  // of a glyph is a whole square of screen pixels.
+  function fit() {
+    const width = document.documentElement.clientWidth - 8;
+    const height = window.innerHeight - 110;
+    let px = Math.max(6, Math.floor(Math.min(width / (COLS * CELL_WIDTH), height / ROWS)));
+    if (px >= 32) px -= px % 16;
+    document.documentElement.style.setProperty("--cell-px", px + "px");
+  }
+  window.addEventListener("resize", fit);
+  fit();
+
+  function render(data, row, col, cursorVisible) {
+    for (let i = 0; i < ROWS * COLS; ++i) {
+      const ch = data[2 * i], attr = data[2 * i + 1], cell = cells[i];
+      if (cell.ch !== ch) {
+        cell.ch = ch;
+        cell.el.textContent = String.fromCodePoint(ch);
+      }
+      if (cell.attr !== attr) {
+        cell.attr = attr;
+        cell.el.className = "f" + (attr & 15) + " b" + (attr >> 4);
+      }
+    }
+    if (cursorCell) cursorCell.classList.remove("cursor");
+    cursorCell = null;
+    if (cursorVisible && row >= 1 && row <= ROWS && col >= 1 && col <= COLS) {
+      cursorCell = cells[(row - 1) * COLS + (col - 1)].el;
+      cursorCell.classList.add("cursor");
+    }
+    if (page.renders++ === 0) page.firstDrawnAt = performance.now();
+  }
+
+  // --- the keyboard -------------------------------------------------------
+  // Keys wait here until the game reads them, also while a tune plays.
+  const queue = [];
+  let waiter = null;
+  function pushKey(k) {
+    startAudio();
+    if (waiter) {
+      const w = waiter;
+      waiter = null;
+      w(k);
+    } else {
+      queue.push(k);
+    }
+  }
+  function pushText(text) {
+    for (const ch of text) pushKey(ch);
+  }
+  const specialKeys = {
+    Enter: "\r", Backspace: "\b", Escape: "\x1b", Tab: "\t",
+    ArrowUp: "\x1b[A", ArrowDown: "\x1b[B", ArrowRight: "\x1b[C", ArrowLeft: "\x1b[D",
+    Home: "\x1b[H", End: "\x1b[F", Delete: "\x1b[3~",
+  };
+  function onKeyDown(e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    if (e.target !== keysEl && e.target !== document.body && e.target !== screenEl) return;
+    if (e.isComposing || e.keyCode === 229) return;
+    const special = specialKeys[e.key];
+    if (special !== undefined) {
+      e.preventDefault();
+      pushKey(special);
+      return;
+    }
+    // A printable key typed while the field has no focus: taken here. In the
+    // field, the input event brings it (also from dead keys and input methods).
+    if (e.target !== keysEl && [...e.key].length === 1) {
+      e.preventDefault();
+      pushKey(e.key);
+      keysEl.focus({ preventScroll: true });
+    }
+  }
+  document.addEventListener("keydown", onKeyDown);
+  keysEl.addEventListener("beforeinput", (e) => {
+    if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") {
+      e.preventDefault();
+      pushKey("\r");
+    } else if (e.inputType === "deleteContentBackward") {
+      e.preventDefault();
+      pushKey("\b");
+    }
+  });
+  // The field keeps one blank ahead of what is typed, so that a phone's
+  // Backspace always has something to delete and so reaches us (as a
+  // beforeinput), even when the field is otherwise empty.
+  const SENTINEL = " ";
+  function resetField() {
+    keysEl.value = SENTINEL;
+    keysEl.setSelectionRange(SENTINEL.length, SENTINEL.length);
+  }
+  function takeField() {
+    const value = keysEl.value;
+    const text = value.startsWith(SENTINEL) ? value.slice(SENTINEL.length) : value;
+    resetField();
+    if (text) pushText(text);
+  }
+  keysEl.addEventListener("focus", () => { if (!keysEl.value.startsWith(SENTINEL)) resetField(); });
+  keysEl.addEventListener("input", (e) => { if (!e.isComposing) takeField(); });
+  keysEl.addEventListener("compositionend", takeField);
+  screenEl.addEventListener("pointerdown", (e) => {
+    e.preventDefault();
+    keysEl.focus({ preventScroll: true });
+    startAudio();
+  });
+
+  function nextKey() {
+    page.waits++;
+    if (queue.length) return Promise.resolve(queue.shift());
+    page.waiting = true;
+    return new Promise((resolve) => {
+      waiter = (k) => {
+        page.waiting = false;
+        resolve(k);
+      };
+    });
+  }
+
+  // --- sound ----------------------------------------------------------------
+  // Browsers start audio only after a gesture: the context is made at the
+  // first key or tap; sounds before that are timed but silent.
+  let audio = null;
+  function startAudio() {
+    if (page.muted) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    if (!audio) {
+      try { audio = new Context(); } catch (e) { audio = null; return; }
+    }
+    if (audio.state === "suspended") audio.resume().catch(() => {});
+  }
+  function playSamples(samples, rate, label) {
+    const seconds = samples.length / rate;
+    page.soundLog.push({ sound: label, seconds: seconds, at: performance.now() });
+    if (page.muted) return Promise.resolve();
+    if (audio && audio.state === "running" && samples.length > 0) {
+      const buffer = audio.createBuffer(1, samples.length, rate);
+      const channel = buffer.getChannelData(0);
+      for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+      const source = audio.createBufferSource();
+      source.buffer = buffer;
+      source.connect(audio.destination);
+      source.start();
+    }
+    // The game goes on once the sound has had its time, as on the PC.
+    return new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  }
+  muteEl.addEventListener("change", () => {
+    page.muted = muteEl.checked;
+    if (!page.muted) startAudio();
+    keysEl.focus({ preventScroll: true });
+  });
+
+  // --- the record store -------------------------------------------------------
+  function storeKeys() {
+    const names = [];
+    for (let i = 0; i < localStorage.length; ++i) {
+      const k = localStorage.key(i);
+      if (k && k.startsWith(STORE_PREFIX)) names.push(k.slice(STORE_PREFIX.length));
+    }
+    return names.sort();
+  }
+  function storeBytes(name) {
+    const text = localStorage.getItem(STORE_PREFIX + name);
+    if (text === null) return null;
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+  function storeHas(name) {
+    try { return localStorage.getItem(STORE_PREFIX + name) !== null; } catch (e) { return false; }
+  }
+  function storePut(name, bytes) {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 4096)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+    try {
+      localStorage.setItem(STORE_PREFIX + name, text);
+    } catch (e) {
+      return "Speicher des Browsers voll oder gesperrt";
+    }
+    listRecords();
+    download(name);
+    return "";
+  }
+  function download(name) {
+    const bytes = storeBytes(name);
+    if (!bytes) return;
+    const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    const a = document.createElement("a");
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+  function listRecords() {
+    let names = [];
+    try { names = storeKeys(); } catch (e) { names = []; }
+    recordListEl.textContent = "";
+    for (const name of names) {
+      const li = document.createElement("li");
+      const get = document.createElement("a");
+      get.href = "#";
+      get.textContent = name;
+      get.className = "record";
+      get.addEventListener("click", (e) => { e.preventDefault(); download(name); });
+      const del = document.createElement("button");
+      del.type = "button";
+      del.textContent = "×";
+      del.title = name + " löschen / delete";
+      del.className = "delete";
+      del.addEventListener("click", () => {
+        if (!window.confirm(name + " löschen? / Delete " + name + "?")) return;
+        localStorage.removeItem(STORE_PREFIX + name);
+        listRecords();
+        keysEl.focus({ preventScroll: true });
+      });
+      li.append(get, " ", del);
+      recordListEl.appendChild(li);
+    }
+    recordsEl.hidden = names.length === 0;
+  }
+
+  // --- messages and faults ------------------------------------------------------
+  function showMessage(kind, text) {
+    messageEl.hidden = false;
+    messageEl.className = kind;
+    messageEl.textContent = text;
+  }
+  // An error that escaped the game: what it was, and the seed that replays it.
+  function internalError(what) {
+    showMessage("error", "Internal error: " + what +
+      (page.seed !== null ? ". The address ?seed=" + page.seed + " with the same keys replays the game." : ""));
+  }
+  window.addEventListener("error", (e) => internalError(e.message || "script failed"));
+  window.addEventListener("unhandledrejection", (e) =>
+    internalError(e.reason && e.reason.message ? e.reason.message : String(e.reason)));
+
+  const page = {
+    waits: 0, renders: 0, firstDrawnAt: null, waiting: false, muted: false, seed: null, done: false,
+    soundLog: [],
+    render, nextKey, playSamples, storeHas, storePut,
+    pollKey: () => (queue.length ? queue.shift() : ""),
+    setHelpLine: (text) => { helpEl.textContent = text; },
+    query: () => window.location.search,
+    applyOptions: (mute, classic) => {
+      page.muted = mute;
+      muteEl.checked = mute;
+      document.body.classList.toggle("classic", classic);
+    },
+    setSeed: (seed) => { page.seed = seed; },
+    showMessage, internalError,
+    finished: () => {
+      page.done = true;
+      showMessage("info", "Das Spiel ist beendet. Neu laden für ein neues Spiel. / The game has ended; reload to play again.");
+    },
+  };
+  window.vemoPage = page;
+  listRecords();
+  resetField();
+  keysEl.focus({ preventScroll: true });
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    showMessage("error", "Dieser Browser kann kein WebAssembly: Vemo läuft hier nicht. / This browser has no WebAssembly.");
+    return;
+  }
+  window.Module = {
+    vemoPage: page,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => internalError(what),
+  };
+  const script = document.createElement("script");
+  script.src = "vemo.js";
+  script.onerror = () => showMessage("error", "vemo.js konnte nicht geladen werden. / vemo.js failed to load.");
+  document.body.appendChild(script);
+})();
