@@ -1,12 +1,12 @@
 #include "ai/book.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <utility>
 
 #include "game/board.h"
+#include "game/move_text.h"
 
 namespace vemo {
 
@@ -39,13 +39,6 @@ std::vector<std::string> splitMoves(const char* text) {
         }
     }
     return moves;
-}
-
-bool isMoveText(const std::string& move) {
-    if (move.size() != 4) return false;
-    for (char c : move)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
 }
 
 using ReplyTable = std::map<RollKey, std::vector<std::string>>;
@@ -119,7 +112,7 @@ bool parseReplies(const char* text, std::vector<RollReply>& out) {
         std::size_t expected = roll.first == roll.second ? 4 : 2;
         if (moves.size() != expected) return false;
         for (const auto& m : moves)
-            if (!isMoveText(m)) return false;
+            if (!isComputerMoveText(m)) return false;
         out.push_back({roll.first, roll.second, std::move(moves)});
     }
     return true;

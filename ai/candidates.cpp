@@ -13,8 +13,6 @@ namespace vemo {
 
 namespace {
 
-constexpr int kBar = 25;
-constexpr int kOff = 30;
 
 std::string twoDigits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
@@ -23,7 +21,7 @@ std::string twoDigits(int n) {
 // 1 for "w1", 2 for "w2".
 int tagOf(const CandidateMove& c) { return (c.size() >= 6 && c[5] == '2') ? 2 : 1; }
 
-void addCandidate(GameState& g, int from, int to, int tag) {
+void addCandidate(GameState& g, Point from, Point to, int tag) {
     if (g.candidateCount >= kMaxCandidates) return;  // cannot happen with 15 checkers
     g.candidates[++g.candidateCount] = twoDigits(from) + twoDigits(to) + "w" + static_cast<char>('0' + tag);
 }
@@ -116,7 +114,7 @@ void twoBarEntries(GameState& g) {
 // rest of the roll be played.
 void applyTwoCandidateRule(GameState& g) {
     const CandidateMove& first = g.candidates[1];
-    if (candidateFromPoint(first) == kBar) {
+    if (candidateFromPoint(first) == kComputerBar) {
         twoBarEntries(g);
         return;
     }
@@ -152,8 +150,8 @@ bool removeSamePointMove(GameState& g, int P) {
 
 void generateCandidates(GameState& g) {
     const int tags = g.die1 == g.die2 ? 1 : 2;
-    for (int p = kBar; p >= 1; --p) {
-        if (p == kBar) {
+    for (int p = kComputerBar; p >= 1; --p) {
+        if (p == kComputerBar) {
             if (g.computerBar == 0) continue;
         } else if (g.computerBar > 0) {
             break;  // with a checker on the bar only bar entries are legal
@@ -163,8 +161,8 @@ void generateCandidates(GameState& g) {
         for (int k = 1; k <= tags; ++k) {
             const int d = g.candidateDice[k];
             if (d < 1 || d > 6) continue;  // no die, no move
-            if (p == kBar) {
-                if (g.board[25 - d] <= 1) addCandidate(g, kBar, 25 - d, k);
+            if (p == kComputerBar) {
+                if (g.board[25 - d] <= 1) addCandidate(g, kComputerBar, 25 - d, k);
             } else if (p - d >= 1) {
                 if (g.board[p - d] <= 1) addCandidate(g, p, p - d, k);
             } else {
@@ -243,11 +241,6 @@ void applySingleDieRule(GameState& g) {
         g.candidateCount = n;
     }
     for (auto& mark : g.keepMarks) mark.clear();
-}
-
-void clearCandidates(GameState& g) {
-    for (auto& c : g.candidates) c.clear();
-    g.candidateCount = 0;
 }
 
 }  // namespace vemo

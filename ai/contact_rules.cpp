@@ -239,12 +239,7 @@ void landingRule(DriverView& c) {
     }
 }
 
-int humanPointsOneToFive(const DriverView& c) {
-    int n = 0;
-    for (int p = 1; p <= 5; ++p)
-        if (c.b(p) > 0) ++n;
-    return n;
-}
+int humanPointsOneToFive(const DriverView& c) { return c.pointsOn(1, 5, humanChecker); }
 
 }  // namespace
 
@@ -293,9 +288,7 @@ void applyGroupH(EvaluationContext& ctx) {
     if (behind && c.b(4) >= -1) c.add("H6", -2);
     if (g.humanFivePrime == 1) c.add("H7", 5);
 
-    int strength = 0;
-    for (int p = 1; p <= 6; ++p)
-        if (c.b(p) < -1) ++strength;
+    const int strength = c.pointsOn(1, 6, computerMadePoint);
     g.homeBoardStrength = strength;
     if (strength == 6) {
         c.add("H.4", 20);
@@ -493,9 +486,7 @@ void continuationStep(DriverView& c, int p) {
 // The checker reaches p <= 0: it can bear off if all are home and none stands above it.
 void bearOffStep(DriverView& c, int p) {
     GameState& g = c.g;
-    g.homeCount = g.computerOff + (c.f >= 7 ? 1 : 0);
-    for (int q = 1; q <= 6; ++q)
-        if (c.b(q) < 0) g.homeCount += -c.b(q);
+    g.homeCount = g.computerOff + (c.f >= 7 ? 1 : 0) + computerCheckersOn(g.board, 1, 6);
     if (g.homeCount <= 14) return;
     bool clear = true;
     if (p != 0) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ai/trace.h"
+#include "game/board.h"
 #include "game/game_state.h"
 
 namespace vemo {
@@ -13,7 +14,7 @@ struct EvaluationContext {
     RuleTrace* trace = nullptr;
 
     // b[p]: the board before the candidate is played; points outside 1..24 are empty.
-    int b(int p) const { return (p >= 1 && p <= 24) ? g.board[p] : 0; }
+    int b(Point p) const { return boardAt(g.board, p); }
 
     int& score() { return g.scores[g.candidateIndex]; }
 

@@ -31,12 +31,6 @@ void stage(DriverTrace* trace, const GameState& g, const char* name, Body&& body
     if (trace) trace->endStage(g.scores[g.candidateIndex]);
 }
 
-bool homeBoardClosed(const GameState& g) {
-    for (int p = 1; p <= 6; ++p)
-        if (g.board[p] > -2) return false;
-    return true;
-}
-
 // The lowest score a move from this point keeps outside a race: the driver
 // would rather break the 7-point than its home points 4..6.
 int floorFor(const CandidateMove& c) {
@@ -87,19 +81,19 @@ void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
         stage(trace, g, "race", [&] { applyGroupR(ctx); });
         return;
     }
-    if (f == 25) {
+    if (f == kComputerBar) {
         stage(trace, g, "barEntry", [&] {
             applyGroupE(ctx);
             applyGroupF(ctx);
         });
     } else {
         stage(trace, g, "closedBoard", [&] {
-            if (g.humanBar > 0 && f > 6 && homeBoardClosed(g)) {
+            if (g.humanBar > 0 && f > 6 && computerHomeBoardClosed(g)) {
                 g.scores[i] += 21;
                 ctx.report("closedBoard");
             }
         });
-        if (t != 30) {
+        if (t != kOff) {
             stage(trace, g, "BEWERT", [&] { evaluateBewert(ctx); });
             stage(trace, g, "FEIN", [&] { evaluateFein(ctx); });
             stage(trace, g, "ABSPIEL", [&] { evaluateAbspiel(ctx); });
@@ -116,7 +110,7 @@ void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
         stage(trace, g, "PUNKT", [&] { evaluatePunkt(ctx); });
         stage(trace, g, "FELD", [&] { evaluateFeld(ctx); });
         stage(trace, g, "P", [&] { applyGroupP(ctx); });
-        if (t == 30) {
+        if (t == kOff) {
             stage(trace, g, "bearOff", [&] {
                 applyGroupB(ctx);
                 applyGroupO(ctx);

@@ -7,10 +7,10 @@
 // look-ahead L. Race, bar-entry and bearing-off groups: R, E, F, B and O.
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "ai/context.h"
+#include "eval/rule_notation.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/move_text.h"
@@ -18,29 +18,24 @@
 namespace vemo {
 
 // INT(humanPips / 5): a fifth of the human's pip count, rounded down.
-inline int fifthOfHumanPips(const GameState& g) { return static_cast<int>(std::floor(g.humanPips / 5.0)); }
-
+inline int fifthOfHumanPips(const GameState& g) { return floorDiv(g.humanPips, 5); }
 
 // The die the candidate leaves for later: die1 for a double or a "w2" move,
 // otherwise die2.
-inline int otherDie(const GameState& g) {
+inline int dieLeftForLater(const GameState& g) {
     return (g.die1 == g.die2 || g.dieTagOfCandidate == "w2") ? g.die1 : g.die2;
 }
 
 // What every driver rule reads: the candidate's short forms and the board before
 // the move, plus adding to or setting the score with a report of the rule.
-struct DriverView {
-    EvaluationContext& ctx;
-    GameState& g;
-    int f, t, d1, d2, m, M, e;
+// The driver's rules are labelled, not numbered: add and set take the label.
+struct DriverView : rules::RuleModule {
+    const int e;
 
-    explicit DriverView(EvaluationContext& context)
-        : ctx(context), g(context.g), f(g.fromPoint), t(g.toPoint), d1(g.die1), d2(g.die2),
-          m(g.moveNumber), M(g.movesInTurn), e(otherDie(g)) {}
+    explicit DriverView(EvaluationContext& context) : RuleModule(context), e(dieLeftForLater(g)) {}
 
-    int b(int p) const { return ctx.b(p); }
     int& score() { return ctx.score(); }
-    bool barEntry() const { return f == 25; }
+    bool barEntry() const { return f == kComputerBar; }
     bool behind() const { return raceBehind(g); }
 
     void add(std::string_view label, int amount) {
@@ -53,22 +48,12 @@ struct DriverView {
     }
 
     // Some point lo..hi holds a human checker (points outside 1..24 hold none).
-    bool humanOn(int lo, int hi) const {
-        for (int p = lo; p <= hi; ++p)
-            if (b(p) > 0) return true;
-        return false;
-    }
+    bool humanOn(int lo, int hi) const { return anyOn(lo, hi, humanChecker); }
     // Some point lo..hi holds a computer checker.
-    bool computerOn(int lo, int hi) const {
-        for (int p = lo; p <= hi; ++p)
-            if (b(p) < 0) return true;
-        return false;
-    }
+    bool computerOn(int lo, int hi) const { return anyOn(lo, hi, computerChecker); }
     // Some point lo..hi holds exactly this count.
     bool anyPointHolds(int lo, int hi, int count) const {
-        for (int p = lo; p <= hi; ++p)
-            if (b(p) == count) return true;
-        return false;
+        return anyOn(lo, hi, [count](int n) { return n == count; });
     }
     // A human checker below x: some point 1..x-1 holds one.
     bool humanBelow(int x) const { return humanOn(1, x - 1); }

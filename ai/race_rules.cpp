@@ -9,13 +9,6 @@ namespace vemo {
 
 namespace {
 
-int computerCheckersOn(const DriverView& c, int lo, int hi) {
-    int n = 0;
-    for (int p = lo; p <= hi; ++p)
-        if (c.b(p) < 0) n += -c.b(p);
-    return n;
-}
-
 // A checker still outside the home board (f > 6).
 void raceOutsideChecker(DriverView& c) {
     const GameState& g = c.g;
@@ -39,7 +32,7 @@ void raceOutsideChecker(DriverView& c) {
     if ((f > 18 && t == 14) || (f > 12 && t == 8) || (f > 6 && t == 2)) c.add("R11", 1);
     if (t < 7 && c.b(t) == 0 && g.humanOff < 7) c.add("R12", 2);
     if (c.d1 == c.d2 || t > 6) return;
-    if (computerCheckersOn(c, 7, 24) >= 2) return;
+    if (computerCheckersOn(c.g.board, 7, 24) >= 2) return;
     // The last checker comes home: the die left over should bear a checker off.
     c.set("R.last", 10);
     const int o = g.dieTagOfCandidate == "w1" ? c.d2 : c.d1;
@@ -143,11 +136,8 @@ void applyGroupE(EvaluationContext& ctx) {
     if (t == 24 && c.b(24) < 0) c.add("E3", c.b(24));
     if (t == 23 && c.b(23) == -1 && c.b(21) == 0 && m < M && d1 + d2 == 6 && g.humanPips > 140) c.add("E4", -4);
     if (behind && t == 24 && c.b(24) < -1) c.add("E5", -5);
-    bool humanWall = true;  // the human's home board empty of computer checkers, 15..19 all human
-    for (int p = 20; p <= 24; ++p)
-        if (c.b(p) < 0) humanWall = false;
-    for (int p = 15; p <= 19; ++p)
-        if (c.b(p) <= 0) humanWall = false;
+    // The human's home board 20..24 empty of computer checkers, 15..19 all human.
+    const bool humanWall = !c.anyOn(20, 24, computerChecker) && c.allOn(15, 19, humanChecker);
     if (humanWall && t > 19 && t < 22) c.add("E6", -9);
     if (!behind && t == 20 && c.b(20) >= -1) c.add("E7", 1);
     if (g.computerBar == 1 && m == 1 && c.b(5) == -1 && c.b(6) < -2 && c.b(5 + d1) < 0 && t == 25 - d2 &&

@@ -20,7 +20,7 @@
 #include "game/flow.h"
 #include "game/match_export.h"
 #include "platform/append_file.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 #include "platform/terminal.h"
 
 namespace {

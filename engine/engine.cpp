@@ -7,10 +7,11 @@
 #include <ostream>
 
 #include "ai/candidates.h"
-#include "ai/computer_turn.h"
+#include "ai/choose_computer_move.h"
 #include "ai/driver.h"
 #include "engine/cube_book_ops.h"
 #include "engine/tool_commands.h"
+#include "game/apply_computer_move.h"
 #include "game/board.h"
 #include "game/features.h"
 #include "platform/random.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/move_text.h"
 
 namespace vemo::engine {
 
@@ -237,15 +238,6 @@ int readInt(const json& value, const char* name, int low, int high) {
         fail(std::string(name) + ": " + std::to_string(v) + " is not in " + std::to_string(low) + ".." +
              std::to_string(high));
     return static_cast<int>(v);
-}
-
-bool isComputerMoveText(const std::string& text) {
-    if (text.size() != 4) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    const int from = (text[0] - '0') * 10 + (text[1] - '0');
-    const int to = (text[2] - '0') * 10 + (text[3] - '0');
-    return from >= 1 && from <= 25 && ((to >= 1 && to <= 24) || to == 30);
 }
 
 GameState newGameState() {

@@ -31,7 +31,4 @@ nlohmann::json writeState(const GameState& state);
 // An int from a JSON integer that fits the range; RequestError otherwise.
 int readInt(const nlohmann::json& value, const char* name, int low, int high);
 
-// A text of four digits: a from-point 1..25 and a to-point 1..24 or 30.
-bool isComputerMoveText(const std::string& text);
-
 }  // namespace vemo::engine

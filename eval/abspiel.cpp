@@ -14,45 +14,19 @@ namespace {
 using rules::in;
 using rules::oneOf;
 
-struct Abspiel {
-    EvaluationContext& ctx;
-    GameState& g;
-    const int f, t, d1, d2, m, M, cp, hp, pd, cr, hr;
+struct Abspiel : rules::RuleModule {
+    const int cr, hr;
 
     explicit Abspiel(EvaluationContext& context)
-        : ctx(context), g(context.g), f(g.fromPoint), t(g.toPoint), d1(g.die1), d2(g.die2),
-          m(g.moveNumber), M(g.movesInTurn), cp(g.computerPips), hp(g.humanPips), pd(g.pipDifference),
-          cr(g.computerRearmost), hr(g.humanRearmost) {}
-
-    int b(int p) const { return ctx.b(p); }
+        : RuleModule(context), cr(g.computerRearmost), hr(g.humanRearmost) {}
 
     // Points lo..hi (points off the board count as empty) holding human checkers.
-    int humanPointsIn(int lo, int hi) const {
-        int count = 0;
-        for (int p = lo; p <= hi; ++p) count += b(p) > 0 ? 1 : 0;
-        return count;
-    }
-    bool anyHuman(int lo, int hi) const { return humanPointsIn(lo, hi) > 0; }
-    int humanSinglesIn(int lo, int hi) const {
-        int count = 0;
-        for (int p = lo; p <= hi; ++p) count += b(p) == 1 ? 1 : 0;
-        return count;
-    }
-    int computerSinglesIn(int lo, int hi) const {
-        int count = 0;
-        for (int p = lo; p <= hi; ++p) count += b(p) == -1 ? 1 : 0;
-        return count;
-    }
+    int humanPointsIn(int lo, int hi) const { return pointsOn(lo, hi, humanChecker); }
+    bool anyHuman(int lo, int hi) const { return anyOn(lo, hi, humanChecker); }
+    int humanSinglesIn(int lo, int hi) const { return pointsOn(lo, hi, humanBlot); }
+    int computerSinglesIn(int lo, int hi) const { return pointsOn(lo, hi, computerBlot); }
     bool humanPrime() const { return g.humanFourPrime == 1 || g.humanFivePrime == 1; }
     bool humanBack() const { return b(1) >= 1 || b(2) >= 1 || b(3) >= 1; }
-
-    // An (other die e) row: tried with e = d2 unless the candidate plays d2, and,
-    // when that did not hold, with e = d1 unless the candidate plays d1.
-    template <class Row>
-    bool otherDie(Row row) const {
-        if (f - t != d2 && row(d2)) return true;
-        return f - t != d1 && row(d1);
-    }
 
     // A step of the analysis that changes the score reports its label.
     void addStep(std::string_view step, int amount) {
@@ -76,7 +50,7 @@ struct Abspiel {
 void Abspiel::secondDieSafety(int v) {
     shift(f, +1);
     shift(t, -1);
-    const int e2 = f - t == d1 ? d2 : d1;
+    const int e2 = otherDie();
     const int k = computerSinglesIn(hr + 1, v);
     bool safe = false;
     if (k != 2) {
@@ -204,18 +178,18 @@ void Abspiel::rules1to40() {
     const int hc = g.homeCount;
 
     // Clearing the rearmost point with the whole roll.
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr - e > 0 && hc == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 &&
                    humanBack() && m < M && M == 2 && g.humanBar == 0 && (b(cr - e) < 0 || cr - e < hr);
         }))
         ctx.add(1, 5);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr - e > 0 && hc == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 && m < M &&
                    M == 2 && g.humanBar == 0 && pd < -50 && humanBack() && (b(cr - e) < 0 || cr - e < hr);
         }))
         ctx.add(2, 5);
     if (cr - d1 > 0 && hc == 15 && m == M && f == cr && b(cr - d1) < 0 && oneOf(b(cr), -3, -1, -5)) ctx.add(3, 8);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr == 7 && f == 7 && b(7) == -2 && hr < 7 && b(7 - e) < 0 && m < M && g.humanBar == 0 &&
                    (b(t) < 0 || t < hr);
         }))
@@ -279,7 +253,7 @@ void Abspiel::rules1to40() {
     if (g.computerOff == 0 && hp < 40 && f == cr && b(f) == -2 && g.computerSinglesInHumanHome == 0 &&
         g.humanBar == 0 && pd > 40 && hr > 20 && g.humanOff > 9)
         ctx.add(25, 20);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr >= 7 && t - e > 0 && cp < 140 && f == cr && b(f) == -1 && f > 13 && f - d1 - d2 < 13 &&
                    g.computerFarBack == 1 && g.humanHomePoints > 2 && pd < 20 && m < M && g.humanBar == 0 &&
                    (b(t - e) < 0 || b(t) < 0) && anyHuman(f - 6, f - 1);
@@ -288,40 +262,40 @@ void Abspiel::rules1to40() {
 
     // Breaking the rearmost point of two in a close race.
     const int rest = cr - d1 - d2;
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && hr < t && m < M && g.humanBar == 0 &&
                    b(t) != 1 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1 && f > 12 && f < 19;
         }))
         ctx.add(27, -5);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return rest > 0 && cp < 130 && pd < 12 && b(f) == -2 && f == cr && g.computerFarBack == 2 && b(t) != 1 &&
                    m < M && g.humanBar == 0 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1;
         }))
         ctx.add(28, -5);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && g.computerFarBack == 2 && b(t) != 1 &&
                    m < M && g.humanBar == 0 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1 &&
                    g.humanOccupied1to6 > 0 && g.humanHomePoints > 2;
         }))
         ctx.add(29, -10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && f < 19 && g.computerFarBack == 2 &&
                    b(t) != 1 && m < M && g.humanBar == 0 && cr - hr > 6 && b(rest) != 1 && b(12) > 0 &&
                    (b(cr - e) == 0 || b(cr - e) > 1);
         }))
         ctx.add(30, -5);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr - e > 0 && cp < 135 && pd < 12 && cr - hr > 6 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 &&
                    m < M && g.computerSinglesInHome == 0 && (b(cr - e) < 0 || b(cr - e) == 1);
         }))
         ctx.add(31, 5);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr - e > 0 && cp < 135 && pd < 12 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 && m < M &&
                    g.computerSinglesInHome == 0 && g.computerFarBack == 2 && cr - hr > 6 &&
                    (b(cr - e) < 0 || b(cr - e) == 1);
         }))
         ctx.add(32, 5);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr - e > 0 && cp < 135 && pd < 12 && cr - hr > 6 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 &&
                    m < M && g.computerSinglesInHome == 0 && g.computerFarBack == 2 && t < 12 &&
                    g.humanOccupied1to6 > 0 && (b(cr - e) < 0 || b(cr - e) == 1);
@@ -349,7 +323,7 @@ void Abspiel::rules1to40() {
         ctx.add(39, 12);
 
     // Slotting a home point that the other die covers, the human on the bar.
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && t < 7 && b(t + e) < 0 && m < M && g.computerSinglesInHome == 0 && f > 6 &&
                    b(t) >= 0 && t + e > 6 && g.humanBar > 0 && g.computerHomePoints > 3;
         }))
@@ -360,37 +334,37 @@ void Abspiel::rules41to80() {
     const int hc = g.homeCount;
     const int csh = g.computerSinglesInHome;
 
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && t < 7 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && f > 6 && b(t) >= 0 &&
                    g.humanBar > 0 && g.computerHomePoints > 3;
         }))
         ctx.add(41, 10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && t < 7 && b(t + e) < 0 && m < M && csh == 0 && f > 6 && b(t) >= 0 && t + e > 6 &&
                    g.humanBar > 1 && g.computerHomePoints > 1;
         }))
         ctx.add(42, 10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && t < 7 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && f > 6 && b(t) >= 0 &&
                    g.humanBar > 1 && g.computerHomePoints > 1;
         }))
         ctx.add(43, 10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < 0 && m < M && csh == 0 && b(t) >= 0 && t + e > 6 &&
                    g.humanBar > 0 && g.computerHomePoints > 3;
         }))
         ctx.add(44, 10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && b(t) >= 0 &&
                    g.humanBar > 0 && g.computerHomePoints > 3;
         }))
         ctx.add(45, 10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < 0 && m < M && csh == 0 && b(t) >= 0 && t + e > 6 &&
                    g.humanBar > 1 && g.computerHomePoints > 1;
         }))
         ctx.add(46, 10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && b(t) >= 0 &&
                    g.humanBar > 1 && g.computerHomePoints > 1;
         }))
@@ -419,7 +393,7 @@ void Abspiel::rules41to80() {
     if (f == 20 && t == 14 && m == M && pd < 40 && g.humanOccupied13to18 > 2) ctx.add(56, 3);
     const int top = g.humanPrimeTop;
     if (top + 1 <= 24 && g.humanFivePrime == 1 && top + 1 == t && b(t) == -1 && g.hitTarget == 0) ctx.add(57, 25);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cp > 130 && pd > 25 && pd < 60 && b(18) == 0 && b(12) > 1 && t == 18 && b(e + 18) < 0 && m < M &&
                    b(f) == -1 && g.humanOccupied13to18 > 0;
         }))
@@ -427,22 +401,22 @@ void Abspiel::rules41to80() {
 
     // Breaking the rearmost point of two close behind the human's last checkers.
     const int rest = cr - d1 - d2;
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return rest > 0 && cp < 115 && pd < 9 && cr - hr < 5 && b(f) == -2 && f == cr && hr < t && m < M &&
                    g.humanBar == 0 && b(t) == 0 && b(rest) != 1 && b(cr - e) != 1;
         }))
         ctx.add(59, -20);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr - e > 0 && cp <= 114 && pd <= 8 && cr - hr == 5 && b(f) == -2 && f == cr && t < hr && m < M &&
                    g.humanBar == 0 && cr - e >= hr && (b(cr - e) == 0 || b(cr - e) >= 2);
         }))
         ctx.add(60, -20);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return rest > 0 && cp < 115 && pd < 9 && cr - hr == 5 && b(f) == -2 && f == cr && hr < t && m < M &&
                    g.humanBar == 0 && b(t) == 0 && b(cr - e) != 1 && b(rest) != 1;
         }))
         ctx.add(61, -20);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return rest > 0 && cp < 115 && pd < 9 && cr - hr == 6 && b(f) == -2 && f == cr && hr < t && m < M &&
                    g.humanBar == 0 && b(t) == 0 && b(cr - e) != 1 && b(rest) != 1;
         }))
@@ -494,7 +468,7 @@ void Abspiel::rules41to80() {
     if (g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && f > 19 && b(f) < -1 && t > 19 && t < 23 &&
         b(t) == 0 && hp > 110 && pd < 50 && pd > 22 && g.humanOccupied13to18 > 1 && M == 4 && m < M && humanWaits)
         ctx.add(79, 40);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && b(f) == -1 && t < 23 &&
                    b(t) == 0 && pd < 50 && m < M && b(t + e) < -1 && f > 19 && t > 19 && hp > 110 && pd > 22 &&
                    g.humanOccupied13to18 > 1 && humanWaits;

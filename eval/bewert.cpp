@@ -27,58 +27,17 @@ using rules::in;
 
 // --- the position features this module recounts ------------------------------
 
-int computerCheckersOn(const Board& board, int from, int to) {
-    int n = 0;
-    for (int p = from; p <= to; ++p)
-        if (board[p] < 0) n -= board[p];
-    return n;
-}
+int humanMadePointsOn(const Board& board, int from, int to) { return countPoints(board, from, to, humanMadePoint); }
 
-int humanCheckersOn(const Board& board, int from, int to) {
-    int n = 0;
-    for (int p = from; p <= to; ++p)
-        if (board[p] > 0) n += board[p];
-    return n;
-}
+int computerMadePointsOn(const Board& board, int from, int to) { return countPoints(board, from, to, computerMadePoint); }
 
-int humanMadePointsOn(const Board& board, int from, int to) {
-    int n = 0;
-    for (int p = from; p <= to; ++p)
-        if (board[p] >= 2) ++n;
-    return n;
-}
-
-int computerMadePointsOn(const Board& board, int from, int to) {
-    int n = 0;
-    for (int p = from; p <= to; ++p)
-        if (board[p] <= -2) ++n;
-    return n;
-}
-
-int humanOccupiedOn(const Board& board, int from, int to) {
-    int n = 0;
-    for (int p = from; p <= to; ++p)
-        if (board[p] > 0) ++n;
-    return n;
-}
+int humanOccupiedOn(const Board& board, int from, int to) { return countPoints(board, from, to, humanChecker); }
 
 // One evaluation: the candidate's values, read once, and the rules in order.
-class Bewert {
+class Bewert : rules::RuleModule {
 public:
     explicit Bewert(EvaluationContext& ctx)
-        : ctx_(ctx),
-          g(ctx.g),
-          f(g.fromPoint),
-          t(g.toPoint),
-          d1(g.die1),
-          d2(g.die2),
-          m(g.moveNumber),
-          M(g.movesInTurn),
-          cp(g.computerPips),
-          hp(g.humanPips),
-          e(f - t == d1 ? d2 : d1),
-          r(f - d1 - d2),
-          raceBehind(vemo::raceBehind(g)) {}
+        : RuleModule(ctx), e(otherDie()), r(f - d1 - d2), raceBehind(vemo::raceBehind(g)) {}
 
     void run() {
         rules1to50();
@@ -91,51 +50,19 @@ public:
     }
 
 private:
-    EvaluationContext& ctx_;
-    GameState& g;
-    const int f, t, d1, d2, m, M, cp, hp;
     const int e, r;
     const bool raceBehind;
 
-    int b(int p) const { return ctx_.b(p); }
-    void add(int rule, int amount) { ctx_.add(rule, amount); }
-    void set(int rule, int value) { ctx_.set(rule, value); }
-
     // Range tests over points from..to (an empty range holds nothing).
-    bool noHumanOn(int from, int to) const {
-        for (int p = from; p <= to; ++p)
-            if (b(p) > 0) return false;
-        return true;
-    }
-    bool someHumanOn(int from, int to) const { return !noHumanOn(from, to); }
-    bool noOwnOn(int from, int to) const {
-        for (int p = from; p <= to; ++p)
-            if (b(p) < 0) return false;
-        return true;
-    }
-    bool someOwnOn(int from, int to) const { return !noOwnOn(from, to); }
-    int ownBlotsOn(int from, int to) const {
-        int n = 0;
-        for (int p = from; p <= to; ++p)
-            if (b(p) == -1) ++n;
-        return n;
-    }
-    bool ownBlotOn(int from, int to) const { return ownBlotsOn(from, to) > 0; }
-    bool humanBlotOn(int from, int to) const {
-        for (int p = from; p <= to; ++p)
-            if (b(p) == 1) return true;
-        return false;
-    }
-    bool ownPointOn(int from, int to) const {
-        for (int p = from; p <= to; ++p)
-            if (b(p) < -1) return true;
-        return false;
-    }
-    bool allOwnPoints(int from, int to) const {
-        for (int p = from; p <= to; ++p)
-            if (b(p) >= -1) return false;
-        return true;
-    }
+    bool noHumanOn(int from, int to) const { return !anyOn(from, to, humanChecker); }
+    bool someHumanOn(int from, int to) const { return anyOn(from, to, humanChecker); }
+    bool noOwnOn(int from, int to) const { return !anyOn(from, to, computerChecker); }
+    bool someOwnOn(int from, int to) const { return anyOn(from, to, computerChecker); }
+    int ownBlotsOn(int from, int to) const { return pointsOn(from, to, computerBlot); }
+    bool ownBlotOn(int from, int to) const { return anyOn(from, to, computerBlot); }
+    bool humanBlotOn(int from, int to) const { return anyOn(from, to, humanBlot); }
+    bool ownPointOn(int from, int to) const { return anyOn(from, to, computerMadePoint); }
+    bool allOwnPoints(int from, int to) const { return allOn(from, to, computerMadePoint); }
 
     void rules1to50();
     void rules51to100();

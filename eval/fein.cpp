@@ -19,20 +19,9 @@ namespace {
 using rules::floorDiv;
 using rules::in;
 
-class Fein {
+class Fein : rules::RuleModule {
 public:
-    explicit Fein(EvaluationContext& ctx)
-        : ctx_(ctx),
-          g(ctx.g),
-          f(g.fromPoint),
-          t(g.toPoint),
-          d1(g.die1),
-          d2(g.die2),
-          m(g.moveNumber),
-          M(g.movesInTurn),
-          cp(g.computerPips),
-          hp(g.humanPips),
-          pd(g.pipDifference) {}
+    explicit Fein(EvaluationContext& ctx) : RuleModule(ctx) {}
 
     void run() {
         rules1to43();
@@ -48,13 +37,6 @@ public:
     }
 
 private:
-    EvaluationContext& ctx_;
-    const GameState& g;
-    const int f, t, d1, d2, m, M, cp, hp, pd;
-
-    int b(int p) const { return ctx_.b(p); }
-    void add(int rule, int amount) { ctx_.add(rule, amount); }
-
     // The driver's race test: the computer trails by more than a fifth of the
     // human's pips plus its prime allowance.
     bool raceBehind() const { return vemo::raceBehind(g); }
@@ -63,50 +45,20 @@ private:
     // e = d2 (unless the move used d2), then with e = d1 (unless it used d1);
     // its amount counts at most once. With equal dice there is no other die.
     template <class Row>
-    void otherDie(int rule, int amount, Row holds) {
-        if (d1 == d2) return;
-        if (f - t != d2 && holds(d2)) {
-            add(rule, amount);
-        } else if (f - t != d1 && holds(d1)) {
-            add(rule, amount);
-        }
+    void addWithOtherDie(int rule, int amount, Row holds) {
+        if (d1 != d2 && withOtherDie(holds)) add(rule, amount);
     }
 
     // --- counts over a run of points a..c --------------------------------------
-    int humanPointsOn(int a, int c) const {  // points holding human checkers
-        int n = 0;
-        for (int p = a; p <= c; ++p) n += b(p) > 0;
-        return n;
-    }
-    bool anyHumanOn(int a, int c) const { return humanPointsOn(a, c) > 0; }
-    bool noHumanOn(int a, int c) const { return humanPointsOn(a, c) == 0; }
-    bool noComputerOn(int a, int c) const {
-        for (int p = a; p <= c; ++p)
-            if (b(p) < 0) return false;
-        return true;
-    }
-    bool noComputerBlotOn(int a, int c) const {  // no point with one computer checker
-        for (int p = a; p <= c; ++p)
-            if (b(p) == -1) return false;
-        return true;
-    }
-    bool allMadeOn(int a, int c) const {  // every point holds two or more computer checkers
-        for (int p = a; p <= c; ++p)
-            if (b(p) >= -1) return false;
-        return true;
-    }
-    bool anyMadeOn(int a, int c) const { return !noneMadeOn(a, c); }
-    bool noneMadeOn(int a, int c) const {
-        for (int p = a; p <= c; ++p)
-            if (b(p) < -1) return false;
-        return true;
-    }
-    int computerCheckersOn(int a, int c) const {
-        int n = 0;
-        for (int p = a; p <= c; ++p)
-            if (b(p) < 0) n -= b(p);
-        return n;
-    }
+    int humanPointsOn(int a, int c) const { return pointsOn(a, c, humanChecker); }  // points holding human checkers
+    bool anyHumanOn(int a, int c) const { return anyOn(a, c, humanChecker); }
+    bool noHumanOn(int a, int c) const { return !anyOn(a, c, humanChecker); }
+    bool noComputerOn(int a, int c) const { return !anyOn(a, c, computerChecker); }
+    bool noComputerBlotOn(int a, int c) const { return !anyOn(a, c, computerBlot); }  // no point with one computer checker
+    bool allMadeOn(int a, int c) const { return allOn(a, c, computerMadePoint); }  // two or more computer checkers on every point
+    bool anyMadeOn(int a, int c) const { return anyOn(a, c, computerMadePoint); }
+    bool noneMadeOn(int a, int c) const { return !anyOn(a, c, computerMadePoint); }
+    int computerCheckersOn(int a, int c) const { return vemo::computerCheckersOn(g.board, a, c); }
 
     void rules1to43();
     void rules44to49();
@@ -162,7 +114,7 @@ void Fein::rules1to43() {
     // The lone checker on 9 moved to an open point 5 on the last partial move
     // while nothing is left back: the score is overwritten, not added to.
     if (g.computerFarBack == 0 && f == 9 && b(9) == -1 && b(13) < 0 && m == M && t == 5 && b(5) >= 0)
-        ctx_.set(33, -999);
+        set(33, -999);
     if (in(f, 7, 11) && m != M && M != 4 && t == 5 && b(5) == 0 && d1 * d2 != 3 && f - t == d1 &&
         b(d2 + 5) < 0 && g.humanRearmost < 7 && (b(d2 + 5) == -1 || b(d2 + 5) < -2 || d2 + 5 > 6))
         add(34, +10);
@@ -330,7 +282,7 @@ void Fein::rules84to119() {
         add(107, +19);
     if (m < M && t == 1 && b(1) == 1 && cp < 99) add(108, +3);
     if (raceBehind() && t == 18 && b(18) == -1 && b(12) > 1 && hp > 130) add(109, +40);
-    otherDie(110, +5, [&](int e) {
+    addWithOtherDie(110, +5, [&](int e) {
         return e < 4 && !raceBehind() && m < M && M == 2 && t == 21 && b(21) == 0 && b(e + 21) < 0;
     });
     if (!raceBehind() && f == 23 && t == 21 && b(21) == -1) add(111, +2);
@@ -354,7 +306,7 @@ void Fein::rules84to119() {
 
 // The count the driver made at the start of the turn may be stale; the rules
 // from 120 on and the modules after this one use the fresh count.
-void Fein::recountHumanOccupied13to18() { ctx_.g.humanOccupied13to18 = humanPointsOn(13, 18); }
+void Fein::recountHumanOccupied13to18() { g.humanOccupied13to18 = humanPointsOn(13, 18); }
 
 // --- rules 120 to 170 ------------------------------------------------------------
 void Fein::rules120to170() {
@@ -392,12 +344,12 @@ void Fein::rules120to170() {
     // Landing alone on 3..5 while the human has checkers behind it.
     if (b(t) == 0 && m == M && g.computerSixPrime == 0 && in(t, 4, 5) && humanPointsOn(1, 4) >= 2)
         add(132, -20);
-    otherDie(133, -20, [&](int e) {
+    addWithOtherDie(133, -20, [&](int e) {
         return b(t) == 0 && b(f) == -1 && m < M && g.computerSixPrime == 0 && b(e + 5) >= 0 && in(t, 4, 5) &&
                humanPointsOn(1, 4) >= 2;
     });
     if (t == 3 && b(3) == 0 && m == M && g.computerSixPrime == 0 && b(1) > 0 && b(2) > 0) add(134, -20);
-    otherDie(135, -20, [&](int e) {
+    addWithOtherDie(135, -20, [&](int e) {
         return t == 3 && b(3) == 0 && b(f) == -1 && m < M && b(1) > 0 && b(2) > 0 && b(e + 3) >= 0;
     });
 
@@ -412,7 +364,7 @@ void Fein::rules120to170() {
     if (f - t != d1 && t + d1 < 25 && t < 7 && b(t) == 0 && m < M && f > 6 &&
         (b(t + d1) == -1 || b(t + d1) < -2))
         add(139, +2);
-    otherDie(140, +6, [&](int e) {
+    addWithOtherDie(140, +6, [&](int e) {
         return t + e < 25 && t < 7 && b(t) == 0 && m < M && pd < -30 && f > 6 &&
                (b(t + e) == -1 || b(t + e) < -2);
     });
@@ -458,7 +410,7 @@ void Fein::rules120to170() {
     if (t == 20 && b(20) == -1 && b(f) < 0 && pd < 20 && cp > 110 && f > 20 && b(21) > 1) add(158, +4);
     if (cp > 120 && f > 20 && t == 20 && b(20) == -1 && b(f) == -1 && pd < 25 && g.humanHomePoints > 1)
         add(159, +6);
-    otherDie(160, +8, [&](int e) {
+    addWithOtherDie(160, +8, [&](int e) {
         return e < 5 && cp > 110 && pd < 20 && m < M && M == 2 && t == 20 && b(20) >= 0 && b(e + 20) < 0 &&
                b(19) > 1 && b(21) > 1 && (b(f) == -1 || b(f) < -2);
     });
@@ -477,7 +429,7 @@ void Fein::rules120to170() {
     if (pd >= -9 && humanRear < 7 && humanRear + 6 == t && b(t) == 0 && m < M && M == 4 && b(f) < -1 &&
         g.humanBar == 0 && cp > 100)
         add(168, +6);
-    otherDie(169, +9, [&](int e) {
+    addWithOtherDie(169, +9, [&](int e) {
         return t + e < 25 && pd >= -4 && humanRear < 7 && humanRear + 6 == t && b(e + t) < 0 && b(t) == 0 &&
                m < M && M == 2 && g.humanBar == 0 && cp > 100 && b(f) != -2;
     });
@@ -488,11 +440,11 @@ void Fein::rules120to170() {
 void Fein::rules171to222() {
     const int homePoints = g.computerHomePoints;
     // Five home points made: completing or keeping the closed board.
-    otherDie(171, +20, [&](int e) {
+    addWithOtherDie(171, +20, [&](int e) {
         return f + e < 25 && (g.humanBar > 0 || b(t) == 1) && homePoints == 5 && t < 7 && b(t) >= 0 &&
                ((b(t + e) < 0 && t + e > 6) || b(t + e) < -2);
     });
-    otherDie(172, +20, [&](int e) {
+    addWithOtherDie(172, +20, [&](int e) {
         return f + e < 25 && ((b(t + e) < 0 && t + e > 6) || b(t + e) < -2) && homePoints == 5 && t < 7 &&
                b(t) >= 0;
     });
@@ -549,14 +501,14 @@ void Fein::rules171to222() {
     if (closedOut && m < M && humanRear < f && b(f) == -1 && g.humanBar == 0 &&
         (b(t) == 1 || b(t) < 0 || t < humanRear))
         add(196, +5);
-    otherDie(197, +10, [&](int e) {
+    addWithOtherDie(197, +10, [&](int e) {
         return f - e > 0 && closedOut && f == rear && b(f) == -2 && (b(f - e) < 0 || b(f - e) == 1) && m < M &&
                g.humanBar > 0 && (b(t) == 1 || b(t) < 0);
     });
     if (g.computerSixPrime == 1 && f == 7 && b(7) == -2 && b(t) < 1 && g.computerOutside > 3 &&
         (b(1) > 0 || g.humanBar > 0))
         add(198, -20);
-    otherDie(199, +10, [&](int e) {
+    addWithOtherDie(199, +10, [&](int e) {
         return f - e > 0 && closedOut && f == rear && b(f) == -2 && (b(f - e) < 0 || b(f - e) == 1) && m < M &&
                g.humanBar == 0 && (b(t) == 1 || b(t) < 0 || t < humanRear);
     });
@@ -708,11 +660,11 @@ void Fein::rules259to324() {
     if (in(f, 7, 11) && t < 7 && M == 4 && b(f) < -1 && b(t) >= 0 && (m == 1 || m == 3)) add(262, +5);
     if (in(f, 7, 11) && t < 7 && M == 4 && b(f) < -3 && b(t) >= 0 && (m == 1 || m == 3)) add(263, +15);
     if (t < 7 && M == 4 && b(f) < -3 && m == 2 && b(t) >= 0 && in(f, 7, 11)) add(264, +3);
-    otherDie(265, +10, [&](int e) {
+    addWithOtherDie(265, +10, [&](int e) {
         return cp < 120 && pd < -5 && humanRear < 8 && rear == 13 && f == rear && b(rear) == -2 &&
                b(13 - e) < 0 && m < M && homePoints > 2 && (b(t) == 1 || b(t) < 0);
     });
-    otherDie(266, -20, [&](int e) {
+    addWithOtherDie(266, -20, [&](int e) {
         return b(t) == 0 && b(f) == -1 && m < M && b(e + 4) >= 0 && in(t, 4, 5) && humanPointsOn(1, 4) >= 2;
     });
     if (rear >= 7 && g.humanBar > 0 && homePoints > 3 && cp < 125 && f == rear && b(f) == -1 && t > 12 &&
@@ -749,7 +701,7 @@ void Fein::rules259to324() {
     if (cp < 130 && pd < 10 && rear == 13 && f == rear && b(rear) == -2 && m == M && g.humanBar == 0 && b(12) > 1)
         add(279, -20);
 
-    otherDie(280, +3, [&](int e) {
+    addWithOtherDie(280, +3, [&](int e) {
         return cp > 100 && pd < 25 && humanRear < 7 && t == 7 && b(e + 7) < 0 && m < M && b(7) >= 0 &&
                b(f) != -2;
     });
@@ -759,7 +711,7 @@ void Fein::rules259to324() {
     // Running the rearmost checker past the human's rearmost one in a close race.
     if (cp < 99 && pd < 7 && rear - humanRear < 3 && b(rear) == -1 && rear == f && t < humanRear && g.humanBar == 0)
         add(282, +30);
-    otherDie(283, +20, [&](int e) {
+    addWithOtherDie(283, +20, [&](int e) {
         return rear - e > 0 && cp < 99 && pd < 7 && rear - humanRear < 5 && b(f) == -2 && f == rear &&
                t < humanRear && m < M && g.humanBar == 0 &&
                (b(rear - e) < 0 || b(rear - e) == 1 || rear - e < humanRear);
@@ -767,7 +719,7 @@ void Fein::rules259to324() {
     if (cp < 99 && pd < 15 && rear - humanRear < 6 && b(rear) == -1 && rear == f && humanRear < t && m == 1 &&
         g.humanBar == 0 && d1 + d2 > 5)
         add(284, +20);
-    otherDie(285, -20, [&](int e) {
+    addWithOtherDie(285, -20, [&](int e) {
         return rear - e > 0 && cp <= 104 && pd <= 8 && rear - humanRear <= 4 && b(f) == -2 && f == rear &&
                t < humanRear && m < M && g.humanBar == 0 && rear - e >= humanRear &&
                (b(rear - e) == 0 || b(rear - e) >= 2);
@@ -796,7 +748,7 @@ void Fein::rules259to324() {
     if (pd < 25 && humanRear < 7 && g.humanBar == 0 && t == 7 && b(d1 + 7) == -1 && m < M && M == 4 && b(7) == 0 &&
         cp > 100)
         add(297, -10);
-    otherDie(298, -10, [&](int e) {
+    addWithOtherDie(298, -10, [&](int e) {
         return pd < 25 && humanRear < 7 && t == 7 && m < M && M == 2 && b(7) == 0 && g.humanBar == 0 && cp > 100 &&
                b(e + 7) >= 0;
     });
@@ -821,14 +773,14 @@ void Fein::rules259to324() {
     if (t == 18 && g.computerFarBack == 1 && m < M && b(17) > 1 && (d1 == 1 || d2 == 1)) add(313, -20);
 
     // Point 7 slotted with the other die to cover, or made.
-    otherDie(314, +1, [&](int e) {
+    addWithOtherDie(314, +1, [&](int e) {
         return cp > 100 && pd < 25 && t == 7 && b(e + 7) < 0 && b(1) > 0 && m < M && b(7) >= 0;
     });
-    otherDie(315, +20, [&](int e) {
+    addWithOtherDie(315, +20, [&](int e) {
         return hp < 135 && pd < 35 && t == 7 && b(e + 7) < 0 && m < M && b(1) == g.humanBackCount && b(1) > 0 &&
                b(7) >= 0;
     });
-    otherDie(316, +15, [&](int e) {
+    addWithOtherDie(316, +15, [&](int e) {
         return hp < 99 && g.humanBackCount == 1 && t == 7 && b(e + 7) < 0 && b(1) == 1 && m < M && pd > 20 &&
                b(7) >= 0;
     });

@@ -15,39 +15,17 @@ namespace {
 using rules::in;
 using rules::oneOf;
 
-struct Feld {
-    EvaluationContext& ctx;
-    GameState& g;
-    const int f, t, d1, d2, m, M, cp, hp, pd;
+struct Feld : rules::RuleModule {
+    explicit Feld(EvaluationContext& context) : RuleModule(context) {}
 
-    explicit Feld(EvaluationContext& context)
-        : ctx(context), g(context.g), f(g.fromPoint), t(g.toPoint), d1(g.die1), d2(g.die2),
-          m(g.moveNumber), M(g.movesInTurn), cp(g.computerPips), hp(g.humanPips), pd(g.pipDifference) {}
-
-    int b(int p) const { return ctx.b(p); }
-
-    // Points lo..hi (those below 1 not counted) holding human checkers.
-    int humanPointsIn(int lo, int hi) const {
-        int count = 0;
-        for (int p = lo < 1 ? 1 : lo; p <= hi; ++p) count += b(p) > 0 ? 1 : 0;
-        return count;
-    }
-    bool anyHuman(int lo, int hi) const { return humanPointsIn(lo, hi) > 0; }
+    // Points lo..hi (those off the board count as empty) holding human checkers.
+    int humanPointsIn(int lo, int hi) const { return pointsOn(lo, hi, humanChecker); }
+    bool anyHuman(int lo, int hi) const { return anyOn(lo, hi, humanChecker); }
     bool anyBelow(int lo, int hi, int limit) const {
-        for (int p = lo; p <= hi; ++p)
-            if (b(p) < limit) return true;
-        return false;
+        return anyOn(lo, hi, [limit](int n) { return n < limit; });
     }
     bool humanPrime() const { return g.humanFourPrime == 1 || g.humanFivePrime == 1; }
     bool firstCandidateFrom(const char* text) const { return g.candidates[1].starts_with(text); }
-
-    // An (other die e) row: tried with e = d2 unless the candidate plays d2, and,
-    // when that did not hold, with e = d1 unless the candidate plays d1.
-    template <class Row>
-    bool otherDie(Row row) const {
-        if (f - t != d2 && row(d2)) return true;
-        return f - t != d1 && row(d1);
-    }
 
     void rules1to3();
     void rules4to49();
@@ -161,7 +139,7 @@ void Feld::rules4to49() {
     if (hc == 15 && g.computerHomePoints == 6 && t == 30 && b(d1) < -2 && b(d2) < -2 && m < M && M == 2 &&
         g.humanBar > 0 && (f == d1 || f == d2))
         ctx.add(28, 60);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && 6 - e > 0 && hc == 15 && g.humanOff < 5 && f == 6 && b(6) == -2 && b(t) < 0 &&
                    b(6 - e) < 0 && m < M && M == 2 && g.humanBar > 0;
         }))
@@ -256,12 +234,12 @@ void Feld::rules50to84() {
         ctx.add(61, -5);
 
     // Slotting the home board while the human is on the bar.
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && in(t + e, 7, 24) && t - e > 0 && cp > 125 && g.humanBar > 0 && f > 6 && t < 7 &&
                    b(t) == 0 && b(t + e) >= 0 && m < M && b(t - e) != -1;
         }))
         ctx.add(62, -5);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t + e < 25 && t - e > 0 && t + e < 7 && cp > 125 && g.humanBar > 0 && f > 6 && t < 7 &&
                    b(t) == 0 && b(t + e) >= -2 && m < M && b(t - e) != -1;
         }))
@@ -284,18 +262,18 @@ void Feld::rules50to84() {
     if (t != 30 && g.computerHomePoints == 1 && M == 4 && m < M && pd < -40 && b(t) >= 0 && in(f, 7, 11) &&
         in(t, 3, 6) && in(b(f), -3, -2))
         ctx.add(68, 4);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t + e < 25 && (b(t + e) < -2 || b(t + e) == -1) && in(f, 7, 11) &&
                    g.computerHomePoints == 1 && in(t, 3, 6) && M == 2 && m < M && b(t) == 1 &&
                    (b(f) < -2 || b(f) == -1) && g.hitTarget > 0;
         }))
         ctx.add(69, 8);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t + e < 25 && (b(f) == -1 || b(f) < -2) && in(f, 7, 11) && g.computerHomePoints == 1 &&
                    in(t, 3, 6) && M == 2 && m < M && b(t) >= 0 && (b(t + e) < -2 || b(t + e) == -1);
         }))
         ctx.add(70, 6);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t + e < 25 && (b(f) == -1 || b(f) < -2) && in(f, 7, 11) && g.computerHomePoints == 1 &&
                    in(t, 3, 6) && M == 2 && m < M && b(t) == 1 && (b(t + e) < -2 || b(t + e) == -1);
         }))
@@ -408,7 +386,7 @@ void Feld::rules85to135() {
     if (f == 13 && t == 11 && b(13) == -4 && b(5) >= 0 && b(11) == 0 && d1 * d2 == 4 && m < M && M == 4 && hr < 5 &&
         cp > 135)
         ctx.add(99, 6);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && f == 13 && b(13) == -2 && b(t) == 0 && b(12) >= 2 && b(7) >= 2 && M == 2 && m < M &&
                    b(13 - d1 - d2) != 1 && (b(13 - e) == 0 || b(13 - e) >= 2);
         }))
@@ -421,12 +399,12 @@ void Feld::rules85to135() {
     if (t != 30 && g.humanHomePoints == 1 && b(t) == 1 && m == M && b(6) < -1 && b(5) < -1 && g.humanBar > 0 &&
         f > 6 && in(t, 2, 6))
         ctx.add(102, 10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t + e < 25 && (b(f) == -1 || b(f) < -2) && g.computerHomePoints > 1 && f < 7 && t > 1 &&
                    M == 2 && m < M && b(t) >= 0 && (b(t + e) < -2 || b(t + e) == -1);
         }))
         ctx.add(103, 2);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t + e < 25 && g.computerHomePoints >= 2 && f <= 6 && t >= 2 && M == 2 && m < M &&
                    b(t) >= 0 && (b(f) == -1 || b(f) < -2) && (b(t + e) < -2 || b(t + e) == -1) && cp <= 119 &&
                    (g.humanOccupied1to6 >= 1 || g.humanBar >= 1);
@@ -444,7 +422,7 @@ void Feld::rules85to135() {
         g.computerHomePoints > 1)
         ctx.add(108, 10);
 
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return f == 6 && t == 5 && e >= 2 && g.computerHomePoints > 1 && cp > 119 && b(6) < -2 && b(5) == 0 &&
                    hr < 3 && m < M && M == 2 && g.computerSinglesInHome == 0 && b(e + 5) == -2 &&
                    !anyHuman(e - 1, e + 4);
@@ -462,12 +440,12 @@ void Feld::rules85to135() {
 
     // Extending the computer's primes.
     const int ps = g.computerPrimeStart;
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr >= 2 && t != 30 && ps + 5 <= 24 && f - e > 0 && g.computerSixPrime == 1 && ps + 5 == cr &&
                    b(cr) == -2 && cr - 1 == f && b(f) == -2 && b(t) == -1 && hr < t && m < M && b(f - e) < 0;
         }))
         ctx.add(113, 20);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t + e < 25 && f >= 7 && b(f - 6) < 1 && b(t + e) < -2 && ps == t + 1 &&
                    g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 && ps + 4 == f && f > 6 && b(t) == 0 &&
                    (hr < ps || g.humanBar > 0) && m < M;
@@ -549,12 +527,12 @@ void Feld::rules136to148() {
     const int top = g.topOpenHomePoint, hr = g.humanRearmost;
 
     // Moves onto the highest open home point.
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t - e > 0 && t == top && b(f) == -1 && b(t - e) < -1 && m < M && M == 2 &&
                    g.humanBar > 0 && f > 6 && cp > 100;
         }))
         ctx.add(136, -10);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && t - e > 0 && t == top && g.humanBar == 0 && hr < top && b(f) == -1 && b(t - e) < -1 &&
                    m < M && M == 2 && f > 6 && cp > 110;
         }))
@@ -624,7 +602,7 @@ void Feld::rules149to190() {
     const bool diceStacked = (b(d1) < -2 || b(d1) == -1) && (b(d2) < -2 || b(d2) == -1);
     if (t != 30 && hc == 15 && g.humanOff == 0 && pd < 0 && m < M && M == 2 && b(f) == -2 && b(t) == 1 && diceStacked)
         ctx.add(157, -40);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t + e < 25 && t != 30 && hc == 15 && g.humanOff == 0 && pd < 0 && m < M && M == 2 && b(f) < -2 &&
                    b(t) == 1 && b(t + e) >= -2 && b(t + e) != -1 && diceStacked;
         }))
@@ -641,7 +619,7 @@ void Feld::rules149to190() {
         ctx.add(164, 2);
     if (t != 30 && f == 5 && b(5) == -1 && b(t) == 0 && m == M && g.humanBar == 0 && cp > 120 && hr > 6)
         ctx.add(165, -3);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return cr - d1 - d2 > 0 && cp <= 119 && pd <= 8 && cr - hr <= 4 && b(f) == -2 && f == cr && hr < t &&
                    b(t) != 1 && m < M && g.humanBar == 0 && cr - e >= hr && b(cr - d1 - d2) != 1 &&
                    (b(cr - e) == 0 || b(cr - e) >= 2);
@@ -766,12 +744,12 @@ void Feld::rules192to220() {
     const int top = g.humanPrimeTop;
 
     // Against the human's primes.
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return e < 5 && cp > 110 && pd < 20 && m < M && M == 2 && t == 20 && b(20) >= 0 && b(e + 20) < 0 &&
                    b(19) > 1 && (b(f) == -1 || b(f) < -2);
         }))
         ctx.add(192, 8);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return e < 5 && cp > 145 && pd < 40 && m < M && M == 2 && t == 20 && b(20) >= 0 && b(e + 20) < 0 &&
                    b(19) > 1 && (b(f) == -1 || b(f) < -2);
         }))
@@ -782,12 +760,12 @@ void Feld::rules192to220() {
     if (top + 2 <= 24 && d1 * d2 == 1 && M == 4 && m < M && top + 2 == f && top + 1 == t && b(f) < -1 && cp > 100 &&
         humanPrime())
         ctx.add(195, 7);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && top + e + 1 <= 24 && cp >= 101 && pd <= 39 && m < M && M == 2 && top + 1 == t &&
                    b(t) == 0 && b(top + e + 1) < 0 && (b(f) == -1 || b(f) < -2) && humanPrime();
         }))
         ctx.add(196, 5);
-    if (otherDie([&](int e) {
+    if (withOtherDie([&](int e) {
             return t != 30 && top + e + 1 <= 24 && cp >= 121 && in(pd, 27, 59) && m < M && M == 2 && top + 1 == t &&
                    b(t) == 0 && b(top + e + 1) < 0 && (b(f) == -1 || b(f) < -2) && humanPrime();
         }))

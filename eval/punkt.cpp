@@ -11,24 +11,17 @@
 // Own checkers are negative. A row written once for two rule numbers (34-35,
 // 148/150, ...) adds its amount once and reports both numbers.
 #include "eval/modules.h"
+#include "eval/rule_notation.h"
 
 namespace vemo {
 namespace {
 
-// The other die: the one this partial move does not use.
-int otherDie(const GameState& g) {
-    return g.fromPoint - g.toPoint == g.die1 ? g.die2 : g.die1;
-}
-
 bool zeroOrOne(int count) { return count == 0 || count == 1; }
 
-class PunktRules {
+class PunktRules : rules::RuleModule {
 public:
     explicit PunktRules(EvaluationContext& context)
-        : ctx(context), g(context.g),
-          f(g.fromPoint), t(g.toPoint), d1(g.die1), d2(g.die2),
-          m(g.moveNumber), M(g.movesInTurn), cp(g.computerPips), hp(g.humanPips),
-          r(f - d1 - d2), e(otherDie(g)), twoDice(d1 != d2), s(g.computerPrimeStart),
+        : RuleModule(context), r(f - d1 - d2), e(otherDie()), twoDice(d1 != d2), s(g.computerPrimeStart),
           computerRearmost(g.computerRearmost), humanRearmost(g.humanRearmost),
           humanBar(g.humanBar), humanOff(g.humanOff), pipDifference(g.pipDifference),
           homeCount(g.homeCount) {}
@@ -47,25 +40,17 @@ public:
     }
 
 private:
-    EvaluationContext& ctx;
-    GameState& g;
-    const int f, t, d1, d2, m, M, cp, hp, r, e;
+    const int r, e;
     const bool twoDice;
     const int s;
     const int computerRearmost, humanRearmost, humanBar, humanOff, pipDifference, homeCount;
 
-    int b(int p) const { return ctx.b(p); }
-    void add(int rule, int amount) { ctx.add(rule, amount); }
     // A row that stands for two numbered rules: one change, both numbers reported.
     void addRow(int rule, int secondRule, int amount) {
         ctx.add(rule, amount);
         ctx.report(secondRule);
     }
-    bool humanOnAny(int from, int to) const {
-        for (int p = from; p <= to; ++p)
-            if (b(p) > 0) return true;
-        return false;
-    }
+    bool humanOnAny(int from, int to) const { return anyOn(from, to, humanChecker); }
 
     // --- recounts written back into the game state --------------------------------
 

@@ -1,5 +1,8 @@
 #include "game/board.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vemo {
 
 void setStartPosition(Board& board) {
@@ -63,6 +66,39 @@ void computeBoardPipSums(GameState& g) {
     g.pipGap = g.computerBoardPips - g.humanBoardPips;
 }
 
+namespace {
+
+// The checkers on lo..hi of the side whose counts have this sign.
+int checkersOn(const Board& board, int lo, int hi, int sign) {
+    int n = 0;
+    for (int p = lo; p <= hi; ++p) n += std::max(0, sign * boardAt(board, p));
+    return n;
+}
+
+}  // namespace
+
+int computerCheckersOn(const Board& board, int lo, int hi) { return checkersOn(board, lo, hi, -1); }
+
+int humanCheckersOn(const Board& board, int lo, int hi) { return checkersOn(board, lo, hi, 1); }
+
+bool humanClosedOut(const GameState& g) { return g.humanBar > 0 && computerHomeBoardClosed(g); }
+
+bool computerClosedOut(const GameState& g) { return g.computerBar > 0 && allPoints(g.board, 19, 24, humanMadePoint); }
+
+Result computerWinResult(const GameState& g, bool refused) {
+    if (refused || g.humanOff > 0) return Result::Single;
+    if (g.humanBar > 0 || anyPoint(g.board, 1, 6, humanChecker)) return Result::Backgammon;
+    return Result::Gammon;
+}
+
+Result humanWinResult(const GameState& g, bool refused) {
+    if (refused || g.computerOff > 0) return Result::Single;
+    if (g.computerBar > 0 || anyPoint(g.board, 19, 24, computerChecker)) return Result::Backgammon;
+    return Result::Gammon;
+}
+
+int rollDie(RandomSource& random) { return static_cast<int>(std::floor(random.next() * 6.0 + 1.0)); }
+
 int computerHomeAndOff(const GameState& g) {
     int n = g.computerOff;
     for (int p = 1; p <= 6; ++p)
@@ -105,6 +141,11 @@ void setUpNewGame(GameState& g) {
     g.humanPipsToHome = 0;
     g.homeCount = 5;
     g.topOpenHomePoint = 5;
+}
+
+void clearCandidates(GameState& g) {
+    for (auto& c : g.candidates) c.clear();
+    g.candidateCount = 0;
 }
 
 void clearAfterGame(GameState& g) {

@@ -3,11 +3,56 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "platform/random.h"
 
 namespace vemo {
 
 // Board count at p, with every point outside 1..24 read as empty.
-inline int boardAt(const Board& board, int p) { return (p >= 1 && p <= 24) ? board[p] : 0; }
+inline int boardAt(const Board& board, Point p) { return (p >= 1 && p <= 24) ? board[p] : 0; }
+
+// INT(x / y) with an exact division: rounds towards minus infinity.
+constexpr int floorDiv(int x, int y) {
+    int q = x / y;
+    if (x % y != 0 && (x < 0) != (y < 0)) --q;
+    return q;
+}
+static_assert(floorDiv(-7, 5) == -2 && floorDiv(7, 5) == 1 && floorDiv(-10, 5) == -2 && floorDiv(7, -5) == -2);
+
+// The range scan every rule shares: how many of the points lo..hi (an empty
+// range holds none; points outside 1..24 read as empty) hold a count n with
+// holds(n), and whether any does.
+template <class Holds>
+int countPoints(const Board& board, int lo, int hi, Holds holds) {
+    int n = 0;
+    for (int p = lo; p <= hi; ++p) n += holds(boardAt(board, p)) ? 1 : 0;
+    return n;
+}
+template <class Holds>
+bool anyPoint(const Board& board, int lo, int hi, Holds holds) {
+    for (int p = lo; p <= hi; ++p)
+        if (holds(boardAt(board, p))) return true;
+    return false;
+}
+template <class Holds>
+bool allPoints(const Board& board, int lo, int hi, Holds holds) {
+    return !anyPoint(board, lo, hi, [&](int n) { return !holds(n); });
+}
+
+// How many of one side's checkers stand on lo..hi.
+int computerCheckersOn(const Board& board, int lo, int hi);
+int humanCheckersOn(const Board& board, int lo, int hi);
+
+// The counts the rules test a point for: the human's checkers are positive,
+// the computer's negative.
+constexpr bool humanChecker(int n) { return n > 0; }
+constexpr bool computerChecker(int n) { return n < 0; }
+constexpr bool humanBlot(int n) { return n == 1; }
+constexpr bool computerBlot(int n) { return n == -1; }
+constexpr bool computerMadePoint(int n) { return n <= -2; }
+constexpr bool humanMadePoint(int n) { return n >= 2; }
+
+// Every point of the computer's home board 1..6 holds two or more of its checkers.
+inline bool computerHomeBoardClosed(const GameState& g) { return allPoints(g.board, 1, 6, computerMadePoint); }
 
 void setStartPosition(Board& board);
 
@@ -27,11 +72,39 @@ void computeBoardPipSums(GameState& g);
 
 // The race test: INT(humanPips / 5) < pipGap - primeBonus, the computer trails
 // the race by more than a fifth of the human's pip count plus its prime allowance.
-inline bool raceBehind(const GameState& g) {
-    int fifth = g.humanPips / 5;
-    if (g.humanPips % 5 != 0 && g.humanPips < 0) --fifth;  // INT rounds towards minus infinity
-    return fifth < g.pipGap - g.primeBonus;
+inline bool raceBehind(const GameState& g) { return floorDiv(g.humanPips, 5) < g.pipGap - g.primeBonus; }
+
+// A side on the bar whose entry zone is closed: every point of it holds two or
+// more of the opponent's checkers.
+bool humanClosedOut(const GameState& g);
+bool computerClosedOut(const GameState& g);
+
+enum class Result { Single, Gammon, Backgammon };
+
+// What the win is worth, from the loser's checkers; a refused double is
+// always a single game.
+Result computerWinResult(const GameState& g, bool refused);
+Result humanWinResult(const GameState& g, bool refused);
+
+// Which of the two dice a partial move used (None: no dice bookkeeping).
+enum class UsedDie { None, First, Second };
+
+// The rule for both sides: a move of `distance` points used the second die when
+// the distance is the second die. A bearing-off move (distance: to the edge of
+// the board) used the die equal to its distance, else the larger one (the
+// second when they are equal).
+inline bool usesSecondDie(int distance, bool bearingOff, int first, int second) {
+    if (distance == second) return true;
+    return bearingOff && distance != first && second >= first;
 }
+
+// The computer moving from `from` (the bar: kComputerBar) to `to` (kOff: bearing off).
+inline bool computerMoveUsesSecondDie(Point from, Point to, int first, int second) {
+    return to == kOff ? usesSecondDie(from, true, first, second) : usesSecondDie(from - to, false, first, second);
+}
+
+// INT(r * 6) + 1 for one uniform r in [0, 1).
+int rollDie(RandomSource& random);
 
 // Computer checkers on points 1..6 plus those borne off.
 int computerHomeAndOff(const GameState& g);
@@ -39,6 +112,9 @@ int computerHomeAndOff(const GameState& g);
 // The game-state part of setting up a game (the screen and opening roll are the
 // flow's): start position, empty record, bars, cube, race flag, counters.
 void setUpNewGame(GameState& g);
+
+// Empties candidates 1..30 and sets the count to 0 (after every partial move).
+void clearCandidates(GameState& g);
 
 // What a finished game clears before the next one.
 void clearAfterGame(GameState& g);

@@ -9,14 +9,7 @@ namespace vemo {
 
 namespace {
 
-int at(const GameState& g, int p) { return boardAt(g.board, p); }
-
-// INT(a / b) for b > 0: rounds towards minus infinity.
-int floorDiv(int a, int b) {
-    int q = a / b;
-    if (a % b != 0 && a < 0) --q;
-    return q;
-}
+int at(const GameState& g, Point p) { return boardAt(g.board, p); }
 
 // doubleStrength changed by a rule, which reports itself to the trace.
 struct Strength {
@@ -38,11 +31,7 @@ void passThrough(CubeTrace* trace, const char* step) {
     if (trace) trace->step(step);
 }
 
-bool humanBlotOn(const GameState& g, int from, int to) {
-    for (int p = from; p <= to; ++p)
-        if (at(g, p) == 1) return true;
-    return false;
-}
+bool humanBlotOn(const GameState& g, int from, int to) { return anyPoint(g.board, from, to, humanBlot); }
 
 // The base measure: how far each side's checkers still have to travel, in
 // coarse steps (bar 6, the opponent's home board 5, its outer board 3, one's

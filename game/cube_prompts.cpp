@@ -2,7 +2,7 @@
 
 #include "game/cube.h"
 #include "game/display.h"
-#include "game/record.h"
+#include "game/record_lines.h"
 
 namespace vemo {
 

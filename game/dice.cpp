@@ -1,8 +1,8 @@
 #include "game/dice.h"
 
-#include <cmath>
 #include <functional>
 
+#include "game/board.h"
 #include "game/display.h"
 
 namespace vemo {
@@ -73,8 +73,6 @@ void typeOpeningDice(GameIo& io, GameState& g) {
 
 }  // namespace
 
-int rollDie(RandomSource& random) { return static_cast<int>(std::floor(random.next() * 6.0 + 1.0)); }
-
 void openingRoll(GameIo& io, GameState& g) {
     g.die1 = rollDie(io.random);
     do {
@@ -87,20 +85,21 @@ void openingRoll(GameIo& io, GameState& g) {
     waitForKey(io, g, WaitFor::OpeningRollSeen);
 }
 
-void rollHumanDice(GameIo& io, GameState& g) {
-    g.humanDie1 = rollDie(io.random);
-    g.humanDie2 = rollDie(io.random);
+namespace {
+
+// One side's turn roll into first and second, shown on row and the row below.
+void rollTurnDice(GameIo& io, GameState& g, int& first, int& second, int row) {
+    first = rollDie(io.random);
+    second = rollDie(io.random);
     typeTurnDice(io, g);
-    showDie(io.screen(), 23, g.humanDie1);
-    showDie(io.screen(), 24, g.humanDie2);
+    showDie(io.screen(), row, first);
+    showDie(io.screen(), row + 1, second);
 }
 
-void rollComputerDice(GameIo& io, GameState& g) {
-    g.die1 = rollDie(io.random);
-    g.die2 = rollDie(io.random);
-    typeTurnDice(io, g);
-    showDie(io.screen(), 2, g.die1);
-    showDie(io.screen(), 3, g.die2);
-}
+}  // namespace
+
+void rollHumanDice(GameIo& io, GameState& g) { rollTurnDice(io, g, g.humanDie1, g.humanDie2, 23); }
+
+void rollComputerDice(GameIo& io, GameState& g) { rollTurnDice(io, g, g.die1, g.die2, 2); }
 
 }  // namespace vemo

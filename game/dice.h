@@ -6,9 +6,6 @@
 
 namespace vemo {
 
-// INT(r * 6) + 1 for one uniform r in [0, 1).
-int rollDie(RandomSource& random);
-
 // Each side one die, never equal; typed in instead when manualDice is "j";
 // both shown, the click, a wait for a key. Leaves the computer's die in die1
 // and the human's in humanDie1.

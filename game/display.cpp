@@ -21,7 +21,7 @@ constexpr int baseColumn(int slot) {
 
 // Points 1..12 and the computer's bar fill downwards from row 5, points 13..24
 // and the human's bar upwards from row 21.
-constexpr bool topHalf(int slot) { return slot <= 12 || slot == kComputerBarSlot; }
+constexpr bool topHalf(int slot) { return slot <= 12 || slot == kComputerBar; }
 
 constexpr CheckerCell ruleCell(int slot, int n) {
     int col = n <= 8 ? baseColumn(slot) : baseColumn(slot) - 1;
@@ -67,7 +67,7 @@ void drawCubeFieldRow(CellScreen& s, int row, int colour, bool showValue, std::i
 
 }  // namespace
 
-CheckerCell checkerCell(int slot, int n) {
+CheckerCell checkerCell(Point slot, int n) {
     int i = (slot - 1) * 15 + (n - 1);
     return {kCheckerTable[i], kCheckerTable[390 + i]};
 }
@@ -98,14 +98,14 @@ void blankAt(CellScreen& s, int row, int col, int count) {
 void setDistinctComputerCheckers(bool on) { computerCheckersAsX = on; }
 bool distinctComputerCheckers() { return computerCheckersAsX; }
 
-void drawChecker(CellScreen& s, int slot, int n, bool human) {
+void drawChecker(CellScreen& s, Point slot, int n, bool human) {
     if (n < 1 || n > 15) return;
     KeepCursor keep(s);
     CheckerCell c = checkerCell(slot, n);
     writeAt(s, c.row, c.col, human ? colour::kLightGreen : colour::kLightRed, !human && computerCheckersAsX ? "X" : "O");
 }
 
-void blankChecker(CellScreen& s, int slot, int n) {
+void blankChecker(CellScreen& s, Point slot, int n) {
     if (n < 1 || n > 15) return;
     KeepCursor keep(s);
     CheckerCell c = checkerCell(slot, n);
@@ -157,8 +157,8 @@ void drawPosition(CellScreen& s, const GameState& g) {
     writeAt(s, 4, 1, colour::kLightGrey, kTopLabels);
     for (int p = 1; p <= 24; ++p)
         for (int n = 1; n <= std::min(std::abs(g.board[p]), 15); ++n) drawChecker(s, p, n, g.board[p] > 0);
-    for (int n = 1; n <= std::min(g.computerBar, 15); ++n) drawChecker(s, kComputerBarSlot, n, false);
-    for (int n = 1; n <= std::min(g.humanBar, 15); ++n) drawChecker(s, kHumanBarSlot, n, true);
+    for (int n = 1; n <= std::min(g.computerBar, 15); ++n) drawChecker(s, kComputerBar, n, false);
+    for (int n = 1; n <= std::min(g.humanBar, 15); ++n) drawChecker(s, kHumanBar, n, true);
     writeAt(s, 22, 1, colour::kLightGrey, kBottomLabels);
 
     drawCubeFieldRow(s, 23, colour::kLightGreen, g.cubeOwner != 2, g.cubeValue);

@@ -13,16 +13,13 @@
 
 namespace vemo {
 
-inline constexpr int kComputerBarSlot = 25;
-inline constexpr int kHumanBarSlot = 26;
-
 // The cell of checker n (1..15) on slot s (points 1..24, 25 the computer's
 // bar, 26 the human's bar). Checkers 9..15 stand one column left of the first
 // eight, starting again at the outer row.
 struct CheckerCell {
     int row = 0, col = 0;
 };
-CheckerCell checkerCell(int slot, int n);
+CheckerCell checkerCell(Point slot, int n);
 
 // The 780 numbers of the checker table as the program holds them: first the
 // rows of slot 1 checkers 1..15, slot 2, ..., slot 26, then the columns in
@@ -52,8 +49,8 @@ void setDistinctComputerCheckers(bool on);
 bool distinctComputerCheckers();
 
 // Drawing steps; each keeps the cursor where it was.
-void drawChecker(CellScreen& s, int slot, int n, bool human);
-void blankChecker(CellScreen& s, int slot, int n);
+void drawChecker(CellScreen& s, Point slot, int n, bool human);
+void blankChecker(CellScreen& s, Point slot, int n);
 void showOffCount(CellScreen& s, bool human, int count);
 void showPipCounts(CellScreen& s, const GameState& g);
 void clearDiceRow(CellScreen& s, int row);

@@ -1,7 +1,7 @@
 #include "game/end_of_game.h"
 
 #include "game/display.h"
-#include "game/record_file.h"
+#include "game/record_save.h"
 
 namespace vemo {
 
@@ -31,12 +31,6 @@ ResultShow humanShow(Result r) {
     case Result::Gammon: break;
     }
     return {"Gammon    ", 2, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
-}
-
-bool onPoints(const GameState& g, int from, int to, bool human) {
-    for (int p = from; p <= to; ++p)
-        if (human ? g.board[p] > 0 : g.board[p] < 0) return true;
-    return false;
 }
 
 // The places of one side: where the result word goes, the cube field and the
@@ -100,18 +94,6 @@ void saveRecord(GameIo& io, GameState& g) {
 }
 
 }  // namespace
-
-Result computerWinResult(const GameState& g, bool refused) {
-    if (refused || g.humanOff > 0) return Result::Single;
-    if (g.humanBar > 0 || onPoints(g, 1, 6, true)) return Result::Backgammon;
-    return Result::Gammon;
-}
-
-Result humanWinResult(const GameState& g, bool refused) {
-    if (refused || g.computerOff > 0) return Result::Single;
-    if (g.computerBar > 0 || onPoints(g, 19, 24, false)) return Result::Backgammon;
-    return Result::Gammon;
-}
 
 void showComputerWin(GameIo& io, GameState& g, bool refused) {
     showWin(io, g, kComputerSide, computerShow(computerWinResult(g, refused)), g.computerScore);

@@ -2,17 +2,11 @@
 // running score, the tune, the save prompt and the new-game prompt.
 #pragma once
 
+#include "game/board.h"
 #include "game/game_state.h"
 #include "game/io.h"
 
 namespace vemo {
-
-enum class Result { Single, Gammon, Backgammon };
-
-// What the win is worth, from the loser's checkers; a refused double is
-// always a single game.
-Result computerWinResult(const GameState& g, bool refused);
-Result humanWinResult(const GameState& g, bool refused);
 
 // Shows the result word and its tune, multiplies the cube value by the
 // result's factor and adds it to the winner's score, with the clicks and

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ai/driver.h"
 #include "game/move_text.h"
-#include "game/record.h"
+#include "game/record_lines.h"
 
 namespace vemo {
 

@@ -10,12 +10,13 @@
 #include <ostream>
 #include <string>
 
-#include "ai/driver.h"
 #include "game/cube.h"
 #include "game/game_events.h"
 #include "game/game_state.h"
 
 namespace vemo {
+
+class DriverTrace;
 
 // The position as text: both sides' checkers point by point (in the board's
 // numbering), bar, borne off, pips, the cube.

@@ -4,6 +4,8 @@
 // checkers, the human's on 14..24 in front of the computer's.
 #include "game/features.h"
 
+#include "game/board.h"
+
 namespace vemo {
 
 namespace {
@@ -121,9 +123,7 @@ void computeComputerPrimes(GameState& g) {
     const Run best = longestRun(b, 1, 11, computerMade);
     if (best.length > 0) g.computerPrimeStart = best.end - best.length + 1;
 
-    bool traps = g.humanBar > 0;
-    for (int p = 1; p < g.computerPrimeStart && p <= 24 && !traps; ++p)
-        if (b[p] > 0) traps = true;
+    const bool traps = g.humanBar > 0 || anyPoint(b, 1, g.computerPrimeStart - 1, humanChecker);
 
     if (traps) {
         const int length = best.length;
@@ -154,9 +154,7 @@ void computeHumanPrimes(GameState& g) {
     const Run best = longestRun(b, 24, 14, humanMade);
     if (best.length > 0) g.humanPrimeTop = best.end + best.length - 1;
 
-    bool traps = g.computerBar > 0;
-    for (int p = g.humanPrimeTop + 1; p <= 24 && !traps; ++p)
-        if (p >= 1 && b[p] < 0) traps = true;
+    const bool traps = g.computerBar > 0 || anyPoint(b, g.humanPrimeTop + 1, 24, computerChecker);
     if (!traps) {
         if (best.length >= 6) g.humanIdlePrime = 1;
         return;

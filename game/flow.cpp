@@ -5,46 +5,30 @@
 #include <stdexcept>
 
 #include "ai/book.h"
-#include "ai/computer_turn.h"
+#include "ai/choose_computer_move.h"
+#include "game/apply_computer_move.h"
 #include "game/board.h"
-#include "game/computer_move.h"
 #include "game/cube.h"
 #include "game/cube_prompts.h"
 #include "game/dice.h"
 #include "game/display.h"
 #include "game/end_of_game.h"
+#include "game/human_move.h"
 #include "game/move_entry.h"
+#include "game/move_text.h"
 #include "game/title.h"
 
 namespace vemo {
 
 namespace {
 
-// Every point of the entry zone holds two or more of the opponent's checkers.
-bool humanClosedOut(const GameState& g) {
-    if (g.humanBar == 0) return false;
-    for (int p = 1; p <= 6; ++p)
-        if (g.board[p] > -2) return false;
-    return true;
-}
-
-bool computerClosedOut(const GameState& g) {
-    if (g.computerBar == 0) return false;
-    for (int p = 19; p <= 24; ++p)
-        if (g.board[p] < 2) return false;
-    return true;
-}
+// The dice row of a side's die: the computer's on rows 2 and 3, the human's on 23 and 24.
+int diceRow(bool human, UsedDie die) { return (human ? 23 : 2) + (die == UsedDie::Second ? 1 : 0); }
 
 // "2418" -> 24, 18; anything else is a fault of the move selection.
-std::pair<int, int> parseComputerMove(const std::string& move) {
-    auto digit = [&](std::size_t i) {
-        if (move.size() != 4 || move[i] < '0' || move[i] > '9') throw std::logic_error("bad computer move '" + move + "'");
-        return move[i] - '0';
-    };
-    int from = digit(0) * 10 + digit(1), to = digit(2) * 10 + digit(3);
-    bool fromOk = from >= 1 && from <= 25, toOk = (to >= 1 && to <= 24) || to == 30;
-    if (!fromOk || !toOk) throw std::logic_error("bad computer move '" + move + "'");
-    return {from, to};
+std::pair<Point, Point> parseComputerMove(const std::string& move) {
+    if (!isComputerMoveText(move)) throw std::logic_error("bad computer move '" + move + "'");
+    return {candidateFromPoint(move), candidateToPoint(move)};
 }
 
 }  // namespace
@@ -187,7 +171,7 @@ FlowState GameFlow::humanMoveEnd() {
     if (g_.humanOff == 15) waitForKey(io_, g_);
     clearPromptLine(s, 23);
     clearPromptLine(s, 24);
-    if (int row = humanDiceBookkeeping(g_)) clearDiceRow(s, row);
+    if (UsedDie used = humanDiceBookkeeping(g_); used != UsedDie::None) clearDiceRow(s, diceRow(true, used));
     if (g_.humanOff == 15) g_.moveNumber = g_.movesInTurn;
     g_.moveNumber += 1;
     computePipCounts(g_);
@@ -254,7 +238,7 @@ FlowState GameFlow::computerPartialMove() {
     // Plain names, not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
     const std::pair<int, int> fromTo = parseComputerMove(*move);
     const int from = fromTo.first, to = fromTo.second;
-    const int fromCountBefore = from == 25 ? g_.computerBar : -g_.board[from];
+    const int fromCountBefore = from == kComputerBar ? g_.computerBar : -g_.board[from];
     AppliedComputerMove applied = applyComputerMove(g_, *move);
     tell([&](GameEvents& l) { l.moved(false, from, to, applied.hit); });
     writeAt(s, 2, 12, colour::kLightRed, "von : ");
@@ -269,18 +253,18 @@ FlowState GameFlow::computerPartialMove() {
     return FlowState::ComputerMoveEnd;
 }
 
-void GameFlow::drawComputerMove(int from, int to, int fromCountBefore, bool hit) {
+void GameFlow::drawComputerMove(Point from, Point to, int fromCountBefore, bool hit) {
     CellScreen& s = io_.screen();
     if (hit) {
-        drawChecker(s, kHumanBarSlot, g_.humanBar, true);
+        drawChecker(s, kHumanBar, g_.humanBar, true);
         blankChecker(s, to, 1);
         io_.sound.play(kHitClick);
     }
-    if (to == 30)
+    if (to == kOff)
         showOffCount(s, false, g_.computerOff);
     else
         drawChecker(s, to, -g_.board[to], false);
-    blankChecker(s, from == 25 ? kComputerBarSlot : from, fromCountBefore);
+    blankChecker(s, from, fromCountBefore);
 }
 
 FlowState GameFlow::computerMoveEnd() {
@@ -288,7 +272,7 @@ FlowState GameFlow::computerMoveEnd() {
     clearPromptLine(s, 2);
     clearPromptLine(s, 3);
     ComputerMoveEnd end = finishComputerPartialMove(g_);
-    if (end.clearedDiceRow != 0) clearDiceRow(s, end.clearedDiceRow);
+    if (end.usedDie != UsedDie::None) clearDiceRow(s, diceRow(false, end.usedDie));
     showPipCounts(s, g_);
     if (io_.afterPartialMove) io_.afterPartialMove(g_);
     if (end.turnGoesOn) return FlowState::ComputerPartialMove;

@@ -69,7 +69,7 @@ private:
     FlowState computerMoveEnd();
     FlowState gameWon();
     FlowState exitScreen();
-    void drawComputerMove(int from, int to, int fromCountBefore, bool hit);
+    void drawComputerMove(Point from, Point to, int fromCountBefore, bool hit);
     void drawPreparedPosition();
 
     bool tracesWanted() const {

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "ai/driver.h"
 #include "game/game_state.h"
 #include "game/wait_for.h"
 
 namespace vemo {
 
 class CubeTrace;
+class DriverTrace;
 
 enum class CubeDecision { Doubles, Takes, Refuses };
 
@@ -30,7 +30,7 @@ public:
     virtual void closedOut(bool /*human*/) {}
     // A partial move: from 1..24, 25 the computer's bar, 26 the human's bar;
     // to 1..24, 30 bearing off.
-    virtual void moved(bool /*human*/, int /*from*/, int /*to*/, bool /*hit*/) {}
+    virtual void moved(bool /*human*/, Point /*from*/, Point /*to*/, bool /*hit*/) {}
     virtual void doubled(bool /*human*/, std::int64_t /*newValue*/) {}
     virtual void answered(bool /*human*/, bool /*take*/) {}
     virtual void won(bool /*human*/, std::int64_t /*points*/) {}

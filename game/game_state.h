@@ -19,6 +19,11 @@ namespace vemo {
 
 using Point = int;             // 1..24 on the board, 25/26 bars, 30 bearing off
 using Board = std::array<int, 25>;
+
+// The point codes beside the board's 1..24.
+inline constexpr Point kComputerBar = 25;
+inline constexpr Point kHumanBar = 26;
+inline constexpr Point kOff = 30;  // bearing off
 using CandidateMove = std::string;  // "2418w1": from, to, die tag
 
 inline constexpr int kRecordLines = 504;

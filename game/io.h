@@ -8,8 +8,8 @@
 #include "game/game_state.h"
 #include "game/wait_for.h"
 #include "platform/console.h"
+#include "platform/file_store.h"
 #include "platform/random.h"
-#include "platform/record_files.h"
 
 namespace vemo {
 

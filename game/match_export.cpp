@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/record_file.h"
+#include "game/record_save.h"
 
 namespace vemo {
 
 namespace {
 
-constexpr int kComputerBar = 25, kHumanBar = 26, kOff = 30;
-
 // Each side counts the points from its own side: the computer's numbers are
 // the board's, the human's run the other way; 25 is the bar, 0 off.
-int ownPoint(bool human, int code) {
+int ownPoint(bool human, Point code) {
     if (code == kComputerBar || code == kHumanBar) return 25;
     if (code == kOff) return 0;
     return human ? 25 - code : code;
@@ -128,7 +126,7 @@ void MatchLog::roll(bool human, int d1, int d2) {
 
 void MatchLog::closedOut(bool human) { roll(human, 0, 0); }
 
-void MatchLog::move(bool human, int from, int to, bool hit) {
+void MatchLog::move(bool human, Point from, Point to, bool hit) {
     for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
         if (it->human != human) continue;
         if (it->kind == Action::Kind::Roll) it->moves.push_back({from, to, hit});

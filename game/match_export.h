@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/game_events.h"
-#include "game/record_file.h"
-#include "platform/record_files.h"
+#include "game/record_save.h"
+#include "platform/file_store.h"
 
 namespace vemo {
 
@@ -22,7 +22,7 @@ struct MatchLog {
     // A partial move in the game's own codes: from 1..24, 25 the computer's
     // bar, 26 the human's bar; to 1..24, 30 bearing off.
     struct Move {
-        int from = 0, to = 0;
+        Point from = 0, to = 0;
         bool hit = false;
     };
 
@@ -48,7 +48,7 @@ struct MatchLog {
     void roll(bool human, int die1, int die2);
     void closedOut(bool human);
     // Belongs to the side's last roll; a move without one is dropped.
-    void move(bool human, int from, int to, bool hit);
+    void move(bool human, Point from, Point to, bool hit);
     void offerDouble(bool human, std::int64_t newValue);
     void answerDouble(bool human, bool take);
     void win(bool human, std::int64_t pointsWon);
@@ -77,7 +77,7 @@ public:
     void gameStarted(const GameState& g) override;
     void rolled(bool human, int die1, int die2) override { log_.roll(human, die1, die2); }
     void closedOut(bool human) override { log_.closedOut(human); }
-    void moved(bool human, int from, int to, bool hit) override { log_.move(human, from, to, hit); }
+    void moved(bool human, Point from, Point to, bool hit) override { log_.move(human, from, to, hit); }
     void doubled(bool human, std::int64_t newValue) override { log_.offerDouble(human, newValue); }
     void answered(bool human, bool take) override { log_.answerDouble(human, take); }
     void won(bool human, std::int64_t points) override { log_.win(human, points); }

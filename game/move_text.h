@@ -2,16 +2,30 @@
 // ("2418w1"): the from-point (25 = the bar) and the to-point (30 = bearing off).
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "game/game_state.h"
 
 namespace vemo {
 
 // 0 for a text too short to hold the field.
-inline int candidateFromPoint(std::string_view text) {
+inline Point candidateFromPoint(std::string_view text) {
     return text.size() >= 2 ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
 }
-inline int candidateToPoint(std::string_view text) {
+inline Point candidateToPoint(std::string_view text) {
     return text.size() >= 4 ? (text[2] - '0') * 10 + (text[3] - '0') : 0;
+}
+
+
+// A computer move text: four digits, a from-point 1..24 or the bar (25) and a
+// to-point 1..24 or bearing off (30).
+inline bool isComputerMoveText(const std::string& text) {
+    if (text.size() != 4) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const Point from = candidateFromPoint(text), to = candidateToPoint(text);
+    return from >= 1 && from <= kComputerBar && ((to >= 1 && to <= 24) || to == kOff);
 }
 
 }  // namespace vemo

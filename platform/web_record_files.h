@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 
 namespace vemo {
 

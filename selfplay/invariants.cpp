@@ -120,8 +120,8 @@ std::vector<std::string> checkScreen(const CellScreen& s, const GameState& g) {
         }
     };
     for (int p = 1; p <= 24; ++p) slot(p, std::abs(g.board[p]), g.board[p] > 0);
-    slot(kComputerBarSlot, g.computerBar, false);
-    slot(kHumanBarSlot, g.humanBar, true);
+    slot(kComputerBar, g.computerBar, false);
+    slot(kHumanBar, g.humanBar, true);
 
     auto field = [&](int row, int endCol, const std::string& wanted, const char* what) {
         const std::string shown = s.text(row, endCol - static_cast<int>(wanted.size()) + 1, endCol);

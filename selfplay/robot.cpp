@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/move_entry.h"
+#include "game/human_move.h"
 
 namespace vemo::selfplay {
 

@@ -10,7 +10,7 @@
 #include "game/flow.h"
 #include "platform/memory_screen.h"
 #include "platform/random.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 #include "selfplay/robot.h"
 
 namespace vemo::selfplay {

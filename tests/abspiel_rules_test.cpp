@@ -8,68 +8,21 @@
 
 #include "eval/modules.h"
 #include "game/board.h"
+#include "rule_module_harness.h"
 
 namespace vemo {
 namespace {
 
-// Collects the numbered rules and, separately, the analysis steps (A4, A5, A7)
-// that changed the score.
-struct Collect final : RuleTrace {
-    std::vector<int> rules;
-    std::vector<std::string> steps;
-    void fired(int rule) override { rules.push_back(rule); }
-    void fired(std::string_view label) override { steps.emplace_back(label); }
-};
+using namespace ruletest;
 
-using Rules = std::vector<int>;
-using Steps = std::vector<std::string>;
-
-struct Outcome {
-    int score;
-    Rules rules;
-    Steps steps;
-};
-
-// An empty board with every counter at zero; each test sets what it reads.
-GameState quiet() {
-    GameState g;
-    g.board.fill(0);
-    g.humanBackCount = 0;
-    g.humanOccupied1to6 = g.humanOccupied7to12 = g.humanOccupied13to18 = 0;
-    g.computerAnchors = g.humanAnchors = 0;
-    g.humanHomePoints = g.computerHomePoints = 0;
-    g.computerOutside = g.computerFarBack = 0;
-    g.homeCount = 0;
-    g.computerPips = g.humanPips = 0;
-    g.candidateIndex = 1;
-    return g;
-}
-
+// The analysis steps (A4, A5, A7) that changed the score come as steps.
 GameState position(std::initializer_list<std::pair<int, int>> points) {
-    GameState g = quiet();
-    for (auto [p, n] : points) g.board[p] = n;
-    computeRearmost(g);
+    GameState g = quietGame();
+    place(g, points);
     return g;
 }
 
-void candidate(GameState& g, int f, int t, int d1, int d2, int m = 1) {
-    g.fromPoint = f;
-    g.toPoint = t;
-    g.die1 = d1;
-    g.die2 = d2;
-    g.moveNumber = m;
-    g.movesInTurn = d1 == d2 ? 4 : 2;
-}
-
-Outcome run(GameState& g) {
-    Collect trace;
-    EvaluationContext ctx{g, &trace};
-    g.scores[g.candidateIndex] = 0;
-    const Board before = g.board;
-    evaluateAbspiel(ctx);
-    EXPECT_EQ(g.board, before) << "the board must be as before";
-    return {g.scores[g.candidateIndex], trace.rules, trace.steps};
-}
+Outcome run(GameState& g) { return runModule(g, evaluateAbspiel); }
 
 // --- the rearmost-checker analysis -------------------------------------------------
 
@@ -203,12 +156,6 @@ TEST(AbspielAnalysis, PointScanAndClearing) {
 }
 
 // --- rules 1 to 80 --------------------------------------------------------------------
-
-bool fires(const Outcome& out, int rule) {
-    for (int r : out.rules)
-        if (r == rule) return true;
-    return false;
-}
 
 TEST(AbspielRules, OtherDieRowsUseTheDieNotPlayedAndNeverADouble) {
     // Rule 40: slot a home point that the other die can cover from above 6,

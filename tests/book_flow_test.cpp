@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/record.h"
+#include "game/record_lines.h"
 #include "game_harness.h"
 
 namespace vemo {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/driver.h"
 #include "cube_position.h"
 #include "game/board.h"
 #include "game/explain.h"

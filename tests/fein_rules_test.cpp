@@ -9,16 +9,13 @@
 
 #include "eval/modules.h"
 #include "game/board.h"
+#include "rule_module_harness.h"
 
 namespace vemo {
 namespace {
 
-class Collect final : public RuleTrace {
-public:
-    std::vector<int> rules;
-    void fired(int rule) override { rules.push_back(rule); }
-    void fired(std::string_view) override {}
-};
+using ruletest::CollectRules;
+using ruletest::Rules;
 
 struct Result {
     int score = 0;
@@ -66,14 +63,12 @@ struct Position {
     Result run(int startScore = 0) {
         computeRearmost(g);
         g.scores[g.candidateIndex] = startScore;
-        Collect trace;
+        CollectRules trace;
         EvaluationContext ctx{g, &trace};
         evaluateFein(ctx);
         return {g.scores[g.candidateIndex], trace.rules};
     }
 };
-
-using Rules = std::vector<int>;
 
 // --- rule 33 overwrites what came before -----------------------------------------
 
@@ -531,7 +526,7 @@ TEST(FeinIsolation, ChangesOnlyItsScoreCellAndThePointCount) {
     for (int i = 0; i <= kMaxCandidates; ++i) pos.g.scores[i] = 100 + i;
     pos.g.humanOccupied13to18 = 4;
     const GameState before = pos.g;
-    Collect trace;
+    CollectRules trace;
     EvaluationContext ctx{pos.g, &trace};
     evaluateFein(ctx);
     for (int i = 0; i <= kMaxCandidates; ++i) {

@@ -7,68 +7,18 @@
 
 #include "eval/modules.h"
 #include "game/board.h"
+#include "rule_module_harness.h"
 
 namespace vemo {
 namespace {
 
-struct Collect final : RuleTrace {
-    std::vector<int> rules;
-    void fired(int rule) override { rules.push_back(rule); }
-    void fired(std::string_view) override {}
-};
-
-struct Outcome {
-    int score;
-    std::vector<int> rules;
-};
+using namespace ruletest;
 
 // A quiet position: empty board, no counters set, pips far from every threshold
 // that rules test by default. Each test sets what its rows read.
-GameState quiet() {
-    GameState g;
-    g.board.fill(0);
-    g.humanBackCount = 0;
-    g.humanOccupied1to6 = g.humanOccupied7to12 = g.humanOccupied13to18 = 0;
-    g.computerAnchors = g.humanAnchors = 0;
-    g.humanHomePoints = g.computerHomePoints = 0;
-    g.computerOutside = g.computerFarBack = 0;
-    g.homeCount = 0;
-    g.computerPips = g.humanPips = 0;
-    g.candidateIndex = 1;
-    g.moveNumber = 1;
-    g.movesInTurn = 2;
-    return g;
-}
+GameState quiet() { return quietGame(); }
 
-void place(GameState& g, std::initializer_list<std::pair<int, int>> points) {
-    for (auto [p, n] : points) g.board[p] = n;
-    computeRearmost(g);
-}
-
-void candidate(GameState& g, int f, int t, int d1, int d2, int m = 1) {
-    g.fromPoint = f;
-    g.toPoint = t;
-    g.die1 = d1;
-    g.die2 = d2;
-    g.moveNumber = m;
-    g.movesInTurn = d1 == d2 ? 4 : 2;
-}
-
-Outcome run(GameState& g) {
-    Collect trace;
-    EvaluationContext ctx{g, &trace};
-    g.scores[g.candidateIndex] = 0;
-    evaluateFeld(ctx);
-    return {g.scores[g.candidateIndex], trace.rules};
-}
-
-using Rules = std::vector<int>;
-
-bool fires(const Outcome& out, int rule) {
-    for (int r : out.rules)
-        if (r == rule) return true;
-    return false;
-}
+Outcome run(GameState& g) { return runModule(g, evaluateFeld); }
 
 // --- the gate of rules 1 to 3 and the shooter counts ---------------------------
 
@@ -333,7 +283,7 @@ TEST(FeldRows, NineNineNineRulesAddWhateverCameBefore) {
     place(g, {{7, -2}, {6, -3}, {1, 1}, {20, 2}});
     candidate(g, 7, 1, 6, 2);
     g.candidates[1] = "1311w1";
-    Collect trace;
+    CollectRules trace;
     EvaluationContext ctx{g, &trace};
     g.scores[1] = -40;
     evaluateFeld(ctx);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/board.h"
 #include "game/dice.h"
 #include "game_harness.h"
 

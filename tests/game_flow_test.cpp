@@ -6,8 +6,9 @@
 #include <regex>
 
 #include "game/display.h"
+#include "game/human_move.h"
 #include "game/move_entry.h"
-#include "game/record_file.h"
+#include "game/record_save.h"
 #include "game_harness.h"
 
 namespace vemo {
@@ -119,7 +120,7 @@ TEST(ComputerMove, AForcedEntryThatHitsIsShownRecordedAndClicked) {
     EXPECT_EQ(h.fg(2, 18), 15);
     EXPECT_EQ(h.g.humanBar, 1);
     EXPECT_EQ(h.g.board[20], -1);
-    CheckerCell bar = checkerCell(kHumanBarSlot, 1), point = checkerCell(20, 1), origin = checkerCell(kComputerBarSlot, 1);
+    CheckerCell bar = checkerCell(kHumanBar, 1), point = checkerCell(20, 1), origin = checkerCell(kComputerBar, 1);
     EXPECT_EQ(h.screen().cell(bar.row, bar.col).ch, U'O');
     EXPECT_EQ(h.fg(bar.row, bar.col), 10);
     EXPECT_EQ(h.fg(point.row, point.col), 12);

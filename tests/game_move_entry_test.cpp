@@ -2,6 +2,7 @@
 
 #include "game/board.h"
 #include "game/display.h"
+#include "game/human_move.h"
 #include "game/move_entry.h"
 #include "game_harness.h"
 
@@ -37,42 +38,45 @@ const Position kHome{{{20, 3}, {22, 2}, {24, 1}}, 0, 6, 2};
 // 6-6 with every landing blocked
 const Position kBlocked{{{1, 2}, {7, -2}, {13, -2}, {19, 3}}, 0, 6, 6};
 
+using enum EntryFault;
+
 struct FromCase {
     const char* name;
     Position position;
     const char* entry;
-    bool accepted;
+    EntryFault fault;  // None: taken
 };
 
 TEST(FromField, AcceptsOnlyWhatThePositionAndTheDiceAllow) {
     const FromCase cases[] = {
-        {"a point with moves", kStart, "1", true},
-        {"a point of the computer", kStart, "6", false},
-        {"an empty point", kStart, "2", false},
-        {"leading zero", kStart, "01", false},
-        {"upper case keyword", kStart, "END", false},
-        {"end is always taken", kStart, "end", true},
-        {"text", kStart, "x", false},
-        {"point 25", kStart, "25", false},
-        {"empty", kStart, "", false},
-        {"pass while moves exist", kStart, "0", false},
-        {"bar without a checker there", kStart, "bar", false},
-        {"bar with an open entry", kOnBar, "bar", true},
-        {"a point while on the bar", kOnBar, "1", false},
-        {"pass while an entry is open", kOnBar, "0", false},
-        {"pass against blocked entries", kBarClosed, "0", true},
-        {"bar against blocked entries", kBarClosed, "bar", false},
-        {"pass when every landing is blocked", kBlocked, "0", true},
-        {"a point whose landings are blocked", kBlocked, "1", false},
-        {"home: exact bear-off with the 6", {{{19, 1}, {24, 1}}, 0, 6, 1}, "19", true},
-        {"home: rearmost point with a larger die", kHome, "20", true},
-        {"home: a higher point with checkers below", {{{20, 1}, {23, 1}}, 0, 6, 5}, "23", false},
-        {"home: pass with an exact bear-off", kHome, "0", false},
-        {"not all home: no bearing off", {{{18, 1}, {24, 1}}, 0, 6, 5}, "24", false},
+        {"a point with moves", kStart, "1", None},
+        {"a point of the computer", kStart, "6", NoChecker},
+        {"an empty point", kStart, "2", NoChecker},
+        {"leading zero", kStart, "01", NotAPoint},
+        {"upper case keyword", kStart, "END", NotAPoint},
+        {"end is always taken", kStart, "end", None},
+        {"text", kStart, "x", NotAPoint},
+        {"point 25", kStart, "25", NotAPoint},
+        {"empty", kStart, "", NotAPoint},
+        {"pass while moves exist", kStart, "0", MovePossible},
+        {"bar without a checker there", kStart, "bar", NoChecker},
+        {"bar with an open entry", kOnBar, "bar", None},
+        {"a point while on the bar", kOnBar, "1", BarFirst},
+        {"pass while an entry is open", kOnBar, "0", MovePossible},
+        {"pass against blocked entries", kBarClosed, "0", None},
+        {"bar against blocked entries", kBarClosed, "bar", PointBlocked},
+        {"pass when every landing is blocked", kBlocked, "0", None},
+        {"a point whose landings are blocked", kBlocked, "1", PointBlocked},
+        {"home: exact bear-off with the 6", {{{19, 1}, {24, 1}}, 0, 6, 1}, "19", None},
+        {"home: rearmost point with a larger die", kHome, "20", None},
+        {"home: a higher point with checkers below", {{{20, 1}, {23, 1}}, 0, 6, 5}, "23", NoDieFits},
+        {"home: pass with an exact bear-off", kHome, "0", MovePossible},
+        {"not all home: no bearing off", {{{18, 1}, {24, 1}}, 0, 6, 5}, "24", NoDieFits},
     };
     for (const auto& c : cases) {
         GameState g = make(c.position);
-        EXPECT_EQ(fromFieldAccepted(g, c.entry), c.accepted) << c.name << ": '" << c.entry << "'";
+        EXPECT_EQ(fromFieldFault(g, c.entry), c.fault) << c.name << ": '" << c.entry << "'";
+        EXPECT_EQ(fromFieldAccepted(g, c.entry), c.fault == None) << c.name << ": '" << c.entry << "'";
     }
 }
 
@@ -81,54 +85,56 @@ struct ToCase {
     Position position;
     int from;
     const char* entry;
-    bool accepted;
+    EntryFault fault;  // None: taken
 };
 
 TEST(ToField, AcceptsADieOrABearOffThatIsAllowed) {
     const ToCase cases[] = {
-        {"with the first die", kStart, 1, "7", true},
-        {"with the second die", kStart, 1, "4", true},
-        {"the sum of both dice", kStart, 1, "10", false},
-        {"onto an empty point", kStart, 12, "18", true},
-        {"onto two computer checkers", kBlocked, 1, "7", false},
-        {"backwards", kStart, 12, "9", false},
-        {"the same point (cancel)", kStart, 12, "12", true},
-        {"leading zero", kStart, 1, "07", false},
-        {"bar entry on the open point", kOnBar, 0, "2", true},
-        {"bar entry on the blocked point", kOnBar, 0, "4", false},
-        {"from 24 only ab", {{{24, 1}, {23, 1}}, 0, 1, 1}, 24, "ab", true},
-        {"from 24 no point", {{{24, 1}, {20, 1}}, 0, 1, 1}, 24, "24", true},  // same point
-        {"bear off from an outer point", kStart, 12, "ab", false},
-        {"bear off from the bar", kOnBar, 0, "ab", false},
-        {"exact bear-off", kHome, 22, "ab", false},             // 22 needs a 3; a checker on 20 is behind
-        {"exact bear-off with the 2", {{{23, 2}}, 0, 6, 2}, 23, "ab", true},
-        {"larger dice than needed, nothing behind", kHome, 20, "ab", true},
-        {"both dice too small", {{{19, 2}}, 0, 2, 3}, 19, "ab", false},
-        {"one die larger, checkers behind", {{{20, 1}, {21, 1}}, 0, 6, 1}, 21, "ab", false},
-        {"one die larger, nothing behind", {{{21, 2}}, 0, 6, 1}, 21, "ab", true},
-        {"bear off with one checker left outside", {{{18, 1}, {21, 2}}, 0, 6, 4}, 21, "ab", false},
+        {"with the first die", kStart, 1, "7", None},
+        {"with the second die", kStart, 1, "4", None},
+        {"the sum of both dice", kStart, 1, "10", NoDieFits},
+        {"onto an empty point", kStart, 12, "18", None},
+        {"onto two computer checkers", kBlocked, 1, "7", PointBlocked},
+        {"backwards", kStart, 12, "9", NoDieFits},
+        {"the same point (cancel)", kStart, 12, "12", None},
+        {"leading zero", kStart, 1, "07", NotAPoint},
+        {"bar entry on the open point", kOnBar, 0, "2", None},
+        {"bar entry on the blocked point", kOnBar, 0, "4", PointBlocked},
+        {"from 24 only ab", {{{24, 1}, {23, 1}}, 0, 1, 1}, 24, "ab", None},
+        {"from 24 no point", {{{24, 1}, {20, 1}}, 0, 1, 1}, 24, "24", None},  // same point
+        {"bear off from an outer point", kStart, 12, "ab", NoDieFits},
+        {"bear off from the bar", kOnBar, 0, "ab", NoDieFits},
+        {"exact bear-off", kHome, 22, "ab", NoDieFits},             // 22 needs a 3; a checker on 20 is behind
+        {"exact bear-off with the 2", {{{23, 2}}, 0, 6, 2}, 23, "ab", None},
+        {"larger dice than needed, nothing behind", kHome, 20, "ab", None},
+        {"both dice too small", {{{19, 2}}, 0, 2, 3}, 19, "ab", NoDieFits},
+        {"one die larger, checkers behind", {{{20, 1}, {21, 1}}, 0, 6, 1}, 21, "ab", NoDieFits},
+        {"one die larger, nothing behind", {{{21, 2}}, 0, 6, 1}, 21, "ab", None},
+        {"bear off with one checker left outside", {{{18, 1}, {21, 2}}, 0, 6, 4}, 21, "ab", NoDieFits},
     };
     for (const auto& c : cases) {
         GameState g = make(c.position);
-        EXPECT_EQ(toFieldAccepted(g, c.entry, c.from), c.accepted) << c.name << ": " << c.from << " -> '" << c.entry << "'";
+        EXPECT_EQ(toFieldFault(g, c.entry, c.from), c.fault) << c.name << ": " << c.from << " -> '" << c.entry << "'";
+        EXPECT_EQ(toFieldAccepted(g, c.entry, c.from), c.fault == None) << c.name << ": " << c.from << " -> '" << c.entry << "'";
     }
 }
 
 TEST(DiceBookkeeping, TheUsedDieGivesWayToTheOther) {
     struct Case {
         int movesInTurn, moveNumber, from, to, d1, d2;
-        int clearedRow, left1, left2, moveToAfter;
+        UsedDie used;
+        int left1, left2, moveToAfter;
     } cases[] = {
-        {2, 1, 1, 7, 6, 3, 23, 3, 3, 7},     // the first die
-        {2, 1, 1, 4, 6, 3, 24, 6, 6, 4},     // the second die
-        {2, 1, 26, 3, 3, 5, 23, 5, 5, 3},    // from the bar (counted as 0)
-        {2, 1, 22, 30, 3, 5, 23, 5, 5, 25},  // bear-off needing 3 with the first die
-        {2, 1, 22, 30, 6, 3, 24, 6, 6, 25},  // 3 is the second die
-        {2, 1, 22, 30, 6, 5, 23, 5, 5, 25},  // neither fits: the larger die (first)
-        {2, 1, 22, 30, 4, 6, 24, 4, 4, 25},  // neither fits: the larger die (second)
-        {2, 2, 1, 7, 6, 3, 0, 6, 3, 7},      // second partial move: nothing changes
-        {4, 3, 1, 4, 3, 3, 24, 3, 3, 4},     // third of a double
-        {4, 2, 1, 4, 3, 3, 0, 3, 3, 4},
+        {2, 1, 1, 7, 6, 3, UsedDie::First, 3, 3, 7},     // the first die
+        {2, 1, 1, 4, 6, 3, UsedDie::Second, 6, 6, 4},     // the second die
+        {2, 1, 26, 3, 3, 5, UsedDie::First, 5, 5, 3},    // from the bar (counted as 0)
+        {2, 1, 22, 30, 3, 5, UsedDie::First, 5, 5, 25},  // bear-off needing 3 with the first die
+        {2, 1, 22, 30, 6, 3, UsedDie::Second, 6, 6, 25},  // 3 is the second die
+        {2, 1, 22, 30, 6, 5, UsedDie::First, 5, 5, 25},  // neither fits: the larger die (first)
+        {2, 1, 22, 30, 4, 6, UsedDie::Second, 4, 4, 25},  // neither fits: the larger die (second)
+        {2, 2, 1, 7, 6, 3, UsedDie::None, 6, 3, 7},      // second partial move: nothing changes
+        {4, 3, 1, 4, 3, 3, UsedDie::Second, 3, 3, 4},     // third of a double
+        {4, 2, 1, 4, 3, 3, UsedDie::None, 3, 3, 4},
     };
     for (const auto& c : cases) {
         GameState g;
@@ -138,7 +144,7 @@ TEST(DiceBookkeeping, TheUsedDieGivesWayToTheOther) {
         g.moveTo = c.to;
         g.humanDie1 = c.d1;
         g.humanDie2 = c.d2;
-        EXPECT_EQ(humanDiceBookkeeping(g), c.clearedRow) << c.from << "->" << c.to;
+        EXPECT_EQ(humanDiceBookkeeping(g), c.used) << c.from << "->" << c.to;
         EXPECT_EQ(g.humanDie1, c.left1) << c.from << "->" << c.to;
         EXPECT_EQ(g.humanDie2, c.left2) << c.from << "->" << c.to;
         EXPECT_EQ(g.moveTo, c.moveToAfter);

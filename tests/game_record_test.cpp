@@ -2,8 +2,8 @@
 // never overwriting one, and what the player sees when a save fails.
 #include <gtest/gtest.h>
 
-#include "game/record.h"
-#include "game/record_file.h"
+#include "game/record_lines.h"
+#include "game/record_save.h"
 #include "game_harness.h"
 
 namespace vemo {

@@ -64,7 +64,7 @@ TEST_F(Glyphs, AHumanHitSendsAnXToTheComputersBar) {
     h.keys({" "}).lines({"4", "3", "1", "5"});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the second partial move
     ASSERT_EQ(h.g.computerBar, 1);
-    const CheckerCell bar = checkerCell(kComputerBarSlot, 1), point = checkerCell(5, 1);
+    const CheckerCell bar = checkerCell(kComputerBar, 1), point = checkerCell(5, 1);
     EXPECT_EQ(h.screen().cell(bar.row, bar.col).ch, U'X');
     EXPECT_EQ(h.fg(bar.row, bar.col), colour::kLightRed);
     EXPECT_EQ(h.screen().cell(point.row, point.col).ch, U'O');  // the human's hitter
@@ -82,7 +82,7 @@ TEST_F(Glyphs, TheComputerEnteringAndHittingIsDrawnAsX) {
         h.g.manualDice = "j";
         h.lines({"5", "3"});
         h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the entry
-        const CheckerCell point = checkerCell(20, 1), humanBar = checkerCell(kHumanBarSlot, 1);
+        const CheckerCell point = checkerCell(20, 1), humanBar = checkerCell(kHumanBar, 1);
         EXPECT_EQ(h.screen().cell(point.row, point.col).ch, distinct ? U'X' : U'O');
         EXPECT_EQ(h.screen().cell(humanBar.row, humanBar.col).ch, U'O');
     }

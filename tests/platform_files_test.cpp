@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 
 namespace vemo {
 namespace {

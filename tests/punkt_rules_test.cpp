@@ -8,33 +8,18 @@
 
 #include "eval/modules.h"
 #include "game/board.h"
+#include "rule_module_harness.h"
 
 namespace vemo {
 namespace {
 
-class CollectRules final : public RuleTrace {
-public:
-    std::vector<int> rules;
-    void fired(int rule) override { rules.push_back(rule); }
-    void fired(std::string_view) override {}
-};
-
-struct Outcome {
-    int change = 0;
-    std::vector<int> rules;
-};
+using namespace ruletest;
 
 // Runs PUNKT on candidate 1 (score starting at 0) and checks that the board is
 // left as it was.
 Outcome runPunkt(GameState& g) {
     g.candidateIndex = 1;
-    g.scores[1] = 0;
-    CollectRules trace;
-    EvaluationContext ctx{g, &trace};
-    const Board before = g.board;
-    evaluatePunkt(ctx);
-    EXPECT_EQ(g.board, before) << "PUNKT must not change the board";
-    return {g.scores[1], trace.rules};
+    return runModule(g, evaluatePunkt);
 }
 
 void setMove(GameState& g, int from, int to, int die1, int die2, int moveNumber, int movesInTurn) {
@@ -49,21 +34,10 @@ void setMove(GameState& g, int from, int to, int die1, int die2, int moveNumber,
 // An empty board, nothing on the bar or off; the caller places checkers and sets
 // the context values the case needs.
 GameState emptyGame() {
-    GameState g;
-    g.board.fill(0);
+    GameState g = quietGame();
     g.computerPips = g.humanPips = 100;
-    g.pipDifference = 0;
-    g.humanOccupied1to6 = g.humanOccupied7to12 = g.humanOccupied13to18 = 0;
-    g.computerAnchors = g.humanAnchors = 0;
-    g.humanHomePoints = g.computerHomePoints = 0;
-    g.computerOutside = g.computerFarBack = 0;
-    g.humanBackCount = 0;
+    g.homeCount = 5;  // as a new game leaves it
     return g;
-}
-
-void place(GameState& g, std::initializer_list<std::pair<int, int>> points) {
-    for (auto [point, count] : points) g.board[point] = count;
-    computeRearmost(g);
 }
 
 // The start position on the first partial move, as a new game leaves the context.
@@ -103,7 +77,7 @@ TEST(PunktStartPosition, FirstPartialMoveOfTheOpeningRolls) {
             const Outcome out = runPunkt(g);
             SCOPED_TRACE(std::to_string(d1) + "-" + std::to_string(d2) + " " +
                          std::to_string(c.from) + "->" + std::to_string(c.to));
-            EXPECT_EQ(out.change, c.change);
+            EXPECT_EQ(out.score, c.change);
             EXPECT_EQ(out.rules, c.rules);
         }
     }
@@ -197,7 +171,7 @@ TEST(PunktBearOff, RulesThatNameBearingOff) {
         GameState g = bearOffGame();
         c.setUp(g);
         const Outcome out = runPunkt(g);
-        EXPECT_EQ(out.change, c.change);
+        EXPECT_EQ(out.score, c.change);
         EXPECT_EQ(out.rules, c.rules);
     }
 }
@@ -229,7 +203,7 @@ TEST(PunktBearOff, RearmostPairCountsOnceForBothDice) {
         setMove(g, 5, 30, c.d1, c.d2, 1, 2);
         SCOPED_TRACE(std::to_string(c.d1) + "-" + std::to_string(c.d2));
         const Outcome out = runPunkt(g);
-        EXPECT_EQ(out.change, c.change);
+        EXPECT_EQ(out.score, c.change);
         EXPECT_EQ(out.rules, c.rules);
     }
 }
@@ -246,13 +220,13 @@ TEST(PunktBearOff, RulesOnTheLandingPointIgnoreBearingOff) {
     setMove(g, 4, 30, 4, 4, 2, 2);
     Outcome out = runPunkt(g);
     EXPECT_EQ(out.rules, std::vector<int>{});
-    EXPECT_EQ(out.change, 0);
+    EXPECT_EQ(out.score, 0);
 
     // The same pair moved inside the board does score them.
     setMove(g, 4, 1, 3, 3, 2, 2);
     out = runPunkt(g);
     EXPECT_EQ(out.rules, (std::vector<int>{18, 41, 259}));
-    EXPECT_EQ(out.change, -20);
+    EXPECT_EQ(out.score, -20);
 }
 
 // --- the other die -------------------------------------------------------------------
@@ -281,7 +255,7 @@ TEST(PunktOtherDie, FollowsTheMoveAndNeedsTwoDifferentDice) {
                      std::to_string(c.m));
         const Outcome out = runPunkt(g);
         EXPECT_EQ(out.rules, c.rules);
-        EXPECT_EQ(out.change, c.rules.empty() ? 0 : 14);
+        EXPECT_EQ(out.score, c.rules.empty() ? 0 : 14);
     }
 }
 
@@ -322,7 +296,7 @@ TEST(PunktRecounts, HomeSinglesAreRecountedBeforeRule10AndKept) {
     setMove(g, 13, 5, 6, 2, 1, 2);
     const Outcome out = runPunkt(g);
     EXPECT_EQ(out.rules, std::vector<int>{10});
-    EXPECT_EQ(out.change, 17);
+    EXPECT_EQ(out.score, 17);
     EXPECT_EQ(g.humanSinglesInHome, 3);
     EXPECT_EQ(g.computerSinglesInHome, 2);
     EXPECT_EQ(g.computerTopHomeSingle, 4);
@@ -347,7 +321,7 @@ TEST(PunktRecounts, HumanOutfieldRecountedBeforeRule142) {
     setMove(g, 13, 11, 2, 1, 2, 2);
     const Outcome out = runPunkt(g);
     EXPECT_EQ(out.rules, std::vector<int>{142});
-    EXPECT_EQ(out.change, 5);
+    EXPECT_EQ(out.score, 5);
     EXPECT_EQ(g.humanOccupied7to12, 0);
 }
 
@@ -362,7 +336,7 @@ TEST(PunktRecounts, AnchorsRecountedBeforeRule230) {
     setMove(g, 23, 20, 3, 1, 1, 2);
     const Outcome out = runPunkt(g);
     EXPECT_EQ(out.rules, std::vector<int>{230});
-    EXPECT_EQ(out.change, -30);
+    EXPECT_EQ(out.score, -30);
     EXPECT_EQ(g.computerAnchors, 2);
     EXPECT_EQ(g.humanAnchors, 2);
 }
@@ -389,7 +363,7 @@ void runPrimeCases(const std::vector<PrimeCase>& cases, int primeStart,
         setMove(g, c.from, c.to, c.d1, c.d2, c.m, c.M);
         const Outcome out = runPunkt(g);
         EXPECT_EQ(out.rules, c.rules);
-        EXPECT_EQ(out.change, c.change);
+        EXPECT_EQ(out.score, c.change);
     }
 }
 
@@ -476,7 +450,7 @@ void runCases(const std::vector<RuleCase>& cases) {
         c.setUp(g);
         const Outcome out = runPunkt(g);
         EXPECT_EQ(out.rules, c.rules);
-        EXPECT_EQ(out.change, c.change);
+        EXPECT_EQ(out.score, c.change);
     }
 }
 

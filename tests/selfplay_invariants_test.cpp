@@ -70,7 +70,7 @@ TEST(SelfPlayInvariants, EachCorruptionIsNamed) {
          [](GameState&, CellScreen& s) { drawChecker(s, 12, 3, false); },
          "slot 12 checker 3"},
         {"a checker drawn on an empty point", [](GameState&, CellScreen& s) { drawChecker(s, 2, 1, true); }, "slot 2 checker 1"},
-        {"a checker left on the bar", [](GameState&, CellScreen& s) { drawChecker(s, kHumanBarSlot, 1, true); }, "slot 26 checker 1"},
+        {"a checker left on the bar", [](GameState&, CellScreen& s) { drawChecker(s, kHumanBar, 1, true); }, "slot 26 checker 1"},
         {"the borne-off count blanked", [](GameState&, CellScreen& s) { blankAt(s, 3, 33, 2); }, "the computer's borne-off count"},
         {"a pip count not shown", [](GameState&, CellScreen& s) { blankAt(s, 24, 28, 4); }, "the human's pip count"},
     };

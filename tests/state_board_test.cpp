@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "game/record.h"
+#include "game/record_lines.h"
 
 namespace vemo {
 namespace {
@@ -102,6 +102,33 @@ TEST(RecordLines, FullRecordDropsLinesAndSetsFlag) {
     addRecordLine(g, "y");
     EXPECT_EQ(g.recordFull, "1");
     EXPECT_EQ(g.gameRecord[502], "x");
+}
+
+TEST(BoardScans, PointsOffTheBoardReadAsEmptyAndAnEmptyRangeHoldsNone) {
+    Board b{};
+    b[1] = 2;
+    b[6] = -3;
+    b[24] = -1;
+    EXPECT_EQ(boardAt(b, 0), 0);
+    EXPECT_EQ(boardAt(b, 25), 0);
+    EXPECT_EQ(boardAt(b, -4), 0);
+    EXPECT_EQ(boardAt(b, 30), 0);
+    EXPECT_EQ(countPoints(b, -5, 30, computerChecker), 2);
+    EXPECT_EQ(countPoints(b, -5, 30, [](int n) { return n == 0; }), 33);  // 36 points read, 3 of them occupied
+    EXPECT_TRUE(anyPoint(b, 20, 30, computerBlot));
+    EXPECT_FALSE(anyPoint(b, 7, 6, computerChecker));
+    EXPECT_TRUE(allPoints(b, 7, 6, computerMadePoint));
+    EXPECT_FALSE(allPoints(b, 5, 6, computerMadePoint));
+    EXPECT_TRUE(allPoints(b, 6, 6, computerMadePoint));
+    EXPECT_EQ(computerCheckersOn(b, 1, 24), 4);
+    EXPECT_EQ(humanCheckersOn(b, -3, 24), 2);
+}
+
+TEST(BoardScans, FloorDivisionRoundsTowardsMinusInfinity) {
+    const struct {
+        int x, y, q;
+    } cases[] = {{7, 5, 1}, {-7, 5, -2}, {-10, 5, -2}, {0, 5, 0}, {-1, 10, -1}, {7, -5, -2}, {-7, -5, 1}, {-15, 15, -1}};
+    for (const auto& c : cases) EXPECT_EQ(floorDiv(c.x, c.y), c.q) << c.x << " / " << c.y;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "ai/candidates.h"
-#include "ai/computer_turn.h"
+#include "ai/choose_computer_move.h"
 #include "game/cube.h"
 #include "selfplay/session.h"
 

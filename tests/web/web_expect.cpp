@@ -20,7 +20,7 @@
 #include "game/flow.h"
 #include "game/match_export.h"
 #include "platform/memory_screen.h"
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 
 namespace {
 

@@ -1,14 +1,8 @@
-#include "game/record_file.h"
-
-#include <cstdio>
+#include "game/record_save.h"
 
 #include "game/display.h"
 
 namespace vemo {
-
-namespace {
-constexpr int kNames = 1000;
-}
 
 std::string makeResultLine(GameState& g) {
     if (g.fromEntry == "end" || g.recordFull == "1") return "       Ende";
@@ -34,16 +28,10 @@ std::string recordFileBytes(const GameState& g) {
     return out;
 }
 
-std::string recordFileName(int number) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%03d", ((number % kNames) + kNames) % kNames);
-    return std::string("VEMO.") + digits;
-}
-
 SaveOutcome saveGameRecord(RecordFiles& files, GameState& g, RecordCompanion* companion) {
     const std::string bytes = recordFileBytes(g);
-    for (int step = 1; step <= kNames; ++step) {
-        const int number = (g.saveCounter + step) % kNames;
+    for (int step = 1; step <= kRecordFileNames; ++step) {
+        const int number = (g.saveCounter + step) % kRecordFileNames;
         const std::string name = recordFileName(number);
         if (files.exists(name)) continue;
         if (companion && files.exists(companion->companionName(number))) continue;

@@ -1,4 +1,6 @@
-#include "game/record.h"
+#include "game/record_lines.h"
+
+#include <cstdio>
 
 namespace vemo {
 
@@ -8,20 +10,26 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 }
 }  // namespace
 
-std::string fromText(int from) {
-    if (from == 25 || from == 26 || from == 0) return "bar";
+std::string recordFileName(int number) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", ((number % kRecordFileNames) + kRecordFileNames) % kRecordFileNames);
+    return std::string("VEMO.") + digits;
+}
+
+std::string fromText(Point from) {
+    if (from == kComputerBar || from == kHumanBar || from == 0) return "bar";
     return std::to_string(from);
 }
 
-std::string toText(int to) { return to == 30 ? "ab" : std::to_string(to); }
+std::string toText(Point to) { return to == kOff ? "ab" : std::to_string(to); }
 
-std::string moveRecordText(int from, int to, bool hit) {
+std::string moveRecordText(Point from, Point to, bool hit) {
     return rightAligned(fromText(from), 3) + (hit ? " x " : " - ") + rightAligned(toText(to), 2);
 }
 
-std::string computerMoveLine(int from, int to, bool hit) { return moveRecordText(from, to, hit); }
+std::string computerMoveLine(Point from, Point to, bool hit) { return moveRecordText(from, to, hit); }
 
-std::string humanMoveLine(int from, int to, bool hit) {
+std::string humanMoveLine(Point from, Point to, bool hit) {
     return std::string(10, ' ') + moveRecordText(from, to, hit);
 }
 

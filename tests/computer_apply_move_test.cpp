@@ -5,7 +5,7 @@
 
 #include "ai/candidates.h"
 #include "computer_position.h"
-#include "game/computer_move.h"
+#include "game/apply_computer_move.h"
 
 namespace vemo {
 namespace {
@@ -115,22 +115,24 @@ struct DiceCase {
     int die1, die2;
     const char* move;
     int moveNumber, movesInTurn;
-    int row;  // the dice row cleared (0: none)
+    UsedDie used;  // the die that gave way (None: no bookkeeping)
     int die1After, die2After;
 };
 
+constexpr UsedDie None = UsedDie::None, First = UsedDie::First, Second = UsedDie::Second;
+
 const DiceCase kDiceCases[] = {
-    {6, 2, "1311", 1, 2, 3, 6, 6},  // the 2 played: die2 takes die1
-    {6, 2, "1307", 1, 2, 2, 2, 2},  // the 6 played: die1 takes die2
-    {6, 2, "2521", 1, 2, 2, 2, 2},  // the bar counts as point 25
-    {6, 4, "2521", 1, 2, 3, 6, 6},
-    {6, 4, "0430", 1, 2, 3, 6, 6},  // bearing off with the exact die2
-    {6, 4, "0630", 1, 2, 2, 4, 4},  // with the exact die1
-    {6, 4, "0330", 1, 2, 2, 4, 4},  // a smaller point: the larger die, here die1
-    {4, 6, "0330", 1, 2, 3, 4, 4},  // a smaller point: the larger die, here die2
-    {2, 2, "1311", 3, 4, 3, 2, 2},  // the third partial move of a double
-    {2, 2, "1311", 2, 4, 0, 2, 2},
-    {6, 6, "1307", 2, 2, 0, 0, 0},  // the turn's last move: the dice go to 0
+    {6, 2, "1311", 1, 2, Second, 6, 6},  // the 2 played: die2 takes die1
+    {6, 2, "1307", 1, 2, First, 2, 2},  // the 6 played: die1 takes die2
+    {6, 2, "2521", 1, 2, First, 2, 2},  // the bar counts as point 25
+    {6, 4, "2521", 1, 2, Second, 6, 6},
+    {6, 4, "0430", 1, 2, Second, 6, 6},  // bearing off with the exact die2
+    {6, 4, "0630", 1, 2, First, 4, 4},  // with the exact die1
+    {6, 4, "0330", 1, 2, First, 4, 4},  // a smaller point: the larger die, here die1
+    {4, 6, "0330", 1, 2, Second, 4, 4},  // a smaller point: the larger die, here die2
+    {2, 2, "1311", 3, 4, Second, 2, 2},  // the third partial move of a double
+    {2, 2, "1311", 2, 4, None, 2, 2},
+    {6, 6, "1307", 2, 2, None, 0, 0},  // the turn's last move: the dice go to 0
 };
 
 TEST(FinishComputerPartialMove, DiceBookkeeping) {
@@ -141,7 +143,7 @@ TEST(FinishComputerPartialMove, DiceBookkeeping) {
         g.moveNumber = c.moveNumber;
         applyComputerMove(g, c.move);
         const ComputerMoveEnd end = finishComputerPartialMove(g);
-        EXPECT_EQ(end.clearedDiceRow, c.row);
+        EXPECT_EQ(end.usedDie, c.used);
         EXPECT_EQ(g.die1, c.die1After);
         EXPECT_EQ(g.die2, c.die2After);
         EXPECT_EQ(g.moveNumber, c.moveNumber + 1);
@@ -197,7 +199,7 @@ TEST(PassComputerMove, PassesTheRestOfTheTurn) {
     EXPECT_EQ(g.recordLineNo, line);  // a pass leaves no record line
     const ComputerMoveEnd end = finishComputerPartialMove(g);
     EXPECT_FALSE(end.turnGoesOn);
-    EXPECT_EQ(end.clearedDiceRow, 0);
+    EXPECT_EQ(end.usedDie, UsedDie::None);
     EXPECT_EQ(g.die1, 0);
     EXPECT_EQ(g.die2, 0);
 }

@@ -1,23 +1,19 @@
 // Applying the computer's chosen partial move (pure game-state steps): the
 // record line, the board, the dice bookkeeping and what follows a partial move.
-#include "game/computer_move.h"
+#include "game/apply_computer_move.h"
 
-#include "ai/candidates.h"
 #include "game/board.h"
 #include "game/features.h"
 #include "game/move_text.h"
-#include "game/record.h"
+#include "game/record_lines.h"
 
 namespace vemo {
 
 namespace {
 
-constexpr int kComputerBar = 25;
-constexpr int kOff = 30;
-
 // For a double: the from-point of the previous partial move, unless the same
 // point moves again or the second partial move did not follow a single bar entry.
-void keepPreviousFromPoint(GameState& g, int from) {
+void keepPreviousFromPoint(GameState& g, Point from) {
     if (g.movesInTurn != 4) return;
     if (from == g.previousFromPoint || (g.moveNumber == 2 && g.barEntryCount != 1))
         g.previousFromPoint = 0;
@@ -26,15 +22,6 @@ void keepPreviousFromPoint(GameState& g, int from) {
 }
 
 }  // namespace
-
-bool computerMoveUsesSecondDie(int from, int to, int first, int second) {
-    if (to == kOff) {
-        if (from == second) return true;
-        if (from == first) return false;
-        return second >= first;
-    }
-    return from - to == second;
-}
 
 AppliedComputerMove applyComputerMove(GameState& g, const std::string& move) {
     const int from = candidateFromPoint(move);
@@ -79,10 +66,10 @@ ComputerMoveEnd finishComputerPartialMove(GameState& g) {
     const bool diceUpdate = (g.movesInTurn == 2 && g.moveNumber == 1) || (g.movesInTurn == 4 && g.moveNumber == 3);
     if (diceUpdate) {
         if (computerMoveUsesSecondDie(g.moveFrom, g.moveTo, g.die1, g.die2)) {
-            end.clearedDiceRow = 3;
+            end.usedDie = UsedDie::Second;
             g.die2 = g.die1;
         } else {
-            end.clearedDiceRow = 2;
+            end.usedDie = UsedDie::First;
             g.die1 = g.die2;
         }
     }

@@ -1,11 +1,11 @@
 // The computer's turn: the start of the turn, then one partial move after
 // another, from the opening book while it has a move, otherwise chosen by the
 // driver from the generated candidates.
-#include "ai/computer_turn.h"
+#include "ai/choose_computer_move.h"
 
 #include "ai/book.h"
 #include "ai/candidates.h"
-#include "game/computer_move.h"
+#include "game/apply_computer_move.h"
 #include "game/move_text.h"
 
 namespace vemo {
@@ -21,13 +21,6 @@ void markBookDieUsed(GameState& g, const std::string& move) {
         g.candidateDice[2] = g.candidateDice[1];
     else
         g.candidateDice[1] = g.candidateDice[2];
-}
-
-bool isMoveText(const std::string& move) {
-    if (move.size() != 4) return false;
-    for (char c : move)
-        if (c < '0' || c > '9') return false;
-    return true;
 }
 
 }  // namespace
@@ -48,7 +41,7 @@ std::optional<std::string> nextComputerMove(GameState& g, RandomSource& random, 
     if (g.moveNumber >= 1 && g.moveNumber <= 4 && !g.bookMoves[g.moveNumber].empty()) {
         std::string move = g.bookMoves[g.moveNumber];
         g.bookMoves[g.moveNumber].clear();
-        if (isMoveText(move)) {
+        if (isComputerMoveText(move)) {
             markBookDieUsed(g, move);
             g.chosenMove = move;
             return move;

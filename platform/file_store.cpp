@@ -1,4 +1,4 @@
-#include "platform/record_files.h"
+#include "platform/file_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,6 @@
-// The computer's turn as the game flow sees it: start of turn, then one chosen
-// partial move after another (from the opening book or from the driver).
+// Choosing the computer's moves, turn by turn as the game flow sees it: the
+// start of the turn, then one chosen partial move after another (from the
+// opening book or from the driver). Applying a move is game/apply_computer_move.
 #pragma once
 
 #include <optional>

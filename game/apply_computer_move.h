@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/board.h"
 #include "game/game_state.h"
 
 namespace vemo {
@@ -21,14 +22,8 @@ AppliedComputerMove applyComputerMove(GameState& g, const std::string& move);
 // No move possible: the rest of the turn is passed.
 void passComputerMove(GameState& g);
 
-// Which of the two dice a move of the computer from `from` (25 = the bar) to `to`
-// (30 = bearing off) used: the second when the distance is the second die; a
-// bearing-off move used the die equal to its point, else the larger one (the
-// second when they are equal).
-bool computerMoveUsesSecondDie(int from, int to, int first, int second);
-
 struct ComputerMoveEnd {
-    int clearedDiceRow = 0;  // 2 or 3: the computer's dice row the flow clears; 0 for none
+    UsedDie usedDie = UsedDie::None;  // the die that gave way to the other one, if any
     bool turnGoesOn = false; // another partial move follows
 };
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "platform/record_files.h"
+#include "game/record_lines.h"
+#include "platform/file_store.h"
 
 namespace vemo {
 
@@ -17,9 +18,6 @@ std::string makeResultLine(GameState& g);
 // Lines 1, 2, the events of 3..502 that are not empty, 503 and 504, each
 // ending in CR LF.
 std::string recordFileBytes(const GameState& g);
-
-// "VEMO." and the number as three digits (0..999).
-std::string recordFileName(int number);
 
 struct SaveOutcome {
     enum Kind { Saved, NoFreeName, Failed } kind = Saved;

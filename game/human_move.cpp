@@ -1,0 +1,102 @@
+#include "game/human_move.h"
+
+namespace vemo {
+
+namespace {
+
+int at(const GameState& g, Point p) { return boardAt(g.board, p); }
+
+// Two or more computer checkers block a point.
+bool open(const GameState& g, int p) { return at(g, p) >= -1; }
+
+bool humanOn(const GameState& g, int from, int to) { return anyPoint(g.board, from, to, humanChecker); }
+
+bool passAccepted(const GameState& g) {
+    const int d1 = g.humanDie1, d2 = g.humanDie2;
+    if (g.humanBar > 0) return !open(g, d1) && !open(g, d2);                               // a
+    for (int p = 1; p <= 23; ++p) {                                                       // b
+        if (at(g, p) <= 0) continue;
+        for (int d : {d1, d2})
+            if (p + d <= 24 && open(g, p + d)) return false;
+    }
+    if (humanOn(g, 1, 18)) return true;                                                   // c
+    for (int p = 19; p <= 24; ++p) {                                                      // d
+        if (at(g, p) <= 0) continue;
+        if (p + d1 == 25 || p + d2 == 25) return false;
+        for (int d : {d1, d2})
+            if (p + d > 24 && !humanOn(g, 19, p - 1)) return false;
+    }
+    return true;                                                                          // e
+}
+
+constexpr EntryFault kTaken = EntryFault::None;
+
+EntryFault pointFault(const GameState& g, int p) {
+    const int t1 = p + g.humanDie1, t2 = p + g.humanDie2;
+    if (at(g, p) <= 0) return EntryFault::NoChecker;                                      // a
+    if (g.humanBar > 0) return EntryFault::BarFirst;
+    if (t1 <= 24 && t2 <= 24) return open(g, t1) || open(g, t2) ? kTaken : EntryFault::PointBlocked;  // b
+    if (t1 <= 24 && open(g, t1)) return kTaken;                                           // c
+    if (t2 <= 24 && open(g, t2)) return kTaken;
+    if (humanOn(g, 1, 18)) return EntryFault::NoDieFits;                                  // d
+    if (t1 == 25 || t2 == 25) return kTaken;
+    return humanOn(g, 19, p - 1) ? EntryFault::NoDieFits : kTaken;
+}
+
+bool bearOffAccepted(const GameState& g, int p) {
+    const int t1 = p + g.humanDie1, t2 = p + g.humanDie2;
+    if (p < 19) return false;                                                             // a
+    if (p == 24) return true;                                                             // b
+    if (humanOn(g, 1, 18)) return false;                                                  // c
+    if (t1 == 25 || t2 == 25) return true;                                                // d
+    if (t1 > 25 && t2 > 25) return true;                                                  // e
+    if (t1 < 25 && t2 < 25) return false;                                                 // f
+    return !humanOn(g, 19, p - 1);                                                        // g
+}
+
+}  // namespace
+
+// "1" .. "24" exactly as typed (no leading zero or blank); 0 otherwise.
+Point pointNumber(const std::string& entry) {
+    for (int p = 1; p <= 24; ++p)
+        if (entry == std::to_string(p)) return p;
+    return 0;
+}
+
+EntryFault fromFieldFault(const GameState& g, const std::string& entry) {
+    if (entry == "end") return kTaken;
+    if (entry == "0") return passAccepted(g) ? kTaken : EntryFault::MovePossible;
+    if (entry == "bar") {
+        if (g.humanBar == 0) return EntryFault::NoChecker;
+        return open(g, g.humanDie1) || open(g, g.humanDie2) ? kTaken : EntryFault::PointBlocked;
+    }
+    int p = pointNumber(entry);
+    return p == 0 ? EntryFault::NotAPoint : pointFault(g, p);
+}
+
+EntryFault toFieldFault(const GameState& g, const std::string& entry, Point fromPoint) {
+    if (entry == "ab") return bearOffAccepted(g, fromPoint) ? kTaken : EntryFault::NoDieFits;
+    int q = pointNumber(entry);
+    if (q == 0) return EntryFault::NotAPoint;
+    if (q == fromPoint) return kTaken;                                                    // a
+    if (fromPoint == 24) return EntryFault::NoDieFits;                                    // b
+    if (!open(g, q)) return EntryFault::PointBlocked;                                     // c
+    return q - fromPoint == g.humanDie1 || q - fromPoint == g.humanDie2 ? kTaken : EntryFault::NoDieFits;  // d
+}
+
+UsedDie humanDiceBookkeeping(GameState& g) {
+    const bool firstOfNormal = g.movesInTurn == 2 && g.moveNumber == 1;
+    const bool thirdOfDouble = g.movesInTurn == 4 && g.moveNumber == 3;
+    if (!firstOfNormal && !thirdOfDouble) return UsedDie::None;
+    const int p = g.moveFrom == kHumanBar ? 0 : g.moveFrom;
+    const bool bearingOff = g.moveTo == kOff;
+    if (bearingOff) g.moveTo = 25;
+    if (!usesSecondDie(g.moveTo - p, bearingOff, g.humanDie1, g.humanDie2)) {
+        g.humanDie1 = g.humanDie2;
+        return UsedDie::First;
+    }
+    g.humanDie2 = g.humanDie1;
+    return UsedDie::Second;
+}
+
+}  // namespace vemo

@@ -1,0 +1,43 @@
+// The human's partial move as rules of the position, without the screen: the
+// checks of the typed from and to fields and the dice bookkeeping after a move.
+#pragma once
+
+#include <string>
+
+#include "game/board.h"
+#include "game/game_state.h"
+
+namespace vemo {
+
+// Why a typed field is not taken.
+enum class EntryFault {
+    None,            // taken
+    NotAPoint,       // neither a point 1..24 as typed nor a keyword
+    NoChecker,       // no checker of the human's there (or none on the bar)
+    BarFirst,        // a checker on the bar must enter first
+    PointBlocked,    // every point the dice reach holds two or more computer checkers
+    NoDieFits,       // no die plays this move (bearing off included)
+    MovePossible,    // a pass while a move is still possible
+};
+
+// The checks of the two fields (entries already cut to 3 and 2 characters).
+// fromPoint is the accepted from field's point, 0 for "bar".
+EntryFault fromFieldFault(const GameState& g, const std::string& entry);
+EntryFault toFieldFault(const GameState& g, const std::string& entry, Point fromPoint);
+inline bool fromFieldAccepted(const GameState& g, const std::string& entry) {
+    return fromFieldFault(g, entry) == EntryFault::None;
+}
+inline bool toFieldAccepted(const GameState& g, const std::string& entry, Point fromPoint) {
+    return toFieldFault(g, entry, fromPoint) == EntryFault::None;
+}
+
+// "1" .. "24" exactly as typed (no leading zero or blank); 0 otherwise.
+Point pointNumber(const std::string& entry);
+
+// After a partial move that is not a pass (moveFrom, moveTo): on the first
+// partial move of a normal roll and the third of a double, the die that was
+// used gives way to the other one. Returns that die, or None when nothing
+// changes. A bearing-off move leaves moveTo at 25.
+UsedDie humanDiceBookkeeping(GameState& g);
+
+}  // namespace vemo
