@@ -31,7 +31,7 @@ int readDie(GameIo& io, GameState& g, const DieField& f, const std::function<boo
         std::string text = readTrimmedLine(io, g, WaitFor::TypedDie, f.stayOnRow, f.maxChars);
         int value = typedValue(text);
         if (value != 0 && (!also || also(value))) return value;
-        const WrongEntry why = value == 0 ? WrongEntry::NotADie : WrongEntry::SameOpeningDie;
+        const EntryFault why = value == 0 ? EntryFault::NotADie : EntryFault::SameOpeningDie;
         showWrongEntry(io, g, why, f.messageRow, f.messageCol, f.clearCount, f.clearCol);
         // The typed text goes too, blanks around it included: every cell it may
         // have taken.

@@ -46,12 +46,13 @@ void showWin(GameIo& io, GameState& g, const Side& side, const ResultShow& show,
     CellScreen& s = io.screen();
     writeAt(s, side.wordRow, side.wordCol - 1, side.colour, " ");
     writeAt(s, side.wordRow, side.wordCol, side.colour, show.word);
-    // From here on the cube value is the points won (the tune does not read it).
+    // From here on the cube value is the points won (the tune does not read
+    // it); the wait is told before the tune, which shows the screen.
     g.cubeValue *= show.factor;
     announceWait(io, g, side.resultSeen);
     io.sound.play(show.tune);
     // After a single game a key pressed during the (short) tune ends the wait.
-    if (show.factor != 1 || (g.lastKey = io.console.pollKey()).empty()) waitForKey(io, g, side.resultSeen);
+    if (show.factor != 1 || (g.lastKey = io.console.pollKey()).empty()) g.lastKey = io.console.waitKey();
 
     score += g.cubeValue;
     writeAt(s, side.cubeRow, 22, side.colour, "Dopp.: ");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/entry_fault.h"
 #include "game/wait_for.h"
 
 namespace vemo {
@@ -51,7 +52,7 @@ public:
     // with the game as it stands at that moment.
     virtual void waiting(const GameState&, WaitFor) {}
     // "Falsche Eingabe !" is shown, for this reason.
-    virtual void wrongEntry(const GameState&, WrongEntry) {}
+    virtual void wrongEntry(const GameState&, EntryFault) {}
 };
 
 }  // namespace vemo

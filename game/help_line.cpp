@@ -1,12 +1,11 @@
 #include "game/help_line.h"
 
-#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
 #include "game/cube.h"
 #include "game/end_of_game.h"
-#include "game/move_entry.h"
+#include "game/human_move.h"
 
 namespace vemo {
 
@@ -69,26 +68,26 @@ constexpr const char* kPlayerName = "Name für die Datei (bis 9 Zeichen), leer: 
 constexpr const char* kNewGameAnswer = "j: neues Spiel, sonst Ende";
 constexpr const char* kFarewellKey = "Taste: Programm beenden";
 
-// Why an entry was refused.
-const char* reason(WrongEntry why) {
+// Why an entry was refused, in the words of the field it was typed in.
+const char* reason(EntryFault why, bool toField, bool onBar) {
     switch (why) {
-    case WrongEntry::NotAFromEntry: return "bei von nur 1-24, bar, 0 oder end";
-    case WrongEntry::NotAToEntry: return "bei nach nur 1-24 oder ab";
-    case WrongEntry::NoChecker: return "dort steht kein Stein von Spieler";
-    case WrongEntry::BarFirst: return "erst den Stein auf der Bar einsetzen (bar)";
-    case WrongEntry::NothingOnBar: return "kein Stein auf der Bar";
-    case WrongEntry::EntryBlocked: return "beide Einstiegspunkte besetzt, 0 eingeben";
-    case WrongEntry::PassNotAllowed: return "passen geht nicht, ein Zug ist möglich";
-    case WrongEntry::AllTargetsBlocked: return "von dort ist jedes Ziel besetzt";
-    case WrongEntry::Blocked: return "der Punkt ist besetzt (2 Steine von Vemo)";
-    case WrongEntry::WrongWay: return "Spieler zieht von 1 nach 24";
-    case WrongEntry::NoDie: return "kein Würfel passt";
-    case WrongEntry::OnlyBearOff: return "von 24 nur noch ab";
-    case WrongEntry::NotInHome: return "abtragen nur von 19-24";
-    case WrongEntry::BearOffNotYet: return "abtragen erst, wenn alle Steine auf 19-24 stehen";
-    case WrongEntry::BearOffBehindFirst: return "erst die hinteren Steine ziehen";
-    case WrongEntry::NotADie: return "ein Würfel zeigt 1 bis 6";
-    case WrongEntry::SameOpeningDie: return "die beiden Würfel müssen verschieden sein";
+    case EntryFault::None: break;
+    case EntryFault::NotAPoint: return toField ? "bei nach nur 1-24 oder ab" : "bei von nur 1-24, bar, 0 oder end";
+    case EntryFault::NoChecker: return "dort steht kein Stein von Spieler";
+    case EntryFault::NothingOnBar: return "kein Stein auf der Bar";
+    case EntryFault::BarFirst: return "erst den Stein auf der Bar einsetzen (bar)";
+    case EntryFault::PointBlocked:
+        if (toField) return "der Punkt ist besetzt (2 Steine von Vemo)";
+        return onBar ? "beide Einstiegspunkte besetzt, 0 eingeben" : "von dort ist jedes Ziel besetzt";
+    case EntryFault::WrongWay: return "Spieler zieht von 1 nach 24";
+    case EntryFault::NoDieFits: return "kein Würfel passt";
+    case EntryFault::OnlyBearOff: return "von 24 nur noch ab";
+    case EntryFault::NotInHome: return "abtragen nur von 19-24";
+    case EntryFault::CheckersOutside: return "abtragen erst, wenn alle Steine auf 19-24 stehen";
+    case EntryFault::CheckerBehind: return "erst die hinteren Steine ziehen";
+    case EntryFault::MovePossible: return "passen geht nicht, ein Zug ist möglich";
+    case EntryFault::NotADie: return "ein Würfel zeigt 1 bis 6";
+    case EntryFault::SameOpeningDie: return "die beiden Würfel müssen verschieden sein";
     }
     return "";
 }
@@ -126,17 +125,9 @@ std::string humanDiceText(const GameState& g) {
     return fill(text::kTimesDie, {{"n", std::to_string(left)}, {"d", std::to_string(g.humanDie1)}});
 }
 
-// The human on the bar against Vemo's closed board 1..6: no roll this turn.
-bool humanOnBarAgainstClosedBoard(const GameState& g) {
-    if (g.humanBar == 0) return false;
-    for (int p = 1; p <= 6; ++p)
-        if (g.board[p] > -2) return false;
-    return true;
-}
-
 std::string rollKeyText(const GameState& g) {
     const std::string cube = std::to_string(2 * g.cubeValue);
-    if (humanOnBarAgainstClosedBoard(g))
+    if (humanClosedOut(g))  // no roll this turn
         return humanMayDouble(g) ? fill(text::kClosedOutOrDouble, {{"cube", cube}}) : text::kClosedOutNoDouble;
     return humanMayDouble(g) ? fill(text::kRollOrDouble, {{"cube", cube}}) : text::kRollNoDouble;
 }
@@ -148,7 +139,7 @@ std::string fromFieldText(const GameState& g) {
 
 // The to fields the game accepts after the from field it accepted.
 std::string toFieldText(const GameState& g) {
-    const int from = g.fromEntry == "bar" ? 0 : std::atoi(g.fromEntry.c_str());
+    const int from = pointNumber(g.fromEntry);  // 0 for "bar"
     std::string targets;
     auto add = [&](const std::string& entry) {
         if (!toFieldAccepted(g, entry, from)) return;
@@ -198,7 +189,7 @@ void HelpLine::gameStarted(const GameState&) {
     vemoDie1_ = vemoDie2_ = 0;
     vemoMoves_.clear();
     vemoTurnSeen_ = vemoStuck_ = vemoClosedOut_ = humanClosedOut_ = false;
-    wrong_.reset();
+    wrong_.clear();
     winner_.reset();
 }
 
@@ -231,7 +222,9 @@ void HelpLine::computerChose(const GameState&, const DriverTrace*, const std::op
 
 void HelpLine::won(bool human, std::int64_t points) { winner_ = std::make_pair(human, points); }
 
-void HelpLine::wrongEntry(const GameState&, WrongEntry why) { wrong_ = why; }
+void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
+    wrong_ = text::reason(why, lastWait_ == WaitFor::ToField, g.humanBar > 0);
+}
 
 std::vector<std::string> HelpLine::vemoContext() const {
     std::vector<std::string> parts;
@@ -275,7 +268,7 @@ std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
         return g.computerDeclined == "1" ? std::string(text::kVemoDrops)
                                          : fill(text::kVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
     case WaitFor::WrongEntrySeen:
-        return wrong_ ? fill(text::kWrong, {{"reason", text::reason(*wrong_)}}) : text::kWrongWithoutReason;
+        return wrong_.empty() ? std::string(text::kWrongWithoutReason) : fill(text::kWrong, {{"reason", wrong_}});
     case WaitFor::BoreOffSeen: return text::kBoreOff;
     case WaitFor::ComputerWinSeen: return winText(g, false);
     case WaitFor::HumanWinSeen: return winText(g, true);
@@ -288,6 +281,7 @@ std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
 }
 
 void HelpLine::waiting(const GameState& g, WaitFor what) {
+    lastWait_ = what;
     std::vector<std::string> context;
     switch (what) {
     case WaitFor::RollKey:

@@ -43,7 +43,7 @@ public:
     void computerChose(const GameState& g, const DriverTrace* trace, const std::optional<std::string>& move) override;
     void won(bool human, std::int64_t points) override;
     void waiting(const GameState& g, WaitFor what) override;
-    void wrongEntry(const GameState& g, WrongEntry why) override;
+    void wrongEntry(const GameState& g, EntryFault why) override;
 
     // The line shown now ("" before the first wait).
     const std::string& text() const { return text_; }
@@ -63,7 +63,8 @@ private:
     std::vector<PlayedMove> vemoMoves_;
     bool vemoTurnSeen_ = false, vemoStuck_ = false, vemoClosedOut_ = false;
     bool humanClosedOut_ = false;
-    std::optional<WrongEntry> wrong_;
+    std::string wrong_;  // why the last entry was refused
+    WaitFor lastWait_ = WaitFor::TitleKey;
     std::optional<std::pair<bool, std::int64_t>> winner_;  // human?, points
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/entry_fault.h"
 #include "game/game_state.h"
 #include "game/wait_for.h"
 #include "platform/console.h"
@@ -49,16 +50,13 @@ void announceWait(GameIo& io, const GameState& g, WaitFor what);
 // Every wait for a key says what it waits for, and keeps the key in lastKey
 // (only the human's turn start looks at it).
 const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what);
-const std::string& waitForKey(GameIo& io, GameState& g);
 
 // A typed line without the blanks around it, after telling what it is for.
 std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars);
-std::string readTrimmedLine(GameIo& io, bool stayOnRow, std::size_t maxChars);
 
 // "Falsche Eingabe !" in yellow at row, col, the listeners told why; the
 // tone; a wait for a key; then blankCount blanks from blankCol (0: col) take
 // the message back.
-void showWrongEntry(GameIo& io, GameState& g, WrongEntry why, int row, int col, int blankCount = 17, int blankCol = 0);
-void showWrongEntry(GameIo& io, GameState& g, int row, int col, int blankCount = 17);
+void showWrongEntry(GameIo& io, GameState& g, EntryFault why, int row, int col, int blankCount = 17, int blankCol = 0);
 
 }  // namespace vemo

@@ -1,6 +1,6 @@
-// What the game waits for at a wait for a key or a typed line, and why a
-// typed entry was refused: told to the listeners beside the game (the help
-// line for new players), never used by the game itself.
+// What the game waits for at a wait for a key or a typed line: told to the
+// listeners beside the game (the help line for new players), never used by
+// the game itself.
 #pragma once
 
 namespace vemo {
@@ -24,26 +24,6 @@ enum class WaitFor {
     PlayerName,        // "Spieler ?"
     NewGameAnswer,     // "Neues Spiel j/n ?"
     FarewellKey,       // the farewell screen: any key ends the program
-};
-
-enum class WrongEntry {
-    NotAFromEntry,       // neither a point 1..24 nor "bar", "0" or "end"
-    NotAToEntry,         // neither a point 1..24 nor "ab"
-    NoChecker,           // no checker of the human on that point
-    BarFirst,            // a checker on the bar must enter first
-    NothingOnBar,        // "bar" without a checker on the bar
-    EntryBlocked,        // "bar" while both entry points are blocked
-    PassNotAllowed,      // "0" while a move is possible
-    AllTargetsBlocked,   // every point the dice reach from there is blocked
-    Blocked,             // the target holds two or more of Vemo's checkers
-    WrongWay,            // a target behind the from point
-    NoDie,               // no die fits the distance
-    OnlyBearOff,         // from point 24 the only move is bearing off
-    NotInHome,           // bearing off from outside the home board 19..24
-    BearOffNotYet,       // bearing off while checkers are still outside 19..24
-    BearOffBehindFirst,  // a larger die bears off only when no checker stands behind
-    NotADie,             // a typed die that is not 1..6
-    SameOpeningDie,      // the typed opening dice must differ
 };
 
 }  // namespace vemo

@@ -147,24 +147,37 @@ TEST_F(HelpLineTest, TheCubeWaitsSayWhatTheAnswerDoes) {
 
 TEST_F(HelpLineTest, EveryReasonOfAWrongEntryHasItsOwnLineThatFits) {
     EXPECT_EQ(at(WaitFor::WrongEntrySeen), "Falsche Eingabe. Taste: weiter");
-    help.wrongEntry(g, WrongEntry::Blocked);
+    // a blocked point, in the to field, in the from field, and as the bar's entry points
+    at(WaitFor::ToField);
+    help.wrongEntry(g, EntryFault::PointBlocked);
     EXPECT_EQ(at(WaitFor::WrongEntrySeen), "Falsch: der Punkt ist besetzt (2 Steine von Vemo). Taste: weiter");
+    at(WaitFor::FromField);
+    help.wrongEntry(g, EntryFault::PointBlocked);
+    EXPECT_EQ(at(WaitFor::WrongEntrySeen), "Falsch: von dort ist jedes Ziel besetzt. Taste: weiter");
+    g.humanBar = 1;
+    at(WaitFor::FromField);
+    help.wrongEntry(g, EntryFault::PointBlocked);
+    EXPECT_EQ(at(WaitFor::WrongEntrySeen), "Falsch: beide Einstiegspunkte besetzt, 0 eingeben. Taste: weiter");
+    g.humanBar = 0;
+
+    using enum EntryFault;
     std::set<std::string> lines;
-    const WrongEntry all[] = {
-        WrongEntry::NotAFromEntry, WrongEntry::NotAToEntry,   WrongEntry::NoChecker,      WrongEntry::BarFirst,
-        WrongEntry::NothingOnBar,  WrongEntry::EntryBlocked,  WrongEntry::PassNotAllowed, WrongEntry::AllTargetsBlocked,
-        WrongEntry::Blocked,       WrongEntry::WrongWay,      WrongEntry::NoDie,          WrongEntry::OnlyBearOff,
-        WrongEntry::NotInHome,     WrongEntry::BearOffNotYet, WrongEntry::BearOffBehindFirst,
-        WrongEntry::NotADie,       WrongEntry::SameOpeningDie,
-    };
-    for (WrongEntry why : all) {
-        help.wrongEntry(g, why);
-        const std::string line = at(WaitFor::WrongEntrySeen);
-        EXPECT_EQ(line.rfind("Falsch: ", 0), 0u) << line;
-        EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
-        lines.insert(line);
+    int count = 0;
+    for (WaitFor field : {WaitFor::FromField, WaitFor::ToField, WaitFor::TypedDie}) {
+        for (EntryFault why : {NotAPoint, NoChecker, NothingOnBar, BarFirst, PointBlocked, WrongWay, NoDieFits, OnlyBearOff,
+                               NotInHome, CheckersOutside, CheckerBehind, MovePossible, NotADie, SameOpeningDie}) {
+            at(field);
+            help.wrongEntry(g, why);
+            const std::string line = at(WaitFor::WrongEntrySeen);
+            EXPECT_EQ(line.rfind("Falsch: ", 0), 0u) << line;
+            EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+            lines.insert(line);
+            ++count;
+        }
     }
-    EXPECT_EQ(lines.size(), std::size(all));
+    // every fault its own words; a field of its own only for what differs by field
+    EXPECT_EQ(count, 42);
+    EXPECT_EQ(lines.size(), 16u);
 }
 
 TEST_F(HelpLineTest, VemosTurnStaysOnTheLineUntilItsNextTurn) {
