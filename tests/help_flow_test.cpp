@@ -91,12 +91,7 @@ TEST(HelpLineInTheGame, TheFirstWaitsOfARunFromTheTitleToTheHumansRoll) {
 
 TEST(HelpLineInTheGame, VemosForcedTurnInNotationStaysForTheHumansTurn) {
     HelpHarness h;
-    // Vemo's last checker on the bar; only point 20 is open, where a human blot stands
-    h.position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
-    h.g.computerBar = 1;
-    h.g.computerOff = 14;
-    h.g.cubeOwner = 1;
-    h.g.manualDice = "j";
+    h.computerLastCheckerOnTheBar();  // a forced bar/20*, then 20/17
     h.lines({"5", "3"}).keys({" ", " "});
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends at the human's roll key
     EXPECT_TRUE(h.showed("Vemo 5-3: bar/20*. Taste: weiter"));
