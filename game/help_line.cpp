@@ -73,7 +73,7 @@ const char* reason(EntryFault why, bool toField, bool onBar) {
     switch (why) {
     case EntryFault::None: break;
     case EntryFault::NotAPoint: return toField ? "bei nach nur 1-24 oder ab" : "bei von nur 1-24, bar, 0 oder end";
-    case EntryFault::NoChecker: return "dort steht kein Stein von Spieler";
+    case EntryFault::NoChecker: return "dort steht kein eigener Stein";
     case EntryFault::NothingOnBar: return "kein Stein auf der Bar";
     case EntryFault::BarFirst: return "erst den Stein auf der Bar einsetzen (bar)";
     case EntryFault::PointBlocked:

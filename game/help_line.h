@@ -32,7 +32,7 @@ std::string turnNotation(const std::vector<PlayedMove>& moves);
 class HelpLine final : public GameEvents {
 public:
     // No line is longer: it fits an 80-column terminal.
-    static constexpr std::size_t kMaxChars = 80;
+    static constexpr std::size_t kMaxChars = Console::kHelpLineChars;
 
     explicit HelpLine(Console& console) : console_(console) {}
 

@@ -217,12 +217,11 @@ void TerminalConsole::setHelpLine(std::string_view text) {
 void TerminalConsole::renderHelpLine(int top, int left) {
     if (!helpWanted_ || LINES < kHelpRows) return;
     const int row = top + kHelpRows - 1;
+    // Every line starts in the same column: under the board where the longest
+    // fits beside it, else further left; a narrow terminal shows what fits.
+    const int col = std::max(0, std::min(left, COLS - static_cast<int>(kHelpLineChars)));
     std::wstring text = shownText(helpLine_);
-    // The last cell of the last row is left alone: writing there would scroll.
-    const std::size_t room = static_cast<std::size_t>(row == LINES - 1 ? COLS - 1 : COLS);
-    if (text.size() > room) text.resize(room);
-    // Under the board where it fits, otherwise as far right as it fits.
-    const int col = std::max(0, std::min(left, static_cast<int>(room - text.size())));
+    if (text.size() > static_cast<std::size_t>(COLS - col)) text.resize(static_cast<std::size_t>(COLS - col));
     attrset(A_NORMAL);  // the terminal's own colours
     move(row, 0);
     clrtoeol();

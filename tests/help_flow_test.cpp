@@ -133,7 +133,7 @@ TEST(HelpLineInTheGame, EachRefusedEntryTellsWhy) {
     const WrongCase cases[] = {
         {"not an entry", dice(5, 3), {"30"}, "bei von nur 1-24, bar, 0 oder end"},
         {"upper-case keyword", dice(5, 3), {"END"}, "bei von nur 1-24, bar, 0 oder end"},
-        {"an empty point", dice(5, 3), {"2"}, "dort steht kein Stein von Spieler"},
+        {"an empty point", dice(5, 3), {"2"}, "dort steht kein eigener Stein"},
         {"a point while on the bar", dice(5, 3, onBar), {"12"}, "erst den Stein auf der Bar einsetzen (bar)"},
         {"bar with nothing on it", dice(5, 3), {"bar"}, "kein Stein auf der Bar"},
         {"bar against both entry points blocked", dice(6, 6, onBar), {"bar"}, "beide Einstiegspunkte besetzt, 0 eingeben",
