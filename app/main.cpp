@@ -88,13 +88,6 @@ std::uint64_t clockSeed() {
            (static_cast<std::uint64_t>(steady.count()) << 1);
 }
 
-// --mute: every tone and tune is silent, and returns at once.
-class SilentSound final : public vemo::Sound {
-public:
-    void tone(int, int) override {}
-    void play(std::string_view) override {}
-};
-
 struct Options {
     enum class Show { kGame, kHelp, kVersion };
     Show show = Show::kGame;
@@ -208,7 +201,7 @@ int run(const Options& options) {
         vemo::setDistinctComputerCheckers(options.glyphs || (noColor != nullptr && *noColor != '\0') ||
                                           !console->showsColours());
         try {
-            SilentSound silent;
+            vemo::SilentSound silent;  // --mute
             std::optional<vemo::TerminalSound> terminalSound;
             if (!options.mute) terminalSound.emplace(*console);
             vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;

@@ -1,7 +1,8 @@
-# The browser edition (Emscripten): the game's own sources with the page's
+# The browser edition (Emscripten): the game's own libraries with the page's
 # console, sound and record store, plus the self-play bench for node. No
 # curses, ALSA, engine tool or nlohmann-json here. Included from the top-level
-# CMakeLists.txt when EMSCRIPTEN is set; the page goes to VEMO_WEB_DIR.
+# CMakeLists.txt after the libraries when EMSCRIPTEN is set; the page goes to
+# VEMO_WEB_DIR.
 
 set(VEMO_WEB_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the static page is written")
 set(VEMO_NODE "node" CACHE STRING "The node program that runs the WebAssembly tests")
@@ -10,18 +11,9 @@ set(VEMO_NODE "node" CACHE STRING "The node program that runs the WebAssembly te
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${VEMO_NODE}")
 
-# Exceptions carry EndOfInput and the internal errors: on in every object.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-
-file(GLOB vemo_web_game CONFIGURE_DEPENDS game/*.cpp ai/*.cpp eval/*.cpp)
-add_library(vemo_web_shared STATIC ${vemo_web_game}
-  platform/cell_screen.cpp platform/console.cpp platform/music_macro.cpp platform/synth.cpp)
-target_include_directories(vemo_web_shared PUBLIC ${CMAKE_SOURCE_DIR})
-
 # --- the page: vemo.js + vemo.wasm beside index.html, the CSS, the glue, the font ---
 add_executable(vemo_web app/web_main.cpp platform/web_console.cpp platform/web_sound.cpp platform/web_record_files.cpp)
-target_link_libraries(vemo_web PRIVATE vemo_web_shared)
+target_link_libraries(vemo_web PRIVATE vemo_game)
 set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${VEMO_WEB_DIR}")
 # ASYNCIFY turns the waits for a key and for a tune into awaits of a promise.
@@ -64,11 +56,8 @@ list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/vemo.6.txt")
 add_custom_target(vemo_web_page ALL DEPENDS ${vemo_web_copies})
 
 # --- the self-play bench for node: the signature must be the native one's ----------
-file(GLOB vemo_web_selfplay CONFIGURE_DEPENDS selfplay/*.cpp)
-add_executable(vemo_web_bench app/web_bench.cpp ${vemo_web_selfplay} platform/memory_screen.cpp)
-target_link_libraries(vemo_web_bench PRIVATE vemo_web_shared)
+add_executable(vemo_web_bench app/web_bench.cpp)
+target_link_libraries(vemo_web_bench PRIVATE vemo_selfplay)
 set_target_properties(vemo_web_bench PROPERTIES OUTPUT_NAME vemo-bench SUFFIX ".js")
-# The robot's key table splits "\x1b" "265" on purpose (an escape, then digits).
-set_source_files_properties(selfplay/robot.cpp PROPERTIES COMPILE_OPTIONS -Wno-string-concatenation)
 # node 20 has fetch(), which cannot read a file path: the wasm goes inside the .js.
 target_link_options(vemo_web_bench PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
