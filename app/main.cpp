@@ -18,6 +18,7 @@
 #include "game/display.h"
 #include "game/explain.h"
 #include "game/flow.h"
+#include "game/help_line.h"
 #include "game/match_export.h"
 #include "platform/append_file.h"
 #include "platform/file_store.h"
@@ -48,6 +49,9 @@ void printUsage(std::FILE* out) {
                  "      --explain FILE  append to FILE, for every partial move of Vemo, the\n"
                  "                        candidates, their scores and the rules that applied,\n"
                  "                        and for Vemo's cube decisions the rules behind them\n"
+                 "      --classic       no help line below the board (shown from 27 rows on:\n"
+                 "                        what the keys do now, Vemo's last turn, why an\n"
+                 "                        entry was refused, who won)\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -91,6 +95,7 @@ struct Options {
     bool mute = false;
     bool glyphs = false;
     bool mat = false;
+    bool classic = false;  // no help line
     std::optional<std::string> explainPath;
     std::string typed;  // the options as typed, for the --explain file's run separator
 };
@@ -113,6 +118,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         std::string_view arg = argv[i];
         if (arg == "--mute" || arg == "--glyphs" || arg == "--mat") {
             (arg == "--mute" ? options.mute : arg == "--glyphs" ? options.glyphs : options.mat) = true;
+            continue;
+        }
+        if (arg == "--classic") {
+            options.classic = true;
             continue;
         }
         if (arg == "--help" || arg == "--version") {
@@ -203,12 +212,14 @@ int run(const Options& options) {
                     random = vemo::SeededRandom(drawn);
                     explainer.seeded(drawn, true);
                 };
+            std::optional<vemo::HelpLine> helpLine;
             vemo::GameFlow flow(io, state);
             if (options.mat) {
                 flow.addListener(matchExport);
                 io.recordCompanion = &matchExport;
             }
             if (options.explainPath) flow.addListener(explainer);
+            if (!options.classic) flow.addListener(helpLine.emplace(*console));
             flow.run();
         } catch (const vemo::TerminalSignal& s) {
             raisedSignal = s.signal;

@@ -14,6 +14,7 @@
 
 #include "game/display.h"
 #include "game/flow.h"
+#include "game/help_line.h"
 #include "game/match_export.h"
 #include "platform/web_console.h"
 #include "platform/web_record_files.h"
@@ -138,11 +139,13 @@ int main() {
                 random = vemo::SeededRandom(clockSeed);
                 vemo_page_seed(std::to_string(clockSeed).c_str());
             };
+        std::optional<vemo::HelpLine> helpLine;
         vemo::GameFlow flow(io, state);
         if (options->mat) {
             flow.addListener(matchExport);
             io.recordCompanion = &matchExport;
         }
+        if (!options->classic) flow.addListener(helpLine.emplace(console));
         flow.run();
     } catch (const std::exception& e) {
         console.render();

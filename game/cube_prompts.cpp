@@ -17,14 +17,14 @@ CubeOutcome humanOffersDouble(GameIo& io, GameState& g, CubeTrace* trace) {
         writeAt(s, 24, 12, colour::kYellow, "n");
         g.computerDeclined = "1";
         click(io);
-        waitForKey(io, g);
+        waitForKey(io, g, WaitFor::CubeAnswerSeen);
         return CubeOutcome::Refused;
     }
     writeAt(s, 24, 12, colour::kYellow, "j");
     click(io);
     g.cubeValue *= 2;
     addRecordLine(g, "Annahme   Dopp" + cubeText(g.cubeValue));
-    waitForKey(io, g);
+    waitForKey(io, g, WaitFor::CubeAnswerSeen);
     blankAt(s, 23, 22, 10);
     blankAt(s, 24, 3, 10);
     showCubeField(s, false, g.cubeValue);
@@ -39,7 +39,7 @@ CubeOutcome computerCubeDecision(GameIo& io, GameState& g, CubeTrace* trace) {
     writeAt(s, 3, 22, colour::kLightRed, "Verdopp?");
     click(io);
     s.setForeground(colour::kWhite);
-    std::string reply = firstChars(readTrimmedLine(io, true, 1), 1);
+    std::string reply = firstChars(readTrimmedLine(io, g, WaitFor::CubeOffer, true, 1), 1);
     if (reply == "n") {
         g.humanDeclined = "1";
         return CubeOutcome::Refused;

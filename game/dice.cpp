@@ -22,18 +22,17 @@ int typedValue(const std::string& text) {
     return !text.empty() && text[0] >= '1' && text[0] <= '6' ? text[0] - '0' : 0;
 }
 
-// Reads at the cursor until the first character is a die (and `also` holds).
+// Reads at the cursor until the first character is a die (and `also`, the
+// opening roll's test that the dice differ, holds).
 int readDie(GameIo& io, GameState& g, const DieField& f, const std::function<bool(int)>& also = {}) {
     CellScreen& s = io.screen();
     s.setForeground(colour::kWhite);
     for (;;) {
-        std::string text = readTrimmedLine(io, f.stayOnRow, f.maxChars);
+        std::string text = readTrimmedLine(io, g, WaitFor::TypedDie, f.stayOnRow, f.maxChars);
         int value = typedValue(text);
         if (value != 0 && (!also || also(value))) return value;
-        writeAt(s, f.messageRow, f.messageCol, colour::kYellow, "Falsche Eingabe !");
-        errorTone(io);
-        waitForKey(io, g);
-        blankAt(s, f.messageRow, f.clearCol, f.clearCount);
+        const EntryFault why = value == 0 ? EntryFault::NotADie : EntryFault::SameOpeningDie;
+        showWrongEntry(io, g, why, f.messageRow, f.messageCol, f.clearCount, f.clearCol);
         // The typed text goes too, blanks around it included: every cell it may
         // have taken.
         blankAt(s, f.row, f.readCol + 1, static_cast<int>(f.maxChars));
@@ -83,7 +82,7 @@ void openingRoll(GameIo& io, GameState& g) {
     showDie(io.screen(), 2, g.die1);
     showDie(io.screen(), 23, g.humanDie1);
     click(io);
-    waitForKey(io, g);
+    waitForKey(io, g, WaitFor::OpeningRollSeen);
 }
 
 namespace {

@@ -34,37 +34,41 @@ ResultShow humanShow(Result r) {
 }
 
 // The places of one side: where the result word goes, the cube field and the
-// score, and the side's colour.
+// score, the side's colour, and what the waits of its result are for.
 struct Side {
     int wordRow, wordCol, cubeRow, scoreRow, colour;
+    WaitFor resultSeen;
 };
-constexpr Side kComputerSide{3, 22, 2, 3, colour::kLightRed};
-constexpr Side kHumanSide{24, 3, 23, 24, colour::kLightGreen};
+constexpr Side kComputerSide{3, 22, 2, 3, colour::kLightRed, WaitFor::ComputerWinSeen};
+constexpr Side kHumanSide{24, 3, 23, 24, colour::kLightGreen, WaitFor::HumanWinSeen};
 
 void showWin(GameIo& io, GameState& g, const Side& side, const ResultShow& show, std::int64_t& score) {
     CellScreen& s = io.screen();
     writeAt(s, side.wordRow, side.wordCol - 1, side.colour, " ");
     writeAt(s, side.wordRow, side.wordCol, side.colour, show.word);
-    io.sound.play(show.tune);
+    // From here on the cube value is the points won (the tune does not read
+    // it); the wait is told before the tune, which shows the screen.
     g.cubeValue *= show.factor;
+    announceWait(io, g, side.resultSeen);
+    io.sound.play(show.tune);
     // After a single game a key pressed during the (short) tune ends the wait.
-    if (show.factor != 1 || (g.lastKey = io.console.pollKey()).empty()) waitForKey(io, g);
+    if (show.factor != 1 || (g.lastKey = io.console.pollKey()).empty()) g.lastKey = io.console.waitKey();
 
     score += g.cubeValue;
     writeAt(s, side.cubeRow, 22, side.colour, "Dopp.: ");
     writeEndingAt(s, side.cubeRow, 31, colour::kYellow, numberText(g.cubeValue));
     click(io);
-    waitForKey(io, g);
+    waitForKey(io, g, side.resultSeen);
 
     writeEndingAt(s, side.scoreRow, 39, side.colour, numberText(score));
     click(io);
-    waitForKey(io, g);
+    waitForKey(io, g, side.resultSeen);
 }
 
 // The first character of a typed answer.
-std::string answer(GameIo& io, bool stayOnRow) {
+std::string answer(GameIo& io, const GameState& g, WaitFor what) {
     io.screen().setForeground(colour::kWhite);
-    return firstChars(readTrimmedLine(io, stayOnRow, 1), 1);
+    return firstChars(readTrimmedLine(io, g, what, true, 1), 1);
 }
 
 void reportSaveProblem(GameIo& io, const SaveOutcome& outcome) {
@@ -83,7 +87,7 @@ void saveRecord(GameIo& io, GameState& g) {
     writeAt(s, 23, 1, colour::kLightRed, "Spieler ?");
     click(io);
     s.setForeground(colour::kWhite);
-    g.playerName = firstChars(readTrimmedLine(io, true, 9), 9);
+    g.playerName = firstChars(readTrimmedLine(io, g, WaitFor::PlayerName, true, 9), 9);
     if (!g.playerName.empty()) g.gameRecord[1] = g.gameRecord[1].substr(0, 11) + g.playerName;
     g.gameRecord[kRecordLines] = makeResultLine(g);
     SaveOutcome outcome = saveGameRecord(io.files, g, io.recordCompanion);
@@ -104,10 +108,10 @@ bool savePromptAndNewGame(GameIo& io, GameState& g) {
     CellScreen& s = io.screen();
     writeAt(s, 23, 1, colour::kLightRed, "Speichern   j/n ?");
     click(io);
-    if (answer(io, true) == "j") saveRecord(io, g);
+    if (answer(io, g, WaitFor::SaveAnswer) == "j") saveRecord(io, g);
     writeAt(s, 24, 1, colour::kLightGreen, "Neues Spiel j/n ?");
     click(io);
-    bool again = answer(io, true) == "j";
+    bool again = answer(io, g, WaitFor::NewGameAnswer) == "j";
     s.clear();
     return again;
 }

@@ -100,7 +100,7 @@ FlowState GameFlow::newGame() {
     s.setBackground(colour::kBlue);
     drawNewGameScreen(s, g_);
     click(io_);
-    waitForKey(io_, g_);
+    waitForKey(io_, g_, WaitFor::NewGameKey);
     return FlowState::OpeningRoll;
 }
 
@@ -128,7 +128,7 @@ FlowState GameFlow::openingRoll() {
 }
 
 FlowState GameFlow::humanTurnStart() {
-    if (waitForKey(io_, g_) != "v") return FlowState::HumanRoll;
+    if (waitForKey(io_, g_, WaitFor::RollKey) != "v") return FlowState::HumanRoll;
     const std::int64_t cubeBefore = g_.cubeValue;
     const bool mayDouble = humanMayDouble(g_);
     CubeTrace trace;
@@ -168,7 +168,7 @@ FlowState GameFlow::humanPartialMove() {
 
 FlowState GameFlow::humanMoveEnd() {
     CellScreen& s = io_.screen();
-    if (g_.humanOff == 15) waitForKey(io_, g_);
+    if (g_.humanOff == 15) waitForKey(io_, g_, WaitFor::BoreOffSeen);
     clearPromptLine(s, 23);
     clearPromptLine(s, 24);
     if (UsedDie used = humanDiceBookkeeping(g_); used != UsedDie::None) clearDiceRow(s, diceRow(true, used));
@@ -232,7 +232,7 @@ FlowState GameFlow::computerPartialMove() {
         writeAt(s, 2, 12, colour::kLightRed, "von : ");
         s.setForeground(colour::kWhite);
         s.write("0");
-        waitForKey(io_, g_);
+        waitForKey(io_, g_, WaitFor::ComputerMoveSeen);
         return FlowState::ComputerMoveEnd;
     }
     // Plain names, not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
@@ -249,7 +249,7 @@ FlowState GameFlow::computerPartialMove() {
     s.write(applied.toText);
     drawComputerMove(from, to, fromCountBefore, applied.hit);
     click(io_);
-    waitForKey(io_, g_);
+    waitForKey(io_, g_, WaitFor::ComputerMoveSeen);
     return FlowState::ComputerMoveEnd;
 }
 
@@ -295,7 +295,7 @@ FlowState GameFlow::exitScreen() {
     s.clear();
     writeAt(s, 12, 11, colour::kLightRed, "Bis zum nächsten Mal");
     writeAt(s, 14, 13, colour::kLightGreen, "Tschüüüüss .....");
-    waitForKey(io_, g_);
+    waitForKey(io_, g_, WaitFor::FarewellKey);
     s.clear();
     return FlowState::Done;
 }

@@ -33,7 +33,10 @@ enum class FlowState {
 
 class GameFlow {
 public:
-    GameFlow(GameIo& io, GameState& g) : io_(io), g_(g) {}
+    // The waits of every step on io are told to this flow's listeners.
+    GameFlow(GameIo& io, GameState& g) : io_(io), g_(g) { io_.events = &waits_; }
+    GameFlow(const GameFlow&) = delete;
+    GameFlow& operator=(const GameFlow&) = delete;
 
     enum class Ending { Exit, InputEnded };
 
@@ -81,9 +84,26 @@ private:
         for (GameEvents* l : listeners_) report(*l);
     }
 
+    // What the steps' waits are for, and why an entry was refused, passed on
+    // to the listeners.
+    class WaitReports final : public GameEvents {
+    public:
+        explicit WaitReports(const std::vector<GameEvents*>& listeners) : listeners_(listeners) {}
+        void waiting(const GameState& g, WaitFor what) override {
+            for (GameEvents* l : listeners_) l->waiting(g, what);
+        }
+        void wrongEntry(const GameState& g, EntryFault why) override {
+            for (GameEvents* l : listeners_) l->wrongEntry(g, why);
+        }
+
+    private:
+        const std::vector<GameEvents*>& listeners_;
+    };
+
     GameIo& io_;
     GameState& g_;
     std::vector<GameEvents*> listeners_;
+    WaitReports waits_{listeners_};
     bool firstComputerMove_ = false;
     bool humanWon_ = false;
     bool byRefusal_ = false;

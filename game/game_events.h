@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/entry_fault.h"
+#include "game/wait_for.h"
 
 namespace vemo {
 
@@ -45,6 +47,12 @@ public:
     // reports of that double, with the cube trace when some listener wants
     // one. A turn start without a double is not told.
     virtual void computerCubeDecision(const GameState&, CubeDecision, const CubeTrace* /*trace*/) {}
+
+    // Before every wait for a key or a typed line: what the game waits for,
+    // with the game as it stands at that moment.
+    virtual void waiting(const GameState&, WaitFor) {}
+    // "Falsche Eingabe !" is shown, for this reason.
+    virtual void wrongEntry(const GameState&, EntryFault) {}
 };
 
 }  // namespace vemo

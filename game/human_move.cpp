@@ -38,20 +38,20 @@ EntryFault pointFault(const GameState& g, int p) {
     if (t1 <= 24 && t2 <= 24) return open(g, t1) || open(g, t2) ? kTaken : EntryFault::PointBlocked;  // b
     if (t1 <= 24 && open(g, t1)) return kTaken;                                           // c
     if (t2 <= 24 && open(g, t2)) return kTaken;
-    if (humanOn(g, 1, 18)) return EntryFault::NoDieFits;                                  // d
+    if (humanOn(g, 1, 18)) return EntryFault::CheckersOutside;                            // d
     if (t1 == 25 || t2 == 25) return kTaken;
-    return humanOn(g, 19, p - 1) ? EntryFault::NoDieFits : kTaken;
+    return humanOn(g, 19, p - 1) ? EntryFault::CheckerBehind : kTaken;
 }
 
-bool bearOffAccepted(const GameState& g, int p) {
+EntryFault bearOffFault(const GameState& g, int p) {
     const int t1 = p + g.humanDie1, t2 = p + g.humanDie2;
-    if (p < 19) return false;                                                             // a
-    if (p == 24) return true;                                                             // b
-    if (humanOn(g, 1, 18)) return false;                                                  // c
-    if (t1 == 25 || t2 == 25) return true;                                                // d
-    if (t1 > 25 && t2 > 25) return true;                                                  // e
-    if (t1 < 25 && t2 < 25) return false;                                                 // f
-    return !humanOn(g, 19, p - 1);                                                        // g
+    if (p < 19) return EntryFault::NotInHome;                                             // a
+    if (p == 24) return kTaken;                                                           // b
+    if (humanOn(g, 1, 18)) return EntryFault::CheckersOutside;                            // c
+    if (t1 == 25 || t2 == 25) return kTaken;                                              // d
+    if (t1 > 25 && t2 > 25) return kTaken;                                                // e
+    if (t1 < 25 && t2 < 25) return EntryFault::NoDieFits;                                 // f
+    return humanOn(g, 19, p - 1) ? EntryFault::CheckerBehind : kTaken;                    // g
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ EntryFault fromFieldFault(const GameState& g, const std::string& entry) {
     if (entry == "end") return kTaken;
     if (entry == "0") return passAccepted(g) ? kTaken : EntryFault::MovePossible;
     if (entry == "bar") {
-        if (g.humanBar == 0) return EntryFault::NoChecker;
+        if (g.humanBar == 0) return EntryFault::NothingOnBar;
         return open(g, g.humanDie1) || open(g, g.humanDie2) ? kTaken : EntryFault::PointBlocked;
     }
     int p = pointNumber(entry);
@@ -75,13 +75,14 @@ EntryFault fromFieldFault(const GameState& g, const std::string& entry) {
 }
 
 EntryFault toFieldFault(const GameState& g, const std::string& entry, Point fromPoint) {
-    if (entry == "ab") return bearOffAccepted(g, fromPoint) ? kTaken : EntryFault::NoDieFits;
+    if (entry == "ab") return bearOffFault(g, fromPoint);
     int q = pointNumber(entry);
     if (q == 0) return EntryFault::NotAPoint;
     if (q == fromPoint) return kTaken;                                                    // a
-    if (fromPoint == 24) return EntryFault::NoDieFits;                                    // b
+    if (fromPoint == 24) return EntryFault::OnlyBearOff;                                  // b
     if (!open(g, q)) return EntryFault::PointBlocked;                                     // c
-    return q - fromPoint == g.humanDie1 || q - fromPoint == g.humanDie2 ? kTaken : EntryFault::NoDieFits;  // d
+    if (q - fromPoint == g.humanDie1 || q - fromPoint == g.humanDie2) return kTaken;      // d
+    return q < fromPoint ? EntryFault::WrongWay : EntryFault::NoDieFits;
 }
 
 UsedDie humanDiceBookkeeping(GameState& g) {

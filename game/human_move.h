@@ -5,20 +5,10 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/entry_fault.h"
 #include "game/game_state.h"
 
 namespace vemo {
-
-// Why a typed field is not taken.
-enum class EntryFault {
-    None,            // taken
-    NotAPoint,       // neither a point 1..24 as typed nor a keyword
-    NoChecker,       // no checker of the human's there (or none on the bar)
-    BarFirst,        // a checker on the bar must enter first
-    PointBlocked,    // every point the dice reach holds two or more computer checkers
-    NoDieFits,       // no die plays this move (bearing off included)
-    MovePossible,    // a pass while a move is still possible
-};
 
 // The checks of the two fields (entries already cut to 3 and 2 characters).
 // fromPoint is the accepted from field's point, 0 for "bar".

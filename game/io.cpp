@@ -1,10 +1,22 @@
 #include "game/io.h"
 
 #include "game/display.h"
+#include "game/game_events.h"
 
 namespace vemo {
 
-std::string readTrimmedLine(GameIo& io, bool stayOnRow, std::size_t maxChars) {
+void announceWait(GameIo& io, const GameState& g, WaitFor what) {
+    if (io.events) io.events->waiting(g, what);
+}
+
+const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what) {
+    announceWait(io, g, what);
+    g.lastKey = io.console.waitKey();
+    return g.lastKey;
+}
+
+std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars) {
+    announceWait(io, g, what);
     std::string line = io.console.readLine(stayOnRow, maxChars);
     std::size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) return "";
@@ -12,11 +24,13 @@ std::string readTrimmedLine(GameIo& io, bool stayOnRow, std::size_t maxChars) {
     return line.substr(first, last - first + 1);
 }
 
-void showWrongEntry(GameIo& io, GameState& g, int row, int col, int blankCount) {
+void showWrongEntry(GameIo& io, GameState& g, EntryFault why, int row, int col, int blankCount, int blankCol) {
     writeAt(io.screen(), row, col, colour::kYellow, "Falsche Eingabe !");
+    if (io.events) io.events->wrongEntry(g, why);
+    announceWait(io, g, WaitFor::WrongEntrySeen);  // before the tone, which shows the screen
     errorTone(io);
-    waitForKey(io, g);
-    blankAt(io.screen(), row, col, blankCount);
+    g.lastKey = io.console.waitKey();
+    blankAt(io.screen(), row, blankCol != 0 ? blankCol : col, blankCount);
 }
 
 }  // namespace vemo

@@ -5,13 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "game/entry_fault.h"
 #include "game/game_state.h"
+#include "game/wait_for.h"
 #include "platform/console.h"
 #include "platform/file_store.h"
 #include "platform/random.h"
 
 namespace vemo {
 
+class GameEvents;
 class RecordCompanion;
 
 struct GameIo {
@@ -25,6 +28,9 @@ struct GameIo {
     // Called after every partial move of either side, once its pip counts are
     // shown; self-play checks its invariants here. Empty in the game.
     std::function<void(const GameState&)> afterPartialMove = {};
+    // The flow's listeners, told before every wait what it is for; set by the
+    // flow that runs on this GameIo.
+    GameEvents* events = nullptr;
     // A file saved with every record under its number (the match file of
     // --mat); none in the plain game.
     RecordCompanion* recordCompanion = nullptr;
@@ -38,18 +44,19 @@ inline constexpr const char* kHitClick = "O1EL64";
 inline void click(GameIo& io) { io.sound.play(kClick); }
 inline void errorTone(GameIo& io) { io.sound.tone(220, 15); }
 
-// Every wait for a key keeps the key in lastKey (only the human's turn start
-// looks at it).
-inline const std::string& waitForKey(GameIo& io, GameState& g) {
-    g.lastKey = io.console.waitKey();
-    return g.lastKey;
-}
+// Tells the listeners what the next wait is for.
+void announceWait(GameIo& io, const GameState& g, WaitFor what);
 
-// A typed line without the blanks around it.
-std::string readTrimmedLine(GameIo& io, bool stayOnRow, std::size_t maxChars);
+// Every wait for a key says what it waits for, and keeps the key in lastKey
+// (only the human's turn start looks at it).
+const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what);
 
-// "Falsche Eingabe !" in yellow at row, col; the tone; a wait for a key; then
-// the message is blanked with blankCount blanks.
-void showWrongEntry(GameIo& io, GameState& g, int row, int col, int blankCount = 17);
+// A typed line without the blanks around it, after telling what it is for.
+std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars);
+
+// "Falsche Eingabe !" in yellow at row, col, the listeners told why; the
+// tone; a wait for a key; then blankCount blanks from blankCol (0: col) take
+// the message back.
+void showWrongEntry(GameIo& io, GameState& g, EntryFault why, int row, int col, int blankCount = 17, int blankCol = 0);
 
 }  // namespace vemo

@@ -15,22 +15,23 @@ constexpr int kEntryCol = 18;  // the typed text; the blank before it is column 
 // the prompt line; whatever was echoed is blanked again.
 constexpr int kEchoCells = 3;
 
-// Reads a field at the cursor in white, cut to keep characters.
-std::string readField(GameIo& io, bool stayOnRow, std::size_t keep) {
+// Reads the field of row at the cursor in white, cut to keep characters.
+std::string readField(GameIo& io, const GameState& g, int row, std::size_t keep) {
     io.screen().setForeground(colour::kWhite);
-    return firstChars(readTrimmedLine(io, stayOnRow, kEchoCells), keep);
+    const WaitFor field = row == kToRow ? WaitFor::ToField : WaitFor::FromField;
+    return firstChars(readTrimmedLine(io, g, field, row == kToRow, kEchoCells), keep);
 }
 
-// Reads the field of row until check accepts it, with the wrong entry
-// procedure in between.
-template <typename Check>
-std::string readCheckedField(GameIo& io, GameState& g, int row, std::size_t keep, Check check) {
-    std::string entry = readField(io, row == kToRow, keep);
-    while (!check(entry)) {
-        showWrongEntry(io, g, 3, 1);
+// Reads the field of row until fault finds nothing wrong with it, with the
+// wrong entry procedure in between.
+template <typename Fault>
+std::string readCheckedField(GameIo& io, GameState& g, int row, std::size_t keep, Fault fault) {
+    std::string entry = readField(io, g, row, keep);
+    for (EntryFault why = fault(entry); why != EntryFault::None; why = fault(entry)) {
+        showWrongEntry(io, g, why, 3, 1);
         blankAt(io.screen(), row, kEntryCol, kEchoCells);
         io.screen().moveTo(row, kEntryCol - 1);
-        entry = readField(io, row == kToRow, keep);
+        entry = readField(io, g, row, keep);
     }
     return entry;
 }
@@ -72,7 +73,7 @@ HumanMove humanPartialMove(GameIo& io, GameState& g) {
     CellScreen& s = io.screen();
     for (;;) {
         writeAt(s, kFromRow, 12, colour::kLightGreen, "von :");
-        std::string from = readCheckedField(io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldAccepted(g, e); });
+        std::string from = readCheckedField(io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); });
         g.fromEntry = from;
         if (from == "end") {
             blankAt(s, kFromRow, kEntryCol, 3);
@@ -87,7 +88,7 @@ HumanMove humanPartialMove(GameIo& io, GameState& g) {
         if (from != "bar") g.moveFrom = p;
 
         writeAt(s, kToRow, 12, colour::kLightGreen, "nach:");
-        std::string to = readCheckedField(io, g, kToRow, 2, [&](const std::string& e) { return toFieldAccepted(g, e, p); });
+        std::string to = readCheckedField(io, g, kToRow, 2, [&](const std::string& e) { return toFieldFault(g, e, p); });
         g.toEntry = to;
         const int q = to == "ab" ? kOff : pointNumber(to);
         if (q == p) {  // the same point twice takes the partial move back

@@ -49,6 +49,7 @@ void showTitleScreen(GameIo& io, GameState& g) {
     // The last line is written without a line feed: the screen must not scroll.
     writeAt(s, 24, 2, colour::kLightRed, "Sonst:       Weiter mit anderer Taste");
 
+    announceWait(io, g, WaitFor::TitleKey);
     std::string keyPressed = io.console.waitKey();
     s.clear();
     s.setForeground(colour::kLightRed);

@@ -49,8 +49,10 @@ public:
 
     // One line of help for new players, shown outside the 40 x 25 cells where
     // the backend has room for it (below the classic screen); "" clears it. A
-    // backend without such room ignores it, and the cells never change.
+    // backend without such room ignores it, and the cells never change. It
+    // holds at most kHelpLineChars characters.
     virtual void setHelpLine(std::string_view text) { (void)text; }
+    static constexpr std::size_t kHelpLineChars = 80;
 
 protected:
     // The keys of a typed line; a backend may treat them apart from single waits.

@@ -35,6 +35,11 @@ public:
     std::string pollKey() override;
     std::string waitKey() override;
 
+    // Keeps every help line handed over, in order; the last one is shown.
+    void setHelpLine(std::string_view text) override { helpLines_.emplace_back(text); }
+    std::string helpLine() const { return helpLines_.empty() ? "" : helpLines_.back(); }
+    const std::vector<std::string>& helpLines() const { return helpLines_; }
+
     std::size_t keysLeft() const { return keys_.size(); }
     int waits() const { return waits_; }  // waits for a single key so far
 
@@ -48,6 +53,7 @@ private:
     };
     std::deque<Key> keys_;
     int waits_ = 0;
+    std::vector<std::string> helpLines_;
 };
 
 // Records what would have been played: "tone 220 15" or the music string.

@@ -181,7 +181,10 @@ void TerminalConsole::render() {
         refresh();
         return;
     }
-    const int top = (LINES - kScreenRows) / 2, left = (COLS - kScreenCols) / 2;
+    int top = (LINES - kScreenRows) / 2;
+    const int left = (COLS - kScreenCols) / 2;
+    // Room for the help line below the board: up by a row at the most.
+    if (helpWanted_ && LINES >= kHelpRows) top = std::min(top, LINES - kHelpRows);
     for (int r = 1; r <= kScreenRows; ++r) {
         for (int c = 1; c <= kScreenCols; ++c) {
             const Cell& cell = screen_.cell(r, c);
@@ -198,9 +201,31 @@ void TerminalConsole::render() {
             mvadd_wch(top + r - 1, left + c - 1, &cc);
         }
     }
+    renderHelpLine(top, left);
     curs_set(screen_.cursorVisible() ? 1 : 0);
     move(top + screen_.row() - 1, left + std::min(screen_.col(), kScreenCols) - 1);
     refresh();
+}
+
+void TerminalConsole::setHelpLine(std::string_view text) {
+    if (helpWanted_ && text == helpLine_) return;
+    helpWanted_ = true;
+    helpLine_ = text;
+    forceRender_ = true;
+}
+
+void TerminalConsole::renderHelpLine(int top, int left) {
+    if (!helpWanted_ || LINES < kHelpRows) return;
+    const int row = top + kHelpRows - 1;
+    // Every line starts in the same column: under the board where the longest
+    // fits beside it, else further left; a narrow terminal shows what fits.
+    const int col = std::max(0, std::min(left, COLS - static_cast<int>(kHelpLineChars)));
+    std::wstring text = shownText(helpLine_);
+    if (text.size() > static_cast<std::size_t>(COLS - col)) text.resize(static_cast<std::size_t>(COLS - col));
+    attrset(A_NORMAL);  // the terminal's own colours
+    move(row, 0);
+    clrtoeol();
+    mvaddwstr(row, col, text.c_str());
 }
 
 int TerminalConsole::signalWakeFd() const { return signalPipe[0]; }

@@ -45,6 +45,12 @@ public:
     // Sends the cell screen to the terminal (done before every wait).
     void render();
 
+    // Shown in the terminal's own colours on a row below the board, with one
+    // row between them where there is room, when the terminal has at least
+    // kHelpRows rows; never on the board's rows.
+    void setHelpLine(std::string_view text) override;
+    static constexpr int kHelpRows = kScreenRows + 2;
+
     // False when the terminal shows no colours (or fewer than 8): the two
     // sides' checkers then differ only by their glyphs.
     bool showsColours() const { return colours_; }
@@ -62,6 +68,7 @@ private:
     // Sleeps until input, a signal or a resize; throws at the end of input.
     void block();
     short pairFor(int fg, int bg);
+    void renderHelpLine(int top, int left);
 
     unsigned long renderedVersion_ = ~0UL;
     bool forceRender_ = true;
@@ -69,6 +76,8 @@ private:
     bool sixteenColours_ = false;
     std::array<std::array<short, 16>, 16> pairs_{};
     short nextPair_ = 1;
+    bool helpWanted_ = false;  // a help line was ever set: the board makes room for it
+    std::string helpLine_;
 };
 
 class TerminalSound final : public Sound {

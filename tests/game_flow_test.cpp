@@ -105,13 +105,7 @@ TEST(ClosedOut, AComputerOnTheBarAgainstAClosedBoardGoesStraightToTheHuman) {
 
 TEST(ComputerMove, AForcedEntryThatHitsIsShownRecordedAndClicked) {
     Harness h;
-    // the computer's last checker is on the bar; only point 20 (a 5) is open,
-    // and a human blot stands there
-    h.position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
-    h.g.computerBar = 1;
-    h.g.computerOff = 14;
-    h.g.cubeOwner = 1;
-    h.g.manualDice = "j";
+    h.computerLastCheckerOnTheBar();
     h.lines({"5", "3"});
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the entry
     EXPECT_EQ(h.g.gameRecord[3], "bar x 20");
@@ -130,11 +124,7 @@ TEST(ComputerMove, AForcedEntryThatHitsIsShownRecordedAndClicked) {
 
 TEST(ComputerMove, ThePartialMovesOfATurnEachWaitAndTheDiceFollow) {
     Harness h;
-    h.position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
-    h.g.computerBar = 1;
-    h.g.computerOff = 14;
-    h.g.cubeOwner = 1;
-    h.g.manualDice = "j";
+    h.computerLastCheckerOnTheBar();
     h.lines({"5", "3"}).keys({" "});
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the second move
     EXPECT_EQ(h.g.gameRecord[4], " 20 - 17");

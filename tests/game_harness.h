@@ -51,6 +51,17 @@ struct Harness {
         computePipCounts(g);
     }
 
+    // The computer's last checker is on the bar; only point 20 (a 5) is open,
+    // and a human blot stands there. The computer may not double; the dice
+    // are typed in.
+    void computerLastCheckerOnTheBar() {
+        position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
+        g.computerBar = 1;
+        g.computerOff = 14;
+        g.cubeOwner = 1;
+        g.manualDice = "j";
+    }
+
     int count(bool human) const {
         int n = human ? g.humanBar + g.humanOff : g.computerBar + g.computerOff;
         for (int p = 1; p <= 24; ++p)

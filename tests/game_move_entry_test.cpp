@@ -59,7 +59,7 @@ TEST(FromField, AcceptsOnlyWhatThePositionAndTheDiceAllow) {
         {"point 25", kStart, "25", NotAPoint},
         {"empty", kStart, "", NotAPoint},
         {"pass while moves exist", kStart, "0", MovePossible},
-        {"bar without a checker there", kStart, "bar", NoChecker},
+        {"bar without a checker there", kStart, "bar", NothingOnBar},
         {"bar with an open entry", kOnBar, "bar", None},
         {"a point while on the bar", kOnBar, "1", BarFirst},
         {"pass while an entry is open", kOnBar, "0", MovePossible},
@@ -69,9 +69,9 @@ TEST(FromField, AcceptsOnlyWhatThePositionAndTheDiceAllow) {
         {"a point whose landings are blocked", kBlocked, "1", PointBlocked},
         {"home: exact bear-off with the 6", {{{19, 1}, {24, 1}}, 0, 6, 1}, "19", None},
         {"home: rearmost point with a larger die", kHome, "20", None},
-        {"home: a higher point with checkers below", {{{20, 1}, {23, 1}}, 0, 6, 5}, "23", NoDieFits},
+        {"home: a higher point with checkers below", {{{20, 1}, {23, 1}}, 0, 6, 5}, "23", CheckerBehind},
         {"home: pass with an exact bear-off", kHome, "0", MovePossible},
-        {"not all home: no bearing off", {{{18, 1}, {24, 1}}, 0, 6, 5}, "24", NoDieFits},
+        {"not all home: no bearing off", {{{18, 1}, {24, 1}}, 0, 6, 5}, "24", CheckersOutside},
     };
     for (const auto& c : cases) {
         GameState g = make(c.position);
@@ -95,22 +95,23 @@ TEST(ToField, AcceptsADieOrABearOffThatIsAllowed) {
         {"the sum of both dice", kStart, 1, "10", NoDieFits},
         {"onto an empty point", kStart, 12, "18", None},
         {"onto two computer checkers", kBlocked, 1, "7", PointBlocked},
-        {"backwards", kStart, 12, "9", NoDieFits},
+        {"backwards", kStart, 12, "9", WrongWay},
         {"the same point (cancel)", kStart, 12, "12", None},
         {"leading zero", kStart, 1, "07", NotAPoint},
         {"bar entry on the open point", kOnBar, 0, "2", None},
         {"bar entry on the blocked point", kOnBar, 0, "4", PointBlocked},
         {"from 24 only ab", {{{24, 1}, {23, 1}}, 0, 1, 1}, 24, "ab", None},
         {"from 24 no point", {{{24, 1}, {20, 1}}, 0, 1, 1}, 24, "24", None},  // same point
-        {"bear off from an outer point", kStart, 12, "ab", NoDieFits},
-        {"bear off from the bar", kOnBar, 0, "ab", NoDieFits},
-        {"exact bear-off", kHome, 22, "ab", NoDieFits},             // 22 needs a 3; a checker on 20 is behind
+        {"from 24 onto a point", {{{24, 1}, {20, 1}}, 0, 1, 1}, 24, "23", OnlyBearOff},
+        {"bear off from an outer point", kStart, 12, "ab", NotInHome},
+        {"bear off from the bar", kOnBar, 0, "ab", NotInHome},
+        {"exact bear-off", kHome, 22, "ab", CheckerBehind},         // 22 needs a 3; a checker on 20 is behind
         {"exact bear-off with the 2", {{{23, 2}}, 0, 6, 2}, 23, "ab", None},
         {"larger dice than needed, nothing behind", kHome, 20, "ab", None},
         {"both dice too small", {{{19, 2}}, 0, 2, 3}, 19, "ab", NoDieFits},
-        {"one die larger, checkers behind", {{{20, 1}, {21, 1}}, 0, 6, 1}, 21, "ab", NoDieFits},
+        {"one die larger, checkers behind", {{{20, 1}, {21, 1}}, 0, 6, 1}, 21, "ab", CheckerBehind},
         {"one die larger, nothing behind", {{{21, 2}}, 0, 6, 1}, 21, "ab", None},
-        {"bear off with one checker left outside", {{{18, 1}, {21, 2}}, 0, 6, 4}, 21, "ab", NoDieFits},
+        {"bear off with one checker left outside", {{{18, 1}, {21, 2}}, 0, 6, 4}, 21, "ab", CheckersOutside},
     };
     for (const auto& c : cases) {
         GameState g = make(c.position);

@@ -75,11 +75,7 @@ TEST_F(Glyphs, TheComputerEnteringAndHittingIsDrawnAsX) {
     for (bool distinct : {false, true}) {
         setDistinctComputerCheckers(distinct);
         Harness h;
-        h.position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
-        h.g.computerBar = 1;
-        h.g.computerOff = 14;
-        h.g.cubeOwner = 1;
-        h.g.manualDice = "j";
+        h.computerLastCheckerOnTheBar();
         h.lines({"5", "3"});
         h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the entry
         const CheckerCell point = checkerCell(20, 1), humanBar = checkerCell(kHumanBar, 1);

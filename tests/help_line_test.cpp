@@ -1,0 +1,289 @@
+// The help line fed with the game's events directly: the notation of Vemo's
+// turn, the line at each kind of wait, the reasons of a refused entry, a
+// closed-out turn, the result, and the width every line keeps to.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/board.h"
+#include "game/help_line.h"
+#include "platform/memory_screen.h"
+
+namespace vemo {
+namespace {
+
+TEST(TurnNotation, WritesTheBoardsPointsWithBarOffHitsAndCounts) {
+    const struct {
+        std::vector<PlayedMove> moves;
+        std::string expected;
+    } cases[] = {
+        {{{13, 8, false}, {13, 7, true}}, "13/8 13/7*"},
+        {{{25, 20, false}, {6, 30, false}}, "bar/20 6/off"},
+        {{{24, 18, false}, {13, 7, false}, {24, 18, false}, {13, 7, false}}, "24/18(2) 13/7(2)"},
+        {{{8, 2, true}, {6, 2, false}}, "8/2* 6/2"},  // the hit and the move onto it differ
+        {{{6, 30, false}, {6, 30, false}, {6, 30, false}, {5, 30, false}}, "6/off(3) 5/off"},
+        {{{26, 3, false}}, "bar/3"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(turnNotation(c.moves), c.expected);
+}
+
+class HelpLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setUpNewGame(g);
+        help.gameStarted(g);
+    }
+
+    // An empty board, then checkers as {point, count} (positive the human's).
+    void position(std::initializer_list<std::pair<int, int>> points) {
+        g.board.fill(0);
+        for (auto [p, n] : points) g.board[p] = n;
+        computePipCounts(g);
+    }
+    void humanDice(int d1, int d2, int moveNumber = 1) {
+        g.humanDie1 = d1;
+        g.humanDie2 = d2;
+        g.movesInTurn = d1 == d2 ? 4 : 2;
+        g.moveNumber = moveNumber;
+    }
+    std::string at(WaitFor what) {
+        help.waiting(g, what);
+        return console.helpLine();
+    }
+    // Vemo's turn: the roll and its partial moves.
+    void vemoTurn(int d1, int d2, std::initializer_list<PlayedMove> moves) {
+        help.rolled(false, d1, d2);
+        for (const PlayedMove& m : moves) help.moved(false, m.from, m.to, m.hit);
+    }
+
+    MemoryConsole console;
+    HelpLine help{console};
+    GameState g;
+};
+
+TEST_F(HelpLineTest, SaysWhatEachKeyWaitIsFor) {
+    EXPECT_EQ(at(WaitFor::TitleKey), "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen");
+    EXPECT_EQ(at(WaitFor::NewGameKey), "Neues Spiel. Taste: Eröffnungswurf");
+    g.die1 = 3;
+    g.humanDie1 = 5;
+    EXPECT_EQ(at(WaitFor::OpeningRollSeen), "Eröffnung: Spieler 5, Vemo 3, Spieler beginnt. Taste: weiter");
+    g.die1 = 6;
+    EXPECT_EQ(at(WaitFor::OpeningRollSeen), "Eröffnung: Spieler 5, Vemo 6, Vemo beginnt. Taste: weiter");
+    EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Taste: weiter");
+    // typed dice: the opening roll (no second die yet), the human's, Vemo's
+    EXPECT_EQ(at(WaitFor::TypedDie), "Eröffnung von Hand: Würfel 1-6, beide verschieden");
+    g.humanDie2 = 2;
+    EXPECT_EQ(at(WaitFor::TypedDie), "Wurf von Spieler von Hand: Würfel 1-6 eingeben");
+    g.humanDie1 = g.humanDie2 = 0;
+    g.die2 = 4;
+    EXPECT_EQ(at(WaitFor::TypedDie), "Wurf von Vemo von Hand: Würfel 1-6 eingeben");
+    EXPECT_EQ(at(WaitFor::BoreOffSeen), "Alle 15 Steine sind ab. Taste: weiter");
+    EXPECT_EQ(at(WaitFor::FarewellKey), "Taste: Programm beenden");
+}
+
+TEST_F(HelpLineTest, TheRollKeyTellsWhetherVDoublesNow) {
+    EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln, v: verdoppeln auf 2");
+    g.cubeOwner = 1;  // the human's cube
+    g.cubeValue = 4;
+    EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln, v: verdoppeln auf 8");
+    g.cubeOwner = 2;
+    EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln (kein v: Doppler bei Vemo)");
+    // on the bar against a closed board the key brings no roll
+    position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {12, 14}});
+    g.humanBar = 1;
+    EXPECT_EQ(at(WaitFor::RollKey), "Bar, 1-6 besetzt: kein Wurf. Taste: Vemo zieht");
+    g.cubeOwner = 3;
+    g.cubeValue = 1;
+    EXPECT_EQ(at(WaitFor::RollKey), "Bar, 1-6 besetzt: Taste, dann zieht Vemo. v: verdoppeln auf 2");
+}
+
+TEST_F(HelpLineTest, TheFromFieldNamesTheDiceLeftAndWhenToPass) {
+    humanDice(5, 3);
+    EXPECT_EQ(at(WaitFor::FromField), "von: Punkt 1-24, zu ziehen 5 und 3");
+    humanDice(3, 3, 2);  // the second of a normal roll: both dice hold the one left
+    g.movesInTurn = 2;
+    EXPECT_EQ(at(WaitFor::FromField), "von: Punkt 1-24, zu ziehen 3");
+    humanDice(4, 4, 2);
+    EXPECT_EQ(at(WaitFor::FromField), "von: Punkt 1-24, zu ziehen 3 x 4");
+    g.humanBar = 1;
+    g.board[1] = 1;
+    humanDice(6, 2);
+    EXPECT_EQ(at(WaitFor::FromField), "von: bar (erst einsetzen), zu ziehen 6 und 2");
+    humanDice(6, 6);  // point 6 is Vemo's
+    EXPECT_EQ(at(WaitFor::FromField), "Kein Zug möglich: bei von 0 eingeben");
+}
+
+TEST_F(HelpLineTest, TheToFieldListsTheTargetsTheGameAccepts) {
+    humanDice(5, 3);
+    g.fromEntry = "12";
+    EXPECT_EQ(at(WaitFor::ToField), "nach: 17 oder 15 (12 = Zug zurück)");
+    g.fromEntry = "1";  // 1 + 5 is Vemo's point 6
+    EXPECT_EQ(at(WaitFor::ToField), "nach: 4 (1 = Zug zurück)");
+    g.humanBar = 1;
+    g.board[1] = 1;
+    g.fromEntry = "bar";
+    EXPECT_EQ(at(WaitFor::ToField), "nach: 5 oder 3");
+    position({{20, 2}, {23, 13}, {3, -15}});
+    g.humanBar = 0;
+    humanDice(5, 1);
+    g.fromEntry = "20";
+    EXPECT_EQ(at(WaitFor::ToField), "nach: 21 oder ab (20 = Zug zurück)");
+}
+
+TEST_F(HelpLineTest, TheCubeWaitsSayWhatTheAnswerDoes) {
+    EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 2: n gibt auf (1 Punkt für Vemo), sonst annehmen");
+    g.cubeValue = 4;
+    EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 8: n gibt auf (4 Punkte für Vemo), sonst annehmen");
+    g.cubeValue = 2;  // Vemo took the human's double
+    EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo nimmt an, Doppler bei Vemo auf 2. Taste: weiter");
+    g.computerDeclined = "1";
+    EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo gibt auf. Taste: weiter");
+}
+
+TEST_F(HelpLineTest, EveryReasonOfAWrongEntryHasItsOwnLineThatFits) {
+    EXPECT_EQ(at(WaitFor::WrongEntrySeen), "Falsche Eingabe. Taste: weiter");
+    // a blocked point, in the to field, in the from field, and as the bar's entry points
+    at(WaitFor::ToField);
+    help.wrongEntry(g, EntryFault::PointBlocked);
+    EXPECT_EQ(at(WaitFor::WrongEntrySeen), "Falsch: der Punkt ist besetzt (2 Steine von Vemo). Taste: weiter");
+    at(WaitFor::FromField);
+    help.wrongEntry(g, EntryFault::PointBlocked);
+    EXPECT_EQ(at(WaitFor::WrongEntrySeen), "Falsch: von dort ist jedes Ziel besetzt. Taste: weiter");
+    g.humanBar = 1;
+    at(WaitFor::FromField);
+    help.wrongEntry(g, EntryFault::PointBlocked);
+    EXPECT_EQ(at(WaitFor::WrongEntrySeen), "Falsch: beide Einstiegspunkte besetzt, 0 eingeben. Taste: weiter");
+    g.humanBar = 0;
+
+    using enum EntryFault;
+    std::set<std::string> lines;
+    int count = 0;
+    for (WaitFor field : {WaitFor::FromField, WaitFor::ToField, WaitFor::TypedDie}) {
+        for (EntryFault why : {NotAPoint, NoChecker, NothingOnBar, BarFirst, PointBlocked, WrongWay, NoDieFits, OnlyBearOff,
+                               NotInHome, CheckersOutside, CheckerBehind, MovePossible, NotADie, SameOpeningDie}) {
+            at(field);
+            help.wrongEntry(g, why);
+            const std::string line = at(WaitFor::WrongEntrySeen);
+            EXPECT_EQ(line.rfind("Falsch: ", 0), 0u) << line;
+            EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+            lines.insert(line);
+            ++count;
+        }
+    }
+    // every fault its own words; a field of its own only for what differs by field
+    EXPECT_EQ(count, 42);
+    EXPECT_EQ(lines.size(), 16u);
+}
+
+TEST_F(HelpLineTest, VemosTurnStaysOnTheLineUntilItsNextTurn) {
+    vemoTurn(6, 5, {{13, 7, true}});
+    EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Vemo 6-5: 13/7*. Taste: weiter");
+    help.moved(false, 13, 8, false);
+    EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Vemo 6-5: 13/7* 13/8. Taste: weiter");
+    EXPECT_EQ(at(WaitFor::RollKey), "Vemo 6-5: 13/7* 13/8. Taste: würfeln, v: verdoppeln auf 2");
+    help.rolled(true, 4, 2);
+    humanDice(4, 2);
+    EXPECT_EQ(at(WaitFor::FromField), "Vemo 6-5: 13/7* 13/8. von: Punkt 1-24, zu ziehen 4 und 2");
+    help.moved(true, 1, 5, false);
+    g.fromEntry = "12";
+    EXPECT_EQ(at(WaitFor::ToField), "Vemo 6-5: 13/7* 13/8. nach: 16 oder 14 (12 = Zug zurück)");
+    // the next turn of Vemo starts afresh
+    vemoTurn(2, 1, {{25, 23, false}});
+    EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Vemo 2-1: bar/23. Taste: weiter");
+    // a new game forgets the last one
+    help.gameStarted(g);
+    EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln, v: verdoppeln auf 2");
+}
+
+TEST_F(HelpLineTest, VemoWithoutAMoveAndOnTheBarAgainstAClosedBoard) {
+    vemoTurn(6, 6, {});
+    help.computerChose(g, nullptr, std::nullopt);
+    EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Vemo 6-6: kein Zug möglich. Taste: weiter");
+    vemoTurn(6, 6, {{24, 18, false}});
+    help.computerChose(g, nullptr, std::nullopt);
+    EXPECT_EQ(at(WaitFor::RollKey), "Vemo 6-6: 24/18, dann kein Zug mehr. Taste: würfeln, v: verdoppeln auf 2");
+    help.closedOut(false);
+    EXPECT_EQ(at(WaitFor::RollKey), "Vemo kommt nicht herein (19-24 besetzt). Taste: würfeln, v: verdoppeln auf 2");
+}
+
+TEST_F(HelpLineTest, AHumanClosedOutIsToldThroughVemosTurn) {
+    help.closedOut(true);
+    vemoTurn(3, 1, {{8, 5, false}});
+    EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Spieler kommt nicht herein (1-6 besetzt). Vemo 3-1: 8/5. Taste: weiter");
+    help.moved(false, 6, 5, false);
+    EXPECT_EQ(at(WaitFor::RollKey), "Vemo 3-1: 8/5 6/5. Taste: würfeln, v: verdoppeln auf 2");
+}
+
+TEST_F(HelpLineTest, TheResultSaysWhoWonHowManyPoints) {
+    // Vemo bore off all 15 while a human checker is still in Vemo's home board
+    // (at the result's waits the cube value is the points won)
+    position({{3, 1}, {20, 14}});
+    g.computerOff = 15;
+    g.cubeValue = 6;
+    EXPECT_EQ(at(WaitFor::ComputerWinSeen), "Vemo gewinnt Backgammon: 6 Punkte. Taste: weiter");
+    position({{10, -1}});
+    g.humanOff = 15;
+    g.computerOff = 14;
+    g.cubeValue = 1;
+    EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt einfach: 1 Punkt. Taste: weiter");
+    g.computerOff = 0;
+    g.board[10] = -15;
+    g.cubeValue = 2;
+    EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt Gammon: 2 Punkte. Taste: weiter");
+    g.humanOff = 0;
+    g.computerDeclined = "1";  // Vemo refused the human's double at 2
+    g.cubeValue = 2;
+    EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt, Vemo gab auf: 2 Punkte. Taste: weiter");
+    g.computerDeclined.clear();
+    g.humanDeclined = "1";
+    EXPECT_EQ(at(WaitFor::ComputerWinSeen), "Vemo gewinnt, Spieler gab auf: 2 Punkte. Taste: weiter");
+
+    // the prompts after it keep the result
+    help.won(false, 2);
+    EXPECT_EQ(at(WaitFor::SaveAnswer), "Vemo gewinnt 2 Punkte. j: Spiel speichern (VEMO.nnn), sonst nicht");
+    EXPECT_EQ(at(WaitFor::PlayerName), "Vemo gewinnt 2 Punkte. Name für die Datei (bis 9 Zeichen), leer: Spieler");
+    EXPECT_EQ(at(WaitFor::NewGameAnswer), "Vemo gewinnt 2 Punkte. j: neues Spiel, sonst Ende");
+    help.gameStarted(g);  // abandoned with "end": no result
+    EXPECT_EQ(at(WaitFor::SaveAnswer), "Spiel abgebrochen. j: Spiel speichern (VEMO.nnn), sonst nicht");
+}
+
+TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
+    // the longest turns: four different moves, with hits and bar entries
+    vemoTurn(6, 6, {{25, 19, true}, {25, 19, false}, {24, 18, true}, {13, 7, true}});
+    vemoTurn(5, 5, {{25, 20, true}, {24, 19, true}, {23, 18, true}, {22, 17, true}});
+    humanDice(5, 4);
+    g.fromEntry = "12";
+    for (WaitFor w : {WaitFor::RollKey, WaitFor::FromField, WaitFor::ToField, WaitFor::ComputerMoveSeen}) {
+        const std::string line = at(w);
+        EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+        EXPECT_EQ(line.rfind("Vemo 5-5: bar/20* 24/19* 23/18* 22/17*. ", 0), 0u) << line;
+    }
+    g.cubeOwner = 2;
+    g.humanBar = 1;
+    for (int p = 1; p <= 6; ++p) g.board[p] = -2;
+    g.fromEntry = "bar";
+    for (WaitFor w : {WaitFor::RollKey, WaitFor::FromField, WaitFor::ToField})
+        EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);
+    // a cube beyond any real game still gives a line of the width
+    g.cubeValue = std::int64_t{1} << 61;
+    g.humanDeclined = "1";
+    help.won(false, g.cubeValue);
+    for (WaitFor w : {WaitFor::CubeOffer, WaitFor::ComputerWinSeen, WaitFor::SaveAnswer, WaitFor::PlayerName})
+        EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);
+}
+
+TEST_F(HelpLineTest, TheConsoleGetsEachNewLineOnce) {
+    at(WaitFor::ComputerMoveSeen);
+    at(WaitFor::ComputerMoveSeen);
+    at(WaitFor::RollKey);
+    EXPECT_EQ(console.helpLines(), (std::vector<std::string>{"Taste: weiter", "Taste: würfeln, v: verdoppeln auf 2"}));
+    EXPECT_EQ(help.text(), "Taste: würfeln, v: verdoppeln auf 2");
+}
+
+}  // namespace
+}  // namespace vemo
