@@ -43,10 +43,12 @@ test("bad address options get a clear message, never a broken page", async () =>
   }
 });
 
-test("the help line below the grid starts empty and ?classic hides it; ?mute checks the control", async () => {
+test("the help line below the grid says what the game waits for, ?classic hides it; ?mute checks the control", async () => {
   const { page, context } = await openPage(env, "?seed=2&mute");
-  assert.equal(await page.locator("#help").textContent(), "");
-  assert.ok((await page.locator("#help").boundingBox()).height > 0, "the empty line keeps its place");
+  // The title screen waits for "m" (dice typed in) or any other key.
+  await page.waitForFunction(() => document.querySelector("#help").textContent !== "");
+  assert.match(await page.locator("#help").textContent(), /^m: Würfel selbst eingeben/);
+  assert.ok((await page.locator("#help").boundingBox()).height > 0);
   await page.evaluate(() => window.vemoPage.setHelpLine("von : 1..24, bar, end"));
   assert.equal(await page.locator("#help").textContent(), "von : 1..24, bar, end");
   assert.ok(await page.locator("#help").isVisible());
