@@ -149,6 +149,12 @@ std::vector<std::string> Texts::languages() {
     return codes;
 }
 
+std::string Texts::languageList(std::string_view separator) {
+    std::string list;
+    for (const std::string& code : languages()) list += (list.empty() ? "" : std::string(separator)) + code;
+    return list;
+}
+
 std::string Texts::filled(Text id, std::initializer_list<std::pair<std::string_view, std::string>> values) const {
     std::string text = (*this)[id];
     for (const auto& [name, value] : values) {
@@ -157,6 +163,10 @@ std::string Texts::filled(Text id, std::initializer_list<std::pair<std::string_v
             text.replace(at, placeholder.size(), value);
     }
     return text;
+}
+
+bool Texts::isKey(std::string_view typed, Text key) const {
+    return typed == (*this)[key] || typed == textInfo(key).german;
 }
 
 bool Texts::names(std::string_view typed, Text key) const {

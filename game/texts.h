@@ -70,6 +70,8 @@ public:
     static const Texts* forLanguage(std::string_view code);
     // Every language code: "de" first, then the catalogues'.
     static std::vector<std::string> languages();
+    // The same in one text: "de, en" with ", " between them.
+    static std::string languageList(std::string_view separator);
 
     // The translations of `catalogue`; an entry it lacks (or leaves empty)
     // stays German.
@@ -81,6 +83,9 @@ public:
     // The text with each "{name}" replaced by its value.
     std::string filled(Text id, std::initializer_list<std::pair<std::string_view, std::string>> values) const;
 
+    // A key pressed, or the one letter of an answer, is the key word of this
+    // language or the German one.
+    bool isKey(std::string_view typed, Text key) const;
     // A typed entry names the key word when its first characters are the key
     // word of this language or the German one ("bar5" names "bar").
     bool names(std::string_view typed, Text key) const;
