@@ -1,11 +1,12 @@
 # The message catalogues lang/<language>.po, compiled into the game: CMake
 # writes each file's text as a string literal into one generated source, which
 # the game reads at start-up (game/po_catalogue.h). No tool beyond CMake, so the
-# native and the browser build make it alike. A new language is one more .po
-# file; CMake notices it and reruns.
+# native and the browser build make it alike: each adds VEMO_CATALOGUE_SOURCE
+# to the library with the game's texts. A new language is one more .po file;
+# CMake notices it and reruns.
 file(GLOB vemo_catalogues CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.po)
 list(SORT vemo_catalogues)
-set(vemo_catalogue_source ${CMAKE_CURRENT_BINARY_DIR}/generated/catalogues.cpp)
+set(VEMO_CATALOGUE_SOURCE ${CMAKE_BINARY_DIR}/generated/catalogues.cpp)
 set(vemo_catalogue_text "// Made by CMake from lang/*.po (lang/catalogues.cmake); do not edit.\n")
 string(APPEND vemo_catalogue_text "#include \"game/po_catalogue.h\"\n\nnamespace vemo {\n\n")
 string(APPEND vemo_catalogue_text "const std::vector<EmbeddedCatalogue>& embeddedCatalogues() {\n")
@@ -25,6 +26,5 @@ foreach(catalogue ${vemo_catalogues})
 endforeach()
 string(APPEND vemo_catalogue_text "    };\n    return catalogues;\n}\n\n}  // namespace vemo\n")
 # Written only when it changed, so that a rerun of CMake rebuilds nothing else.
-file(WRITE ${vemo_catalogue_source}.new "${vemo_catalogue_text}")
-configure_file(${vemo_catalogue_source}.new ${vemo_catalogue_source} COPYONLY)
-target_sources(vemo_game PRIVATE ${vemo_catalogue_source})
+file(WRITE ${VEMO_CATALOGUE_SOURCE}.new "${vemo_catalogue_text}")
+configure_file(${VEMO_CATALOGUE_SOURCE}.new ${VEMO_CATALOGUE_SOURCE} COPYONLY)
