@@ -356,22 +356,26 @@ TEST(EnglishKeys, NRefusesTheComputersDoubleAnythingElseTakes) {
 }
 
 TEST(EnglishKeys, TheComputersMoveShowsFromToBarAndOff) {
-    auto h = englishGame();
-    h->position({{1, -1}, {10, 5}, {12, 5}, {15, 5}});
-    h->g.computerOff = 14;
-    computePipCounts(h->g);
-    h->flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the move
-    EXPECT_EQ(h->text(2, 12, 20), "from: 1  ");
-    EXPECT_EQ(h->text(3, 12, 20), "to  : off");
-    EXPECT_EQ(h->g.gameRecord[3], "  1 - ab");
-
-    auto b = englishGame();
-    b->position({{6, -14}, {12, 5}, {13, 5}, {14, 5}});
-    b->g.computerBar = 1;
-    computePipCounts(b->g);
-    b->flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the entry
-    EXPECT_EQ(b->text(2, 12, 20), "from: bar");
-    EXPECT_EQ(b->g.gameRecord[3].substr(0, 3), "bar");
+    struct Case {
+        std::initializer_list<std::pair<int, int>> position;
+        int computerBar, computerOff;
+        const char *from, *to, *record;  // the to line and the record line as far as given
+    };
+    const Case cases[] = {
+        {{{1, -1}, {10, 5}, {12, 5}, {15, 5}}, 0, 14, "from: 1  ", "to  : off", "  1 - ab"},   // the last checker off
+        {{{6, -14}, {12, 5}, {13, 5}, {14, 5}}, 1, 0, "from: bar", "to  : ", "bar"},         // a forced entry
+    };
+    for (const Case& c : cases) {
+        auto h = englishGame();
+        h->position(c.position);
+        h->g.computerBar = c.computerBar;
+        h->g.computerOff = c.computerOff;
+        computePipCounts(h->g);
+        h->flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the move
+        EXPECT_EQ(h->text(2, 12, 20), c.from);
+        EXPECT_EQ(h->text(3, 12, 11 + static_cast<int>(std::string(c.to).size())), c.to);
+        EXPECT_EQ(h->g.gameRecord[3].substr(0, std::string(c.record).size()), c.record);
+    }
 }
 
 }  // namespace

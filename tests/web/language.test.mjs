@@ -1,6 +1,7 @@
 // The game in English on the page (?lang=en): the screens equal the native
-// English ones cell by cell, the page's language choice names the languages
-// and reloads in the one chosen, and an unknown language gets a message.
+// English ones cell by cell, and the page's language choice names the
+// languages and reloads in the one chosen. (An unknown language is among the
+// bad address options of page.test.mjs.)
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { nativeRun, openPage, pageScreen, sendKey, start, untilWaiting } from "./helpers.mjs";
@@ -46,18 +47,4 @@ test("the language choice reloads the page in that language, keeping the other o
   assert.match((await pageScreen(page)).text[4], /Backgammonprogramm/);
   assert.deepEqual(problems, []);
   await context.close();
-});
-
-test("an unknown language gets a message naming the languages there are", async () => {
-  for (const query of ["?lang=fr", "?lang=", "?lang=EN"]) {
-    const context = await env.browser.newContext();
-    const page = await context.newPage();
-    const errors = [];
-    page.on("pageerror", (e) => errors.push(e.message));
-    await page.goto(env.base + query);
-    await page.waitForSelector("#message:not([hidden])");
-    assert.match(await page.locator("#message").textContent(), /lang=.*no such language \(known: de, en\)/, query);
-    assert.deepEqual(errors, [], query);
-    await context.close();
-  }
 });
