@@ -34,13 +34,14 @@ constexpr const char* kVersion = "1.0.0";
 #endif
 
 void printUsage(std::FILE* out) {
+    const std::string languages = vemo::Texts::languageList(", ");
     std::fprintf(out,
                  "Usage: vemo [OPTION]...\n"
                  "Play backgammon against the computer \"Vemo\" on a 40x25 colour text screen\n"
                  "(German texts). The terminal must be at least 40 columns by 25 rows.\n"
                  "\n"
-                 "      --lang LANG     the language of the game's texts and keys: de (German,\n"
-                 "                        the default) or en (English)\n"
+                 "      --lang LANG     the language of the game's texts and keys: %s\n"
+                 "                        (de, German, is the default and the classic game)\n"
                  "      --seed N        roll the dice from seed N instead of the clock: the same\n"
                  "                        seed and the same keys give the same game\n"
                  "      --mute          no sound at all (no tunes, clicks, tones or bell)\n"
@@ -66,7 +67,7 @@ void printUsage(std::FILE* out) {
                  "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
                  "the --explain file cannot be opened, or a match file or explanation could\n"
                  "not be written, 2 for a wrong option.\n"
-                 "The manual page vemo(6) tells the whole game.\n");
+                 "The manual page vemo(6) tells the whole game.\n", languages.c_str());
 }
 
 // The seed's text: a whole number 0 or more that fits 64 bits.

@@ -109,7 +109,8 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
                      : name == "classic" ? &options.classic
                                          : nullptr;
         if (flag == nullptr) {
-            error = "unknown option '" + name + "' (known: seed=N, lang=de|en, mute, glyphs, mat, classic)";
+            error = "unknown option '" + name + "' (known: seed=N, lang=" + vemo::Texts::languageList("|") +
+                    ", mute, glyphs, mat, classic)";
             return std::nullopt;
         }
         if (hasValue && !value.empty()) {
