@@ -41,7 +41,7 @@ void printUsage(std::FILE* out) {
                  "(German texts). The terminal must be at least 40 columns by 25 rows.\n"
                  "\n"
                  "      --lang LANG     the language of the game's texts and keys: %s\n"
-                 "                        (de, German, is the default and the classic game)\n"
+                 "                        (de, German, is the default)\n"
                  "      --seed N        roll the dice from seed N instead of the clock: the same\n"
                  "                        seed and the same keys give the same game\n"
                  "      --mute          no sound at all (no tunes, clicks, tones or bell)\n"
@@ -240,7 +240,7 @@ int run(const Options& options) {
                 io.recordCompanion = &matchExport;
             }
             if (options.explainPath) flow.addListener(explainer);
-            if (!options.classic) flow.addListener(helpLine.emplace(*console));
+            if (!options.classic) flow.addListener(helpLine.emplace(*console, *options.texts));
             flow.run();
         } catch (const vemo::TerminalSignal& s) {
             raisedSignal = s.signal;

@@ -161,7 +161,7 @@ int main() {
             flow.addListener(matchExport);
             io.recordCompanion = &matchExport;
         }
-        if (!options->classic) flow.addListener(helpLine.emplace(console));
+        if (!options->classic) flow.addListener(helpLine.emplace(console, *options->texts));
         flow.run();
     } catch (const std::exception& e) {
         console.render();

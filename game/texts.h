@@ -37,6 +37,17 @@ enum class Text {
     TitleOtherKey,
     // the terminal
     TerminalTooSmall,
+    // the help line below the screen, and why an entry was refused
+    HelpVemoTurn, HelpVemoTurnThenStuck, HelpVemoCannotMove, HelpVemoClosedOut, HelpHumanClosedOut,
+    HelpHumanWon, HelpVemoWon, HelpAbandoned, HelpOnePoint, HelpPoints, HelpTwoDice, HelpTitleKey,
+    HelpNewGameKey, HelpOpeningHumanStarts, HelpOpeningVemoStarts, HelpRollOrDouble, HelpRollNoDouble,
+    HelpClosedOutOrDouble, HelpClosedOutNoDouble, HelpFromPoint, HelpFromBar, HelpMustPass, HelpToTargets,
+    HelpToTargetsOrBack, HelpToAny, HelpTargetOr, HelpTypedOpeningDie, HelpTypedHumanDie, HelpTypedVemoDie,
+    HelpContinue, HelpCubeOffer, HelpVemoTakes, HelpVemoDrops, HelpWrong, HelpWrongWithoutReason, HelpBoreOff,
+    HelpWinResult, HelpWinByRefusal, HelpSingle, HelpSaveAnswer, HelpPlayerName, HelpNewGameAnswer,
+    HelpFarewellKey, WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
+    WhyPointBlocked, WhyEntryBlocked, WhyTargetsBlocked, WhyWrongWay, WhyNoDieFits, WhyOnlyBearOff,
+    WhyNotInHome, WhyCheckersOutside, WhyCheckerBehind, WhyMovePossible, WhyNotADie, WhySameOpeningDie,
     // key words
     KeyYes, KeyNo, KeyDouble, KeyTypedDice, KeyBar, KeyBearOff, KeyEnd,
 };

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/display.h"
+#include "game/help_line.h"
 #include "game/texts.h"
 #include "game_harness.h"
 #include "screen_player.h"
@@ -137,13 +138,16 @@ std::vector<std::string> germanOnlyTexts() {
 
 struct Session {
     std::unique_ptr<Harness> h;
+    std::unique_ptr<HelpLine> help;
     std::vector<Moment> moments;
     int moves = 0;
 };
 
 Session playGames(std::uint64_t seed, const Texts& texts, int games) {
-    Session s{std::make_unique<Harness>(seed, texts), {}, 0};
+    Session s{std::make_unique<Harness>(seed, texts), nullptr, {}, 0};
     Harness& h = *s.h;
+    s.help = std::make_unique<HelpLine>(h.console, texts);
+    h.flow.addListener(*s.help);
     ScreenPlayer player(h, games);
     const std::vector<std::string> foreign = &texts == &Texts::german() ? std::vector<std::string>{} : germanOnlyTexts();
     h.console.responder = [&] {
@@ -172,6 +176,14 @@ TEST(EnglishGames, PlayAndRecordExactlyAsTheGermanGamesWithTheSameSeedAndKeys) {
         EXPECT_EQ(en.h->sound.played, de.h->sound.played);
         EXPECT_EQ(en.h->g.computerScore, de.h->g.computerScore);
         EXPECT_EQ(en.h->g.humanScore, de.h->g.humanScore);
+        // The help line below the screen is English too, and keeps to its width.
+        EXPECT_GT(en.h->console.helpLines().size(), 100u);
+        for (const std::string& line : en.h->console.helpLines()) {
+            EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+            for (const char* german : {"Taste", "weiter", "Würfel", "würfeln", "Zug", "besetzt", "gewinnt", "verdopp",
+                                       "eingeben", "Eröffnung", "Punkt", "Spiel "})
+                EXPECT_EQ(line.find(german), std::string::npos) << line;
+        }
         ASSERT_EQ(en.moments.size(), de.moments.size());
         for (std::size_t i = 0; i < en.moments.size(); ++i) {
             const Moment &e = en.moments[i], &d = de.moments[i];
@@ -247,6 +259,53 @@ TEST(EnglishPrompts, StandInTheGermanCellsWithTheGermanCursor) {
             EXPECT_EQ(en->fg(p.row, p.from + 3), de.fg(p.row, p.from + 3)) << "row " << p.row;
         }
     }
+}
+
+// --- the help line below the screen --------------------------------------------------
+
+// A harness whose flow tells the help line in English.
+struct EnglishHelp {
+    std::unique_ptr<Harness> h = englishGame();
+    HelpLine help{h->console, english()};
+    EnglishHelp() { h->flow.addListener(help); }
+    const std::vector<std::string>& lines() const { return h->console.helpLines(); }
+};
+
+TEST(EnglishHelpLine, TheFirstWaitsOfARunInEnglish) {
+    EnglishHelp e;
+    e.h->keys({"m", " "}).lines({"2", "5"});  // typed dice: Vemo's 5 beats the human's 2
+    e.h->keys({" ", " ", " "});                // the opening dice; Vemo's two partial moves
+    EXPECT_EQ(e.h->flow.run(), GameFlow::Ending::InputEnded);  // at the human's roll
+    ASSERT_EQ(e.lines().size(), 7u);
+    EXPECT_EQ(e.lines()[0], "m: type the dice yourself, any other key: roll the dice");
+    EXPECT_EQ(e.lines()[1], "New game. Key: opening roll");
+    EXPECT_EQ(e.lines()[2], "Opening by hand: dice 1-6, both different");
+    EXPECT_EQ(e.lines()[3], "Opening: Player 2, Vemo 5, Vemo starts. Key: go on");
+    EXPECT_EQ(e.lines()[6].rfind("Vemo 5-2: ", 0), 0u) << e.lines()[6];
+    EXPECT_NE(e.lines()[6].find(". Key: roll, d: double to 2"), std::string::npos) << e.lines()[6];
+}
+
+TEST(EnglishHelpLine, TheToFieldNamesOffAndAWrongEntrySaysWhyInEnglish) {
+    EnglishHelp e;
+    humanAboutToWin(*e.h, {{6, -5}, {5, -5}, {4, -5}});
+    e.h->keys({" "}).lines({"24", "5"});
+    e.h->flow.runFrom(FlowState::HumanTurnStart);  // ends in the wait of the wrong entry
+    const auto& lines = e.lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "to: off (24 = take back)");
+    EXPECT_EQ(lines.back(), "Wrong: from 24 only off. Key: go on");
+}
+
+TEST(EnglishHelpLine, AWinAndTheQuestionsAfterIt) {
+    EnglishHelp e;
+    humanAboutToWin(*e.h, {{6, -5}, {5, -5}, {4, -5}});
+    e.h->keys({" "}).lines({"24", "off"}).keys({" ", " ", " ", " "}).lines({"y"});
+    e.h->flow.runFrom(FlowState::HumanTurnStart);  // ends at the name
+    const auto& lines = e.lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "Player wins Gammon: 2 points. Key: go on");
+    EXPECT_EQ(lines[lines.size() - 2], "Player wins 2 points. y: save the game (VEMO.nnn), else not");
+    EXPECT_EQ(lines.back(), "Player wins 2 points. Name for the file (up to 9 characters), empty: Spieler");
 }
 
 // --- English keys, and the German ones too --------------------------------------------

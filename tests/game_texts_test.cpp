@@ -76,17 +76,20 @@ TEST(PoReader, RefusesWhatItDoesNotKnowWithTheLine) {
 
 std::set<std::string> placeholders(const std::string& text) {
     std::set<std::string> names;
-    const std::regex placeholder(R"(\{[A-Za-z]+\})");
+    const std::regex placeholder(R"(\{[A-Za-z0-9]+\})");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
         names.insert(it->str());
     return names;
 }
 
-// The widest values the game fills in.
+// The text with its values filled in: a record's name for {file}, five
+// characters for any other value.
 std::string widest(std::string text) {
-    for (const char* name : {"{file}", "{minCols}", "{minRows}", "{cols}", "{rows}"})
-        for (std::size_t at; (at = text.find(name)) != std::string::npos;)
-            text.replace(at, std::string(name).size(), std::string(name) == "{file}" ? "VEMO.000" : "99999");
+    const std::regex placeholder(R"(\{[A-Za-z0-9]+\})");
+    std::smatch m;
+    while (std::regex_search(text, m, placeholder))
+        text.replace(static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)),
+                     m.str(0) == "{file}" ? "VEMO.000" : "99999");
     return text;
 }
 

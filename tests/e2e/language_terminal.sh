@@ -2,9 +2,9 @@
 # The game's language (--lang) in a real terminal (tmux):
 # - an unknown language, or none, is refused before the terminal starts, with
 #   the languages there are and exit status 2; --help lists the option;
-# - --lang en: the title screen, the too-small notice, the board, the from
-#   field, the save and new-game questions and the farewell in English, "y"
-#   saving the record;
+# - --lang en: the title screen, the too-small notice, the help line, the
+#   board, the from field, the save and new-game questions and the farewell in
+#   English, "y" saving the record;
 # - the same seed and keys in German (--lang de) save the same record, byte for
 #   byte.
 set -euo pipefail
@@ -63,9 +63,11 @@ wait_for small "The terminal is too small"
 tmux resize-window -t "$session:small" -x 80 -y 30
 wait_for small "Backgammon program"
 wait_for small "Otherwise:      continue with any key"
+wait_for small "m: type the dice yourself, any other key: roll the dice"   # the help line below
 tmux send-keys -t "$session:small" x
 wait_for small "Cube :   1 Off Pts"
 wait_for small "Player  167"
+wait_for small "New game. Key: opening roll"
 tmux send-keys -t "$session:small" C-c
 ended_with small 130
 
