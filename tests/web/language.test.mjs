@@ -12,13 +12,14 @@ after(async () => { await env.close(); });
 
 const cells = (s) => ({ text: s.text, fg: s.fg, bg: s.bg });
 
-test("?lang=en: the title and the board in English, equal to the native English screens", async () => {
+test("?lang=en: the title, the board and the help line in English, the screens equal to the native ones", async () => {
   const native = nativeRun([" "], { seed: 7, screens: 2, lang: "en" });
   const { page, context, problems } = await openPage(env, "?seed=7&lang=en");
   const cdp = await context.newCDPSession(page);
   const title = await pageScreen(page);
   assert.deepEqual(cells(title), cells(native.screens[0]));
   assert.match(title.text[4], /Backgammon program/);
+  assert.equal(await page.locator("#help").textContent(), "m: type the dice yourself, any other key: roll the dice");
   await sendKey(cdp, " ");
   await page.waitForFunction(() => window.vemoPage.waits === 2);
   await untilWaiting(page);
