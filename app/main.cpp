@@ -20,6 +20,7 @@
 #include "game/flow.h"
 #include "game/help_line.h"
 #include "game/match_export.h"
+#include "game/texts.h"
 #include "platform/append_file.h"
 #include "platform/file_store.h"
 #include "platform/terminal.h"
@@ -33,11 +34,14 @@ constexpr const char* kVersion = "1.0.0";
 #endif
 
 void printUsage(std::FILE* out) {
+    const std::string languages = vemo::Texts::languageList(", ");
     std::fprintf(out,
                  "Usage: vemo [OPTION]...\n"
                  "Play backgammon against the computer \"Vemo\" on a 40x25 colour text screen\n"
                  "(German texts). The terminal must be at least 40 columns by 25 rows.\n"
                  "\n"
+                 "      --lang LANG     the language of the game's texts and keys: %s\n"
+                 "                        (de, German, is the default)\n"
                  "      --seed N        roll the dice from seed N instead of the clock: the same\n"
                  "                        seed and the same keys give the same game\n"
                  "      --mute          no sound at all (no tunes, clicks, tones or bell)\n"
@@ -57,12 +61,13 @@ void printUsage(std::FILE* out) {
                  "\n"
                  "Keys: from/to points 1..24, \"bar\" to enter, \"ab\" to bear off, \"0\" to pass,\n"
                  "\"v\" to double, \"end\" to abandon a game. Saved games go to VEMO.001, ...\n"
-                 "in the current directory.\n"
+                 "in the current directory. In English: \"y\" for yes, \"d\" to double, \"off\" to\n"
+                 "bear off (the German keys work too); the saved games stay German.\n"
                  "\n"
                  "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
                  "the --explain file cannot be opened, or a match file or explanation could\n"
                  "not be written, 2 for a wrong option.\n"
-                 "The manual page vemo(6) tells the whole game.\n");
+                 "The manual page vemo(6) tells the whole game.\n", languages.c_str());
 }
 
 // The seed's text: a whole number 0 or more that fits 64 bits.
@@ -97,6 +102,7 @@ struct Options {
     bool mat = false;
     bool classic = false;  // no help line
     std::optional<std::string> explainPath;
+    const vemo::Texts* texts = &vemo::Texts::german();
     std::string typed;  // the options as typed, for the --explain file's run separator
 };
 
@@ -130,12 +136,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
         const bool explain = arg == "--explain" || arg.substr(0, 10) == "--explain=";
         const bool seed = arg == "--seed" || arg.substr(0, 7) == "--seed=";
-        if (!explain && !seed) {
+        const bool lang = arg == "--lang" || arg.substr(0, 7) == "--lang=";
+        if (!explain && !seed && !lang) {
             error = "unrecognized option '" + std::string(arg) + "'";
             return std::nullopt;
         }
         std::string_view value;
-        if (arg == "--explain" || arg == "--seed") {
+        if (arg == "--explain" || arg == "--seed" || arg == "--lang") {
             if (i + 1 >= argc) {
                 error = "option '" + std::string(arg) + "' requires an argument";
                 return std::nullopt;
@@ -150,6 +157,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.explainPath = std::string(value);
+            continue;
+        }
+        if (lang) {
+            options.texts = vemo::Texts::forLanguage(value);
+            if (!options.texts) {
+                error = "unknown language '" + std::string(value) + "' (" + vemo::Texts::languageList(", ") + ")";
+                return std::nullopt;
+            }
             continue;
         }
         std::uint64_t number = 0;
@@ -191,7 +206,13 @@ int run(const Options& options) {
     int raisedSignal = 0;
     {
         std::string error;
-        std::unique_ptr<vemo::TerminalConsole> console = vemo::TerminalConsole::open(error);
+        std::unique_ptr<vemo::TerminalConsole> console = vemo::TerminalConsole::open(error, [&options](int cols, int rows) {
+            return options.texts->filled(vemo::Text::TerminalTooSmall,
+                                         {{"minCols", std::to_string(vemo::kScreenCols)},
+                                          {"minRows", std::to_string(vemo::kScreenRows)},
+                                          {"cols", std::to_string(cols)},
+                                          {"rows", std::to_string(rows)}});
+        });
         if (!console) {
             std::fprintf(stderr, "vemo: the terminal cannot be used: %s\n", error.c_str());
             return 1;
@@ -205,7 +226,7 @@ int run(const Options& options) {
             std::optional<vemo::TerminalSound> terminalSound;
             if (!options.mute) terminalSound.emplace(*console);
             vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
-            vemo::GameIo io{*console, sound, files, random};
+            vemo::GameIo io{*console, sound, files, random, *options.texts};
             if (!options.seed)
                 io.seedRandom = [&random, &explainer] {
                     const std::uint64_t drawn = clockSeed();
@@ -219,7 +240,7 @@ int run(const Options& options) {
                 io.recordCompanion = &matchExport;
             }
             if (options.explainPath) flow.addListener(explainer);
-            if (!options.classic) flow.addListener(helpLine.emplace(*console));
+            if (!options.classic) flow.addListener(helpLine.emplace(*console, *options.texts));
             flow.run();
         } catch (const vemo::TerminalSignal& s) {
             raisedSignal = s.signal;

@@ -1,7 +1,7 @@
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
-// line: ?seed=N, ?mute, ?glyphs, ?mat, and ?classic (no help line below the
-// screen).
+// line: ?seed=N, ?lang=de|en, ?mute, ?glyphs, ?mat, and ?classic (no help line
+// below the screen).
 #include <emscripten.h>
 
 #include <charconv>
@@ -16,6 +16,7 @@
 #include "game/flow.h"
 #include "game/help_line.h"
 #include "game/match_export.h"
+#include "game/texts.h"
 #include "platform/web_console.h"
 #include "platform/web_record_files.h"
 #include "platform/web_sound.h"
@@ -29,6 +30,9 @@ EM_JS(char*, vemo_address_query, (), {
 });
 EM_JS(void, vemo_page_options, (int mute, int classic), { Module.vemoPage.applyOptions(mute != 0, classic != 0); });
 EM_JS(void, vemo_page_seed, (const char* seed), { Module.vemoPage.setSeed(UTF8ToString(seed)); });
+// The languages there are ("de,en") and the one of this game, for the page's choice.
+EM_JS(void, vemo_page_languages, (const char* codes, const char* current),
+      { Module.vemoPage.setLanguages(UTF8ToString(codes).split(","), UTF8ToString(current)); });
 EM_JS(void, vemo_page_message, (const char* kind, const char* text),
       { Module.vemoPage.showMessage(UTF8ToString(kind), UTF8ToString(text)); });
 EM_JS(void, vemo_page_finished, (), { Module.vemoPage.finished(); });
@@ -42,6 +46,7 @@ namespace {
 struct Options {
     std::optional<std::uint64_t> seed;
     bool mute = false, glyphs = false, mat = false, classic = false;
+    const vemo::Texts* texts = &vemo::Texts::german();
 };
 
 // "%C3%BC" and "+" as a browser writes them into an address.
@@ -89,13 +94,23 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
             options.seed = seed;
             continue;
         }
+        if (name == "lang") {
+            options.texts = vemo::Texts::forLanguage(value);
+            if (!options.texts) {
+                error = "lang=" + value + ": no such language (known: " + vemo::Texts::languageList(", ") +
+                        "), for example ?lang=en";
+                return std::nullopt;
+            }
+            continue;
+        }
         bool* flag = name == "mute"      ? &options.mute
                      : name == "glyphs"  ? &options.glyphs
                      : name == "mat"     ? &options.mat
                      : name == "classic" ? &options.classic
                                          : nullptr;
         if (flag == nullptr) {
-            error = "unknown option '" + name + "' (known: seed=N, mute, glyphs, mat, classic)";
+            error = "unknown option '" + name + "' (known: seed=N, lang=" + vemo::Texts::languageList("|") +
+                    ", mute, glyphs, mat, classic)";
             return std::nullopt;
         }
         if (hasValue && !value.empty()) {
@@ -119,6 +134,7 @@ int main() {
         return 2;
     }
     vemo_page_options(options->mute, options->classic);
+    vemo_page_languages(vemo::Texts::languageList(",").c_str(), options->texts->code().c_str());
     vemo::setDistinctComputerCheckers(options->glyphs);
 
     // The seed the page names with an internal error: ?seed=N from the start,
@@ -132,7 +148,7 @@ int main() {
     vemo::WebConsole console;
     vemo::WebSound sound(console);
     try {
-        vemo::GameIo io{console, sound, files, random};
+        vemo::GameIo io{console, sound, files, random, *options->texts};
         if (!options->seed)
             io.seedRandom = [&random] {
                 const auto clockSeed = static_cast<std::uint64_t>(vemo_clock_microseconds());
@@ -145,7 +161,7 @@ int main() {
             flow.addListener(matchExport);
             io.recordCompanion = &matchExport;
         }
-        if (!options->classic) flow.addListener(helpLine.emplace(console));
+        if (!options->classic) flow.addListener(helpLine.emplace(console, *options->texts));
         flow.run();
     } catch (const std::exception& e) {
         console.render();

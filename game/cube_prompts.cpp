@@ -12,22 +12,22 @@ CubeOutcome humanOffersDouble(GameIo& io, GameState& g, CubeTrace* trace) {
         errorTone(io);
         return CubeOutcome::PlayOn;
     }
-    writeAt(s, 24, 3, colour::kLightGreen, "Verdopp? ");
+    writeAt(s, 24, 3, colour::kLightGreen, io.texts[Text::HumanOffers]);
     if (!computerTakesDouble(g, trace)) {
-        writeAt(s, 24, 12, colour::kYellow, "n");
+        writeAt(s, 24, 12, colour::kYellow, io.texts[Text::KeyNo]);
         g.computerDeclined = "1";
         click(io);
         waitForKey(io, g, WaitFor::CubeAnswerSeen);
         return CubeOutcome::Refused;
     }
-    writeAt(s, 24, 12, colour::kYellow, "j");
+    writeAt(s, 24, 12, colour::kYellow, io.texts[Text::KeyYes]);
     click(io);
     g.cubeValue *= 2;
     addRecordLine(g, "Annahme   Dopp" + cubeText(g.cubeValue));
     waitForKey(io, g, WaitFor::CubeAnswerSeen);
     blankAt(s, 23, 22, 10);
     blankAt(s, 24, 3, 10);
-    showCubeField(s, false, g.cubeValue);
+    showCubeField(s, io.texts, false, g.cubeValue);
     g.cubeOwner = 2;
     click(io);
     return CubeOutcome::PlayOn;
@@ -36,11 +36,11 @@ CubeOutcome humanOffersDouble(GameIo& io, GameState& g, CubeTrace* trace) {
 CubeOutcome computerCubeDecision(GameIo& io, GameState& g, CubeTrace* trace) {
     CellScreen& s = io.screen();
     if (!computerOffersDouble(g, trace)) return CubeOutcome::PlayOn;
-    writeAt(s, 3, 22, colour::kLightRed, "Verdopp?");
+    writeAt(s, 3, 22, colour::kLightRed, io.texts[Text::ComputerOffers]);
     click(io);
     s.setForeground(colour::kWhite);
     std::string reply = firstChars(readTrimmedLine(io, g, WaitFor::CubeOffer, true, 1), 1);
-    if (reply == "n") {
+    if (io.texts.isKey(reply, Text::KeyNo)) {
         g.humanDeclined = "1";
         return CubeOutcome::Refused;
     }
@@ -48,7 +48,7 @@ CubeOutcome computerCubeDecision(GameIo& io, GameState& g, CubeTrace* trace) {
     blankAt(s, 2, 22, 10);
     blankAt(s, 3, 22, 10);
     addRecordLine(g, "Dopp" + cubeText(g.cubeValue) + "   Annahme");
-    showCubeField(s, true, g.cubeValue);
+    showCubeField(s, io.texts, true, g.cubeValue);
     g.cubeOwner = 1;
     click(io);
     return CubeOutcome::PlayOn;

@@ -41,7 +41,7 @@ int readDie(GameIo& io, GameState& g, const DieField& f, const std::function<boo
     }
 }
 
-void prompt(GameIo& io, int row, const char* text) { writeAt(io.screen(), row, 1, colour::kYellow, text); }
+void prompt(GameIo& io, int row, Text text) { writeAt(io.screen(), row, 1, colour::kYellow, io.texts[text]); }
 
 void clearEntryRows(GameIo& io) {
     blankAt(io.screen(), 2, 1, 18);
@@ -53,10 +53,10 @@ void clearEntryRows(GameIo& io) {
 void typeTurnDice(GameIo& io, GameState& g) {
     if (g.manualDice != "j") return;
     const bool humanRoll = g.humanDie1 != 0;
-    prompt(io, 2, "Würfel 1:");
+    prompt(io, 2, Text::TypedDie1);
     int first = readDie(io, g, DieField{2, 10, false, 3, 1, 1, 17, 8});
     (humanRoll ? g.humanDie1 : g.die1) = first;
-    prompt(io, 3, "Würfel 2:");
+    prompt(io, 3, Text::TypedDie2);
     int second = readDie(io, g, DieField{3, 10, true, 3, 14, 11, 20, 8});
     (humanRoll ? g.humanDie2 : g.die2) = second;
     clearEntryRows(io);
@@ -64,9 +64,9 @@ void typeTurnDice(GameIo& io, GameState& g) {
 
 void typeOpeningDice(GameIo& io, GameState& g) {
     if (g.manualDice != "j") return;
-    prompt(io, 3, "Würfel Spieler: ");
+    prompt(io, 3, Text::TypedHumanDie);
     g.humanDie1 = readDie(io, g, DieField{3, 17, true, 2, 1, 1, 17, 1});
-    prompt(io, 2, "Würfel Vemo:    ");
+    prompt(io, 2, Text::TypedComputerDie);
     g.die1 = readDie(io, g, DieField{2, 17, true, 23, 1, 1, 17, 1}, [&](int v) { return v != g.humanDie1; });
     clearEntryRows(io);
 }
@@ -79,8 +79,8 @@ void openingRoll(GameIo& io, GameState& g) {
         g.humanDie1 = rollDie(io.random);
     } while (g.humanDie1 == g.die1);
     typeOpeningDice(io, g);
-    showDie(io.screen(), 2, g.die1);
-    showDie(io.screen(), 23, g.humanDie1);
+    showDie(io.screen(), io.texts, 2, g.die1);
+    showDie(io.screen(), io.texts, 23, g.humanDie1);
     click(io);
     waitForKey(io, g, WaitFor::OpeningRollSeen);
 }
@@ -92,8 +92,8 @@ void rollTurnDice(GameIo& io, GameState& g, int& first, int& second, int row) {
     first = rollDie(io.random);
     second = rollDie(io.random);
     typeTurnDice(io, g);
-    showDie(io.screen(), row, first);
-    showDie(io.screen(), row + 1, second);
+    showDie(io.screen(), io.texts, row, first);
+    showDie(io.screen(), io.texts, row + 1, second);
 }
 
 }  // namespace

@@ -7,8 +7,9 @@ namespace vemo {
 
 namespace {
 
-constexpr const char* kTopLabels = "12 11 10  9  8  7 BAR  6  5  4  3  2  1";
-constexpr const char* kBottomLabels = "13 14 15 16 17 18 BAR 19 20 21 22 23 24";
+// The point labels of rows 4 and 22, with the bar's label between the halves.
+std::string topLabels(const Texts& t) { return "12 11 10  9  8  7 " + t[Text::BarLabel] + "  6  5  4  3  2  1"; }
+std::string bottomLabels(const Texts& t) { return "13 14 15 16 17 18 " + t[Text::BarLabel] + " 19 20 21 22 23 24"; }
 
 // The column of the last digit of the point's number in the label rows.
 constexpr int baseColumn(int slot) {
@@ -55,14 +56,14 @@ private:
     int row_, col_;
 };
 
-void drawCubeFieldRow(CellScreen& s, int row, int colour, bool showValue, std::int64_t value) {
+void drawCubeFieldRow(CellScreen& s, const Texts& t, int row, int colour, bool showValue, std::int64_t value) {
     if (showValue) {
-        writeAt(s, row, 22, colour, "Dopp.:   ");
+        writeAt(s, row, 22, colour, t[Text::CubeLabel]);
         writeEndingAt(s, row, 31, colour::kYellow, numberText(value));
     } else {
         blankAt(s, row, 22, 10);
     }
-    writeAt(s, row, 32, colour, " Ab Pkt:");
+    writeAt(s, row, 32, colour, t[Text::OffAndScoreLabels]);
 }
 
 }  // namespace
@@ -131,44 +132,44 @@ void clearDiceRow(CellScreen& s, int row) { blankAt(s, row, 1, 10); }
 
 void clearPromptLine(CellScreen& s, int row) { blankAt(s, row, 12, 9); }
 
-void showDie(CellScreen& s, int row, int value) {
-    writeAt(s, row, 1, row <= 3 ? colour::kLightRed : colour::kLightGreen, "Würfelt:");
+void showDie(CellScreen& s, const Texts& t, int row, int value) {
+    writeAt(s, row, 1, row <= 3 ? colour::kLightRed : colour::kLightGreen, t[Text::DieLabel]);
     s.setForeground(colour::kWhite);
     s.write(numberText(value));
 }
 
-void showCubeField(CellScreen& s, bool human, std::int64_t value) {
+void showCubeField(CellScreen& s, const Texts& t, bool human, std::int64_t value) {
     int row = human ? 23 : 2;
-    writeAt(s, row, 22, human ? colour::kLightGreen : colour::kLightRed, "Dopp.: ");
+    writeAt(s, row, 22, human ? colour::kLightGreen : colour::kLightRed, t[Text::CubeValueLabel]);
     writeEndingAt(s, row, 31, colour::kYellow, numberText(value));
 }
 
-void drawPosition(CellScreen& s, const GameState& g) {
-    writeAt(s, 1, 21, colour::kLightRed, "Vemo");
+void drawPosition(CellScreen& s, const Texts& t, const GameState& g) {
+    writeAt(s, 1, 21, colour::kLightRed, t[Text::ComputerName]);
     writeEndingAt(s, 1, 31, colour::kLightRed, numberText(g.computerPips));
-    writeAt(s, 1, 33, colour::kLightGreen, "D:");
+    writeAt(s, 1, 33, colour::kLightGreen, t[Text::PipDifference]);
     writeEndingAt(s, 1, 39, colour::kWhite, g.pipDifference == 0 ? "0" : differenceText(g.pipDifference));
 
-    drawCubeFieldRow(s, 2, colour::kLightRed, g.cubeOwner != 1, g.cubeValue);
+    drawCubeFieldRow(s, t, 2, colour::kLightRed, g.cubeOwner != 1, g.cubeValue);
     writeAt(s, 3, 22, colour::kLightRed, "            0 ");
     writeEndingAt(s, 3, 34, colour::kLightRed, numberText(g.computerOff));
     writeEndingAt(s, 3, 39, colour::kLightRed, numberText(g.computerScore));
 
-    writeAt(s, 4, 1, colour::kLightGrey, kTopLabels);
+    writeAt(s, 4, 1, colour::kLightGrey, topLabels(t));
     for (int p = 1; p <= 24; ++p)
         for (int n = 1; n <= std::min(std::abs(g.board[p]), 15); ++n) drawChecker(s, p, n, g.board[p] > 0);
     for (int n = 1; n <= std::min(g.computerBar, 15); ++n) drawChecker(s, kComputerBar, n, false);
     for (int n = 1; n <= std::min(g.humanBar, 15); ++n) drawChecker(s, kHumanBar, n, true);
-    writeAt(s, 22, 1, colour::kLightGrey, kBottomLabels);
+    writeAt(s, 22, 1, colour::kLightGrey, bottomLabels(t));
 
-    drawCubeFieldRow(s, 23, colour::kLightGreen, g.cubeOwner != 2, g.cubeValue);
-    writeAt(s, 24, 21, colour::kLightGreen, "Spieler");
+    drawCubeFieldRow(s, t, 23, colour::kLightGreen, g.cubeOwner != 2, g.cubeValue);
+    writeAt(s, 24, 21, colour::kLightGreen, t[Text::HumanName]);
     writeEndingAt(s, 24, 31, colour::kLightGreen, numberText(g.humanPips));
     writeAt(s, 24, 32, colour::kLightGreen, "  0 ");
     writeEndingAt(s, 24, 34, colour::kLightGreen, numberText(g.humanOff));
     writeEndingAt(s, 24, 39, colour::kLightGreen, numberText(g.humanScore));
 }
 
-void drawNewGameScreen(CellScreen& s, const GameState& g) { drawPosition(s, g); }
+void drawNewGameScreen(CellScreen& s, const Texts& t, const GameState& g) { drawPosition(s, t, g); }
 
 }  // namespace vemo

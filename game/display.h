@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/texts.h"
 #include "platform/cell_screen.h"
 
 namespace vemo {
@@ -37,10 +38,10 @@ void writeEndingAt(CellScreen& s, int row, int endCol, int colour, std::string_v
 void blankAt(CellScreen& s, int row, int col, int count);
 
 // The whole screen for a new game, drawn on a cleared screen.
-void drawNewGameScreen(CellScreen& s, const GameState& g);
+void drawNewGameScreen(CellScreen& s, const Texts& t, const GameState& g);
 // The same screen for any position: the checkers of the board and the bars,
 // the pip counts, the cube fields, the borne-off counts and the scores.
-void drawPosition(CellScreen& s, const GameState& g);
+void drawPosition(CellScreen& s, const Texts& t, const GameState& g);
 
 // Every checker is an "O" in its side's colour. For screens where the two
 // colours cannot be told apart (--glyphs, NO_COLOR) the computer's checkers
@@ -57,9 +58,9 @@ void clearDiceRow(CellScreen& s, int row);
 void clearPromptLine(CellScreen& s, int row);
 
 // "Würfelt:" and the die on a dice row (2, 3 the computer's; 23, 24 the human's).
-void showDie(CellScreen& s, int row, int value);
+void showDie(CellScreen& s, const Texts& t, int row, int value);
 // "Dopp.: " and the value ending in column 31, in the computer's row 2 or the
 // human's row 23.
-void showCubeField(CellScreen& s, bool human, std::int64_t value);
+void showCubeField(CellScreen& s, const Texts& t, bool human, std::int64_t value);
 
 }  // namespace vemo

@@ -8,29 +8,29 @@ namespace vemo {
 namespace {
 
 struct ResultShow {
-    const char* word;
+    Text word;
     int factor;
     const char* tune;
 };
 
 ResultShow computerShow(Result r) {
     switch (r) {
-    case Result::Single: return {"Einfach   ", 1, "O2CL4P12EL4P12GL4"};
+    case Result::Single: return {Text::Single, 1, "O2CL4P12EL4P12GL4"};
     case Result::Backgammon:
-        return {"Backgammon", 3, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
+        return {Text::Backgammon, 3, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
     case Result::Gammon: break;
     }
-    return {"Gammon    ", 2, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
+    return {Text::Gammon, 2, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
 }
 
 ResultShow humanShow(Result r) {
     switch (r) {
-    case Result::Single: return {"Einfach   ", 1, "O2GL4P12EL4P12CL4"};
+    case Result::Single: return {Text::Single, 1, "O2GL4P12EL4P12CL4"};
     case Result::Backgammon:
-        return {"Backgammon", 3, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
+        return {Text::Backgammon, 3, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
     case Result::Gammon: break;
     }
-    return {"Gammon    ", 2, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
+    return {Text::Gammon, 2, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
 }
 
 // The places of one side: where the result word goes, the cube field and the
@@ -45,7 +45,7 @@ constexpr Side kHumanSide{24, 3, 23, 24, colour::kLightGreen, WaitFor::HumanWinS
 void showWin(GameIo& io, GameState& g, const Side& side, const ResultShow& show, std::int64_t& score) {
     CellScreen& s = io.screen();
     writeAt(s, side.wordRow, side.wordCol - 1, side.colour, " ");
-    writeAt(s, side.wordRow, side.wordCol, side.colour, show.word);
+    writeAt(s, side.wordRow, side.wordCol, side.colour, io.texts[show.word]);
     // From here on the cube value is the points won (the tune does not read
     // it); the wait is told before the tune, which shows the screen.
     g.cubeValue *= show.factor;
@@ -55,7 +55,7 @@ void showWin(GameIo& io, GameState& g, const Side& side, const ResultShow& show,
     if (show.factor != 1 || (g.lastKey = io.console.pollKey()).empty()) g.lastKey = io.console.waitKey();
 
     score += g.cubeValue;
-    writeAt(s, side.cubeRow, 22, side.colour, "Dopp.: ");
+    writeAt(s, side.cubeRow, 22, side.colour, io.texts[Text::CubeValueLabel]);
     writeEndingAt(s, side.cubeRow, 31, colour::kYellow, numberText(g.cubeValue));
     click(io);
     waitForKey(io, g, side.resultSeen);
@@ -65,26 +65,26 @@ void showWin(GameIo& io, GameState& g, const Side& side, const ResultShow& show,
     waitForKey(io, g, side.resultSeen);
 }
 
-// The first character of a typed answer.
-std::string answer(GameIo& io, const GameState& g, WaitFor what) {
+// A typed answer is yes when its first character is the yes key.
+bool answeredYes(GameIo& io, const GameState& g, WaitFor what) {
     io.screen().setForeground(colour::kWhite);
-    return firstChars(readTrimmedLine(io, g, what, true, 1), 1);
+    return io.texts.isKey(firstChars(readTrimmedLine(io, g, what, true, 1), 1), Text::KeyYes);
 }
 
 void reportSaveProblem(GameIo& io, const SaveOutcome& outcome) {
     CellScreen& s = io.screen();
     blankAt(s, 23, 1, kScreenCols);
     if (outcome.kind == SaveOutcome::NoFreeName)
-        writeAt(s, 23, 1, colour::kYellow, "Nicht gespeichert: VEMO.000-999 belegt");
+        writeAt(s, 23, 1, colour::kYellow, io.texts[Text::NoFreeRecordName]);
     else
-        writeAt(s, 23, 1, colour::kYellow, "Fehler: " + outcome.fileName + " nicht gespeichert");
+        writeAt(s, 23, 1, colour::kYellow, io.texts.filled(Text::RecordNotSaved, {{"file", outcome.fileName}}));
     errorTone(io);
 }
 
 void saveRecord(GameIo& io, GameState& g) {
     CellScreen& s = io.screen();
     blankAt(s, 23, 1, 19);
-    writeAt(s, 23, 1, colour::kLightRed, "Spieler ?");
+    writeAt(s, 23, 1, colour::kLightRed, io.texts[Text::NamePrompt]);
     click(io);
     s.setForeground(colour::kWhite);
     g.playerName = firstChars(readTrimmedLine(io, g, WaitFor::PlayerName, true, 9), 9);
@@ -106,12 +106,12 @@ void showHumanWin(GameIo& io, GameState& g, bool refused) {
 
 bool savePromptAndNewGame(GameIo& io, GameState& g) {
     CellScreen& s = io.screen();
-    writeAt(s, 23, 1, colour::kLightRed, "Speichern   j/n ?");
+    writeAt(s, 23, 1, colour::kLightRed, io.texts[Text::SavePrompt]);
     click(io);
-    if (answer(io, g, WaitFor::SaveAnswer) == "j") saveRecord(io, g);
-    writeAt(s, 24, 1, colour::kLightGreen, "Neues Spiel j/n ?");
+    if (answeredYes(io, g, WaitFor::SaveAnswer)) saveRecord(io, g);
+    writeAt(s, 24, 1, colour::kLightGreen, io.texts[Text::NewGamePrompt]);
     click(io);
-    bool again = answer(io, g, WaitFor::NewGameAnswer) == "j";
+    bool again = answeredYes(io, g, WaitFor::NewGameAnswer);
     s.clear();
     return again;
 }

@@ -49,11 +49,11 @@ void GameFlow::drawPreparedPosition() {
     s.setBackground(colour::kBlue);
     s.clear();
     computePipCounts(g_);
-    drawPosition(s, g_);
-    if (g_.die1 != 0) showDie(s, 2, g_.die1);
-    if (g_.die2 != 0) showDie(s, 3, g_.die2);
-    if (g_.humanDie1 != 0) showDie(s, 23, g_.humanDie1);
-    if (g_.humanDie2 != 0) showDie(s, 24, g_.humanDie2);
+    drawPosition(s, io_.texts, g_);
+    if (g_.die1 != 0) showDie(s, io_.texts, 2, g_.die1);
+    if (g_.die2 != 0) showDie(s, io_.texts, 3, g_.die2);
+    if (g_.humanDie1 != 0) showDie(s, io_.texts, 23, g_.humanDie1);
+    if (g_.humanDie2 != 0) showDie(s, io_.texts, 24, g_.humanDie2);
 }
 
 FlowState GameFlow::step(FlowState s) {
@@ -98,7 +98,7 @@ FlowState GameFlow::newGame() {
     tell([&](GameEvents& l) { l.gameStarted(g_); });
     CellScreen& s = io_.screen();
     s.setBackground(colour::kBlue);
-    drawNewGameScreen(s, g_);
+    drawNewGameScreen(s, io_.texts, g_);
     click(io_);
     waitForKey(io_, g_, WaitFor::NewGameKey);
     return FlowState::OpeningRoll;
@@ -111,7 +111,7 @@ FlowState GameFlow::openingRoll() {
     if (humanDie > computerDie) {
         clearDiceRow(s, 2);
         g_.humanDie2 = computerDie;
-        showDie(s, 24, g_.humanDie2);
+        showDie(s, io_.texts, 24, g_.humanDie2);
         g_.die1 = g_.die2 = 0;
         g_.openingReplyPending = "j";
         tell([&](GameEvents& l) { l.rolled(true, humanDie, computerDie); });
@@ -119,7 +119,7 @@ FlowState GameFlow::openingRoll() {
     }
     clearDiceRow(s, 23);
     g_.die2 = humanDie;
-    showDie(s, 3, g_.die2);
+    showDie(s, io_.texts, 3, g_.die2);
     g_.humanDie1 = g_.humanDie2 = 0;
     tell([&](GameEvents& l) { l.rolled(false, computerDie, humanDie); });
     firstMoveBook(g_, io_.random);
@@ -128,7 +128,7 @@ FlowState GameFlow::openingRoll() {
 }
 
 FlowState GameFlow::humanTurnStart() {
-    if (waitForKey(io_, g_, WaitFor::RollKey) != "v") return FlowState::HumanRoll;
+    if (!io_.texts.isKey(waitForKey(io_, g_, WaitFor::RollKey), Text::KeyDouble)) return FlowState::HumanRoll;
     const std::int64_t cubeBefore = g_.cubeValue;
     const bool mayDouble = humanMayDouble(g_);
     CubeTrace trace;
@@ -229,7 +229,7 @@ FlowState GameFlow::computerPartialMove() {
     tell([&](GameEvents& l) { l.computerChose(g_, traced ? &trace : nullptr, move); });
     if (!move) {
         passComputerMove(g_);
-        writeAt(s, 2, 12, colour::kLightRed, "von : ");
+        writeAt(s, 2, 12, colour::kLightRed, io_.texts[Text::ComputerFrom]);
         s.setForeground(colour::kWhite);
         s.write("0");
         waitForKey(io_, g_, WaitFor::ComputerMoveSeen);
@@ -241,12 +241,13 @@ FlowState GameFlow::computerPartialMove() {
     const int fromCountBefore = from == kComputerBar ? g_.computerBar : -g_.board[from];
     AppliedComputerMove applied = applyComputerMove(g_, *move);
     tell([&](GameEvents& l) { l.moved(false, from, to, applied.hit); });
-    writeAt(s, 2, 12, colour::kLightRed, "von : ");
+    // "bar" and "ab" in the session's language; the record keeps the German.
+    writeAt(s, 2, 12, colour::kLightRed, io_.texts[Text::ComputerFrom]);
     s.setForeground(colour::kWhite);
-    s.write(applied.fromText);
-    writeAt(s, 3, 12, colour::kLightRed, "nach: ");
+    s.write(from == 25 ? io_.texts[Text::KeyBar] : applied.fromText);
+    writeAt(s, 3, 12, colour::kLightRed, io_.texts[Text::ComputerTo]);
     s.setForeground(colour::kWhite);
-    s.write(applied.toText);
+    s.write(to == 30 ? io_.texts[Text::KeyBearOff] : applied.toText);
     drawComputerMove(from, to, fromCountBefore, applied.hit);
     click(io_);
     waitForKey(io_, g_, WaitFor::ComputerMoveSeen);
@@ -293,8 +294,8 @@ FlowState GameFlow::gameWon() {
 FlowState GameFlow::exitScreen() {
     CellScreen& s = io_.screen();
     s.clear();
-    writeAt(s, 12, 11, colour::kLightRed, "Bis zum nächsten Mal");
-    writeAt(s, 14, 13, colour::kLightGreen, "Tschüüüüss .....");
+    writeAt(s, 12, 11, colour::kLightRed, io_.texts[Text::Farewell]);
+    writeAt(s, 14, 13, colour::kLightGreen, io_.texts[Text::Goodbye]);
     waitForKey(io_, g_, WaitFor::FarewellKey);
     s.clear();
     return FlowState::Done;

@@ -6,162 +6,107 @@
 #include "game/cube.h"
 #include "game/end_of_game.h"
 #include "game/human_move.h"
+#include "game/texts.h"
 
 namespace vemo {
 
 namespace {
 
-// Every text of the help line, whole phrases with their values marked as
-// {name}: short, plain German like the game's own texts.
-namespace text {
-// What happened before the wait.
-constexpr const char* kVemoTurn = "Vemo {dice}: {moves}.";
-constexpr const char* kVemoTurnThenStuck = "Vemo {dice}: {moves}, dann kein Zug mehr.";
-constexpr const char* kVemoCannotMove = "Vemo {dice}: kein Zug möglich.";
-constexpr const char* kVemoClosedOut = "Vemo kommt nicht herein (19-24 besetzt).";
-constexpr const char* kHumanClosedOut = "Spieler kommt nicht herein (1-6 besetzt).";
-constexpr const char* kHumanWon = "Spieler gewinnt {points}.";
-constexpr const char* kVemoWon = "Vemo gewinnt {points}.";
-constexpr const char* kAbandoned = "Spiel abgebrochen.";
-constexpr const char* kOnePoint = "1 Punkt";
-constexpr const char* kPoints = "{n} Punkte";
-constexpr const char* kTwoDice = "{d1} und {d2}";
-constexpr const char* kBar = "bar";  // the notation's words for the bar and bearing off
+// The notation of Vemo's moves is the same in every language: the points as
+// the board numbers them, "bar" and "off".
+constexpr const char* kBar = "bar";
 constexpr const char* kOff = "off";
-constexpr const char* kTimesDie = "{n} x {d}";
-
-// What the game waits for, and what the keys do now.
-constexpr const char* kTitleKey = "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen";
-constexpr const char* kNewGameKey = "Neues Spiel. Taste: Eröffnungswurf";
-constexpr const char* kOpeningHumanStarts = "Eröffnung: Spieler {human}, Vemo {vemo}, Spieler beginnt. Taste: weiter";
-constexpr const char* kOpeningVemoStarts = "Eröffnung: Spieler {human}, Vemo {vemo}, Vemo beginnt. Taste: weiter";
-constexpr const char* kRollOrDouble = "Taste: würfeln, v: verdoppeln auf {cube}";
-constexpr const char* kRollNoDouble = "Taste: würfeln (kein v: Doppler bei Vemo)";
-constexpr const char* kClosedOutOrDouble = "Bar, 1-6 besetzt: Taste, dann zieht Vemo. v: verdoppeln auf {cube}";
-constexpr const char* kClosedOutNoDouble = "Bar, 1-6 besetzt: kein Wurf. Taste: Vemo zieht";
-constexpr const char* kFromPoint = "von: Punkt 1-24, zu ziehen {dice}";
-constexpr const char* kFromBar = "von: bar (erst einsetzen), zu ziehen {dice}";
-constexpr const char* kMustPass = "Kein Zug möglich: bei von 0 eingeben";
-constexpr const char* kToTargets = "nach: {targets}";
-constexpr const char* kToTargetsOrBack = "nach: {targets} ({from} = Zug zurück)";
-constexpr const char* kToAny = "nach: Punkt 1-24 oder ab";
-constexpr const char* kTargetOr = " oder ";
-constexpr const char* kTypedOpeningDie = "Eröffnung von Hand: Würfel 1-6, beide verschieden";
-constexpr const char* kTypedHumanDie = "Wurf von Spieler von Hand: Würfel 1-6 eingeben";
-constexpr const char* kTypedVemoDie = "Wurf von Vemo von Hand: Würfel 1-6 eingeben";
-constexpr const char* kContinue = "Taste: weiter";
-constexpr const char* kCubeOffer = "Vemo verdoppelt auf {cube}: n gibt auf ({points} für Vemo), sonst annehmen";
-constexpr const char* kVemoTakes = "Vemo nimmt an, Doppler bei Vemo auf {cube}. Taste: weiter";
-constexpr const char* kVemoDrops = "Vemo gibt auf. Taste: weiter";
-constexpr const char* kWrong = "Falsch: {reason}. Taste: weiter";
-constexpr const char* kWrongWithoutReason = "Falsche Eingabe. Taste: weiter";
-constexpr const char* kBoreOff = "Alle 15 Steine sind ab. Taste: weiter";
-constexpr const char* kWinResult = "{winner} gewinnt {kind}: {points}. Taste: weiter";
-constexpr const char* kWinByRefusal = "{winner} gewinnt, {loser} gab auf: {points}. Taste: weiter";
-constexpr const char* kSingle = "einfach";
-constexpr const char* kGammon = "Gammon";
-constexpr const char* kBackgammon = "Backgammon";
-constexpr const char* kHuman = "Spieler";
-constexpr const char* kVemo = "Vemo";
-constexpr const char* kSaveAnswer = "j: Spiel speichern (VEMO.nnn), sonst nicht";
-constexpr const char* kPlayerName = "Name für die Datei (bis 9 Zeichen), leer: Spieler";
-constexpr const char* kNewGameAnswer = "j: neues Spiel, sonst Ende";
-constexpr const char* kFarewellKey = "Taste: Programm beenden";
 
 // Why an entry was refused, in the words of the field it was typed in.
-const char* reason(EntryFault why, bool toField, bool onBar) {
+const std::string& reason(const Texts& t, EntryFault why, bool toField, bool onBar) {
+    static const std::string none;
     switch (why) {
     case EntryFault::None: break;
-    case EntryFault::NotAPoint: return toField ? "bei nach nur 1-24 oder ab" : "bei von nur 1-24, bar, 0 oder end";
-    case EntryFault::NoChecker: return "dort steht kein eigener Stein";
-    case EntryFault::NothingOnBar: return "kein Stein auf der Bar";
-    case EntryFault::BarFirst: return "erst den Stein auf der Bar einsetzen (bar)";
+    case EntryFault::NotAPoint: return t[toField ? Text::WhyNotAPointTo : Text::WhyNotAPointFrom];
+    case EntryFault::NoChecker: return t[Text::WhyNoChecker];
+    case EntryFault::NothingOnBar: return t[Text::WhyNothingOnBar];
+    case EntryFault::BarFirst: return t[Text::WhyBarFirst];
     case EntryFault::PointBlocked:
-        if (toField) return "der Punkt ist besetzt (2 Steine von Vemo)";
-        return onBar ? "beide Einstiegspunkte besetzt, 0 eingeben" : "von dort ist jedes Ziel besetzt";
-    case EntryFault::WrongWay: return "Spieler zieht von 1 nach 24";
-    case EntryFault::NoDieFits: return "kein Würfel passt";
-    case EntryFault::OnlyBearOff: return "von 24 nur noch ab";
-    case EntryFault::NotInHome: return "abtragen nur von 19-24";
-    case EntryFault::CheckersOutside: return "abtragen erst, wenn alle Steine auf 19-24 stehen";
-    case EntryFault::CheckerBehind: return "erst die hinteren Steine ziehen";
-    case EntryFault::MovePossible: return "passen geht nicht, ein Zug ist möglich";
-    case EntryFault::NotADie: return "ein Würfel zeigt 1 bis 6";
-    case EntryFault::SameOpeningDie: return "die beiden Würfel müssen verschieden sein";
+        if (toField) return t[Text::WhyPointBlocked];
+        return t[onBar ? Text::WhyEntryBlocked : Text::WhyTargetsBlocked];
+    case EntryFault::WrongWay: return t[Text::WhyWrongWay];
+    case EntryFault::NoDieFits: return t[Text::WhyNoDieFits];
+    case EntryFault::OnlyBearOff: return t[Text::WhyOnlyBearOff];
+    case EntryFault::NotInHome: return t[Text::WhyNotInHome];
+    case EntryFault::CheckersOutside: return t[Text::WhyCheckersOutside];
+    case EntryFault::CheckerBehind: return t[Text::WhyCheckerBehind];
+    case EntryFault::MovePossible: return t[Text::WhyMovePossible];
+    case EntryFault::NotADie: return t[Text::WhyNotADie];
+    case EntryFault::SameOpeningDie: return t[Text::WhySameOpeningDie];
     }
-    return "";
+    return none;
 }
-}  // namespace text
 
-using Values = std::initializer_list<std::pair<const char*, std::string>>;
-
-// The phrase with each {name} replaced by its value.
-std::string fill(const char* phrase, Values values) {
-    std::string out = phrase;
-    for (const auto& [name, value] : values) {
-        const std::string mark = std::string("{") + name + "}";
-        for (std::size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + value.size()))
-            out.replace(at, mark.size(), value);
-    }
-    return out;
+// A board text as a word of the line: without the blanks that fill its cells.
+std::string word(const Texts& t, Text id) {
+    std::string w = t[id];
+    w.erase(w.find_last_not_of(' ') + 1);
+    return w;
 }
 
 std::string pointText(int code) {
-    if (code == 25 || code == 26) return text::kBar;
-    if (code == 30) return text::kOff;
+    if (code == 25 || code == 26) return kBar;
+    if (code == 30) return kOff;
     return std::to_string(code);
 }
 
-std::string pointsText(std::int64_t points) {
-    return points == 1 ? text::kOnePoint : fill(text::kPoints, {{"n", std::to_string(points)}});
+std::string pointsText(const Texts& t, std::int64_t points) {
+    return points == 1 ? t[Text::HelpOnePoint] : t.filled(Text::HelpPoints, {{"n", std::to_string(points)}});
 }
 
 // The dice the human still has to play in this turn.
-std::string humanDiceText(const GameState& g) {
+std::string humanDiceText(const Texts& t, const GameState& g) {
     const int left = g.movesInTurn - g.moveNumber + 1;
     if (g.humanDie1 != g.humanDie2)
-        return fill(text::kTwoDice, {{"d1", std::to_string(g.humanDie1)}, {"d2", std::to_string(g.humanDie2)}});
+        return t.filled(Text::HelpTwoDice, {{"d1", std::to_string(g.humanDie1)}, {"d2", std::to_string(g.humanDie2)}});
     if (left <= 1) return std::to_string(g.humanDie1);
-    return fill(text::kTimesDie, {{"n", std::to_string(left)}, {"d", std::to_string(g.humanDie1)}});
+    return std::to_string(left) + " x " + std::to_string(g.humanDie1);
 }
 
-std::string rollKeyText(const GameState& g) {
+std::string rollKeyText(const Texts& t, const GameState& g) {
     const std::string cube = std::to_string(2 * g.cubeValue);
     if (humanClosedOut(g))  // no roll this turn
-        return humanMayDouble(g) ? fill(text::kClosedOutOrDouble, {{"cube", cube}}) : text::kClosedOutNoDouble;
-    return humanMayDouble(g) ? fill(text::kRollOrDouble, {{"cube", cube}}) : text::kRollNoDouble;
+        return humanMayDouble(g) ? t.filled(Text::HelpClosedOutOrDouble, {{"cube", cube}}) : t[Text::HelpClosedOutNoDouble];
+    return humanMayDouble(g) ? t.filled(Text::HelpRollOrDouble, {{"cube", cube}}) : t[Text::HelpRollNoDouble];
 }
 
-std::string fromFieldText(const GameState& g) {
-    if (fromFieldAccepted(g, "0")) return text::kMustPass;
-    return fill(g.humanBar > 0 ? text::kFromBar : text::kFromPoint, {{"dice", humanDiceText(g)}});
+std::string fromFieldText(const Texts& t, const GameState& g) {
+    if (fromFieldAccepted(g, "0")) return t[Text::HelpMustPass];
+    return t.filled(g.humanBar > 0 ? Text::HelpFromBar : Text::HelpFromPoint, {{"dice", humanDiceText(t, g)}});
 }
 
 // The to fields the game accepts after the from field it accepted.
-std::string toFieldText(const GameState& g) {
+std::string toFieldText(const Texts& t, const GameState& g) {
     const int from = pointNumber(g.fromEntry);  // 0 for "bar"
     std::string targets;
     auto add = [&](const std::string& entry) {
         if (!toFieldAccepted(g, entry, from)) return;
-        targets += (targets.empty() ? "" : text::kTargetOr) + entry;
+        targets += (targets.empty() ? std::string() : t[Text::HelpTargetOr]) + (entry == "ab" ? t[Text::KeyBearOff] : entry);
     };
     for (int q = 24; q >= 1; --q)
         if (q != from) add(std::to_string(q));
     add("ab");
-    if (targets.empty()) return text::kToAny;
-    if (from == 0) return fill(text::kToTargets, {{"targets", targets}});
-    return fill(text::kToTargetsOrBack, {{"targets", targets}, {"from", g.fromEntry}});
+    if (targets.empty()) return t[Text::HelpToAny];
+    if (from == 0) return t.filled(Text::HelpToTargets, {{"targets", targets}});
+    return t.filled(Text::HelpToTargetsOrBack, {{"targets", targets}, {"from", g.fromEntry}});
 }
 
-std::string winText(const GameState& g, bool human) {
+std::string winText(const Texts& t, const GameState& g, bool human) {
     const bool refused = human ? g.computerDeclined == "1" : g.humanDeclined == "1";
     const Result result = human ? humanWinResult(g, refused) : computerWinResult(g, refused);
-    const std::string points = pointsText(g.cubeValue);  // already the points won
-    const char* winner = human ? text::kHuman : text::kVemo;
-    if (refused)
-        return fill(text::kWinByRefusal, {{"winner", winner}, {"loser", human ? text::kVemo : text::kHuman}, {"points", points}});
-    const char* kind = result == Result::Single ? text::kSingle : result == Result::Gammon ? text::kGammon : text::kBackgammon;
-    return fill(text::kWinResult, {{"winner", winner}, {"kind", kind}, {"points", points}});
+    const std::string points = pointsText(t, g.cubeValue);  // already the points won
+    const std::string human_ = word(t, Text::HumanName), vemo = word(t, Text::ComputerName);
+    const std::string winner = human ? human_ : vemo;
+    if (refused) return t.filled(Text::HelpWinByRefusal, {{"winner", winner}, {"loser", human ? vemo : human_}, {"points", points}});
+    const std::string kind = result == Result::Single   ? t[Text::HelpSingle]
+                             : result == Result::Gammon ? word(t, Text::Gammon)
+                                                        : word(t, Text::Backgammon);
+    return t.filled(Text::HelpWinResult, {{"winner", winner}, {"kind", kind}, {"points", points}});
 }
 
 }  // namespace
@@ -223,59 +168,62 @@ void HelpLine::computerChose(const GameState&, const DriverTrace*, const std::op
 void HelpLine::won(bool human, std::int64_t points) { winner_ = std::make_pair(human, points); }
 
 void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
-    wrong_ = text::reason(why, lastWait_ == WaitFor::ToField, g.humanBar > 0);
+    wrong_ = reason(texts_, why, lastWait_ == WaitFor::ToField, g.humanBar > 0);
 }
 
 std::vector<std::string> HelpLine::vemoContext() const {
+    const Texts& t = texts_;
     std::vector<std::string> parts;
-    if (humanClosedOut_) parts.push_back(text::kHumanClosedOut);
+    if (humanClosedOut_) parts.push_back(t[Text::HelpHumanClosedOut]);
     if (vemoClosedOut_) {
-        parts.push_back(text::kVemoClosedOut);
+        parts.push_back(t[Text::HelpVemoClosedOut]);
     } else if (vemoTurnSeen_) {
         const std::string dice = std::to_string(vemoDie1_) + "-" + std::to_string(vemoDie2_);
         const std::string moves = turnNotation(vemoMoves_);
         if (moves.empty() && vemoStuck_)
-            parts.push_back(fill(text::kVemoCannotMove, {{"dice", dice}}));
+            parts.push_back(t.filled(Text::HelpVemoCannotMove, {{"dice", dice}}));
         else if (!moves.empty())
-            parts.push_back(fill(vemoStuck_ ? text::kVemoTurnThenStuck : text::kVemoTurn, {{"dice", dice}, {"moves", moves}}));
+            parts.push_back(t.filled(vemoStuck_ ? Text::HelpVemoTurnThenStuck : Text::HelpVemoTurn, {{"dice", dice}, {"moves", moves}}));
     }
     return parts;
 }
 
 std::vector<std::string> HelpLine::endContext() const {
-    if (!winner_) return {text::kAbandoned};
-    return {fill(winner_->first ? text::kHumanWon : text::kVemoWon, {{"points", pointsText(winner_->second)}})};
+    const Texts& t = texts_;
+    if (!winner_) return {t[Text::HelpAbandoned]};
+    return {t.filled(winner_->first ? Text::HelpHumanWon : Text::HelpVemoWon, {{"points", pointsText(t, winner_->second)}})};
 }
 
 std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
+    const Texts& t = texts_;
     switch (what) {
-    case WaitFor::TitleKey: return text::kTitleKey;
-    case WaitFor::NewGameKey: return text::kNewGameKey;
+    case WaitFor::TitleKey: return t[Text::HelpTitleKey];
+    case WaitFor::NewGameKey: return t[Text::HelpNewGameKey];
     case WaitFor::OpeningRollSeen:
-        return fill(g.humanDie1 > g.die1 ? text::kOpeningHumanStarts : text::kOpeningVemoStarts,
-                    {{"human", std::to_string(g.humanDie1)}, {"vemo", std::to_string(g.die1)}});
-    case WaitFor::RollKey: return rollKeyText(g);
-    case WaitFor::FromField: return fromFieldText(g);
-    case WaitFor::ToField: return toFieldText(g);
+        return t.filled(g.humanDie1 > g.die1 ? Text::HelpOpeningHumanStarts : Text::HelpOpeningVemoStarts,
+                        {{"human", std::to_string(g.humanDie1)}, {"vemo", std::to_string(g.die1)}});
+    case WaitFor::RollKey: return rollKeyText(t, g);
+    case WaitFor::FromField: return fromFieldText(t, g);
+    case WaitFor::ToField: return toFieldText(t, g);
     case WaitFor::TypedDie:
         // the opening roll is typed while neither side has a second die
-        if (g.die2 == 0 && g.humanDie2 == 0) return text::kTypedOpeningDie;
-        return g.humanDie1 != 0 ? text::kTypedHumanDie : text::kTypedVemoDie;
-    case WaitFor::ComputerMoveSeen: return text::kContinue;
+        if (g.die2 == 0 && g.humanDie2 == 0) return t[Text::HelpTypedOpeningDie];
+        return g.humanDie1 != 0 ? t[Text::HelpTypedHumanDie] : t[Text::HelpTypedVemoDie];
+    case WaitFor::ComputerMoveSeen: return t[Text::HelpContinue];
     case WaitFor::CubeOffer:
-        return fill(text::kCubeOffer, {{"cube", std::to_string(2 * g.cubeValue)}, {"points", pointsText(g.cubeValue)}});
+        return t.filled(Text::HelpCubeOffer, {{"cube", std::to_string(2 * g.cubeValue)}, {"points", pointsText(t, g.cubeValue)}});
     case WaitFor::CubeAnswerSeen:
-        return g.computerDeclined == "1" ? std::string(text::kVemoDrops)
-                                         : fill(text::kVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
+        return g.computerDeclined == "1" ? t[Text::HelpVemoDrops]
+                                         : t.filled(Text::HelpVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
     case WaitFor::WrongEntrySeen:
-        return wrong_.empty() ? std::string(text::kWrongWithoutReason) : fill(text::kWrong, {{"reason", wrong_}});
-    case WaitFor::BoreOffSeen: return text::kBoreOff;
-    case WaitFor::ComputerWinSeen: return winText(g, false);
-    case WaitFor::HumanWinSeen: return winText(g, true);
-    case WaitFor::SaveAnswer: return text::kSaveAnswer;
-    case WaitFor::PlayerName: return text::kPlayerName;
-    case WaitFor::NewGameAnswer: return text::kNewGameAnswer;
-    case WaitFor::FarewellKey: return text::kFarewellKey;
+        return wrong_.empty() ? t[Text::HelpWrongWithoutReason] : t.filled(Text::HelpWrong, {{"reason", wrong_}});
+    case WaitFor::BoreOffSeen: return t[Text::HelpBoreOff];
+    case WaitFor::ComputerWinSeen: return winText(t, g, false);
+    case WaitFor::HumanWinSeen: return winText(t, g, true);
+    case WaitFor::SaveAnswer: return t[Text::HelpSaveAnswer];
+    case WaitFor::PlayerName: return t[Text::HelpPlayerName];
+    case WaitFor::NewGameAnswer: return t[Text::HelpNewGameAnswer];
+    case WaitFor::FarewellKey: return t[Text::HelpFarewellKey];
     }
     return "";
 }

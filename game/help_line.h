@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game_events.h"
+#include "game/texts.h"
 #include "platform/console.h"
 
 namespace vemo {
@@ -34,7 +35,8 @@ public:
     // No line is longer: it fits an 80-column terminal.
     static constexpr std::size_t kMaxChars = Console::kHelpLineChars;
 
-    explicit HelpLine(Console& console) : console_(console) {}
+    // The line in the language of texts.
+    HelpLine(Console& console, const Texts& texts) : console_(console), texts_(texts) {}
 
     void gameStarted(const GameState& g) override;
     void rolled(bool human, int die1, int die2) override;
@@ -56,6 +58,7 @@ private:
     void show(const std::vector<std::string>& context, const std::string& state);
 
     Console& console_;
+    const Texts& texts_;
     std::string text_;
     // Vemo's last turn: its dice, the partial moves so far, whether it could
     // not move (on) or stood on the bar against a closed board.

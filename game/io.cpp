@@ -25,7 +25,7 @@ std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool s
 }
 
 void showWrongEntry(GameIo& io, GameState& g, EntryFault why, int row, int col, int blankCount, int blankCol) {
-    writeAt(io.screen(), row, col, colour::kYellow, "Falsche Eingabe !");
+    writeAt(io.screen(), row, col, colour::kYellow, io.texts[Text::WrongEntry]);
     if (io.events) io.events->wrongEntry(g, why);
     announceWait(io, g, WaitFor::WrongEntrySeen);  // before the tone, which shows the screen
     errorTone(io);

@@ -7,6 +7,7 @@
 
 #include "game/entry_fault.h"
 #include "game/game_state.h"
+#include "game/texts.h"
 #include "game/wait_for.h"
 #include "platform/console.h"
 #include "platform/file_store.h"
@@ -22,6 +23,8 @@ struct GameIo {
     Sound& sound;
     RecordFiles& files;
     RandomSource& random;
+    // The language of every text on the screen and of the key words.
+    const Texts& texts = Texts::german();
     // Seeds the random source from the clock when the title screen is left;
     // empty when the session runs on a fixed seed.
     std::function<void()> seedRandom = {};
@@ -54,7 +57,7 @@ const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what);
 // A typed line without the blanks around it, after telling what it is for.
 std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars);
 
-// "Falsche Eingabe !" in yellow at row, col, the listeners told why; the
+// "Falsche Eingabe !" (in the session's language) in yellow at row, col, the listeners told why; the
 // tone; a wait for a key; then blankCount blanks from blankCol (0: col) take
 // the message back.
 void showWrongEntry(GameIo& io, GameState& g, EntryFault why, int row, int col, int blankCount = 17, int blankCol = 0);

@@ -15,11 +15,15 @@ constexpr int kEntryCol = 18;  // the typed text; the blank before it is column 
 // the prompt line; whatever was echoed is blanked again.
 constexpr int kEchoCells = 3;
 
-// Reads the field of row at the cursor in white, cut to keep characters.
+// Reads the field of row at the cursor in white: a key word of the field
+// ("bar" or "end" from, "ab" to, in the session's language or German) as the
+// German key word, anything else cut to keep characters.
 std::string readField(GameIo& io, const GameState& g, int row, std::size_t keep) {
     io.screen().setForeground(colour::kWhite);
     const WaitFor field = row == kToRow ? WaitFor::ToField : WaitFor::FromField;
-    return firstChars(readTrimmedLine(io, g, field, row == kToRow, kEchoCells), keep);
+    const std::string typed = readTrimmedLine(io, g, field, row == kToRow, kEchoCells);
+    if (row == kToRow) return io.texts.germanEntry(typed, keep, {Text::KeyBearOff});
+    return io.texts.germanEntry(typed, keep, {Text::KeyBar, Text::KeyEnd});
 }
 
 // Reads the field of row until fault finds nothing wrong with it, with the
@@ -72,7 +76,7 @@ void applyHumanMove(GameIo& io, GameState& g, int fromPoint, int toPoint) {
 HumanMove humanPartialMove(GameIo& io, GameState& g) {
     CellScreen& s = io.screen();
     for (;;) {
-        writeAt(s, kFromRow, 12, colour::kLightGreen, "von :");
+        writeAt(s, kFromRow, 12, colour::kLightGreen, io.texts[Text::HumanFrom]);
         std::string from = readCheckedField(io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); });
         g.fromEntry = from;
         if (from == "end") {
@@ -87,7 +91,7 @@ HumanMove humanPartialMove(GameIo& io, GameState& g) {
         }
         if (from != "bar") g.moveFrom = p;
 
-        writeAt(s, kToRow, 12, colour::kLightGreen, "nach:");
+        writeAt(s, kToRow, 12, colour::kLightGreen, io.texts[Text::HumanTo]);
         std::string to = readCheckedField(io, g, kToRow, 2, [&](const std::string& e) { return toFieldFault(g, e, p); });
         g.toEntry = to;
         const int q = to == "ab" ? kOff : pointNumber(to);

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cwchar>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -102,7 +103,7 @@ std::wstring shownText(std::string_view utf8) {
 
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
+std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSmallNotice tooSmallNotice) {
     if (!::isatty(STDOUT_FILENO)) {
         error = "standard output is not a terminal";
         return nullptr;
@@ -119,6 +120,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
     }
     set_term(screen);
     std::unique_ptr<TerminalConsole> console(new TerminalConsole());
+    console->tooSmallNotice_ = std::move(tooSmallNotice);
     // The game draws anywhere on the screen: a terminal that cannot place the
     // cursor (TERM=dumb) cannot show it.
     const char* cup = tigetstr("cup");
@@ -174,10 +176,7 @@ void TerminalConsole::render() {
     if (tooSmall()) {
         erase();
         curs_set(0);
-        const std::string notice = "Das Terminal ist zu klein: mindestens " + std::to_string(kScreenCols) + " x " +
-                                   std::to_string(kScreenRows) + " Zeichen, jetzt " + std::to_string(COLS) + " x " +
-                                   std::to_string(LINES) + ". Bitte vergrößern - das Spiel wartet.";
-        mvaddwstr(0, 0, shownText(notice).c_str());
+        if (tooSmallNotice_) mvaddwstr(0, 0, shownText(tooSmallNotice_(COLS, LINES)).c_str());
         refresh();
         return;
     }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,9 +33,13 @@ struct TerminalSignal : std::runtime_error {
 
 class TerminalConsole final : public Console {
 public:
+    // The notice shown in place of the screen while the window (cols x rows)
+    // is smaller than it; the game supplies it in the session's language.
+    using TooSmallNotice = std::function<std::string(int cols, int rows)>;
+
     // Nothing when the terminal cannot be used (it must be able to place the
     // cursor anywhere); error says why.
-    static std::unique_ptr<TerminalConsole> open(std::string& error);
+    static std::unique_ptr<TerminalConsole> open(std::string& error, TooSmallNotice tooSmallNotice);
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -74,6 +79,7 @@ private:
     bool forceRender_ = true;
     bool colours_ = false;
     bool sixteenColours_ = false;
+    TooSmallNotice tooSmallNotice_;
     std::array<std::array<short, 16>, 16> pairs_{};
     short nextPair_ = 1;
     bool helpWanted_ = false;  // a help line was ever set: the board makes room for it

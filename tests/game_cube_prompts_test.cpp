@@ -10,28 +10,9 @@ namespace vemo {
 namespace {
 
 using testing::Harness;
-
-// The computer has 10 off and 5 checkers on points 1 and 2: it takes any double.
-void computerWellAhead(Harness& h) {
-    h.position({{1, -3}, {2, -2}, {12, 5}, {17, 5}, {19, 5}});
-    h.g.computerOff = 10;
-    computePipCounts(h.g);
-}
-
-// The human has 11 off and 4 checkers on point 24, the computer none off: it drops.
-void humanWellAhead(Harness& h) {
-    h.position({{24, 4}, {6, -5}, {5, -5}, {4, -5}});
-    h.g.humanOff = 11;
-    computePipCounts(h.g);
-}
-
-// The computer has 13 off and 2 checkers on point 1, the human one off: it doubles.
-void computerAboutToWin(Harness& h) {
-    h.position({{1, -2}, {20, 7}, {22, 7}});
-    h.g.computerOff = 13;
-    h.g.humanOff = 1;
-    computePipCounts(h.g);
-}
+using testing::computerAboutToWin;
+using testing::computerWellAhead;
+using testing::humanWellAhead;
 
 TEST(HumanDouble, TheComputerTakesAndOwnsTheCube) {
     Harness h;

@@ -10,11 +10,14 @@
 #include "game/move_entry.h"
 #include "game/record_save.h"
 #include "game_harness.h"
+#include "screen_player.h"
 
 namespace vemo {
 namespace {
 
 using testing::Harness;
+using testing::ScreenPlayer;
+using testing::humanAboutToWin;
 
 TEST(OpeningRoll, HumanWinsWithTypedDiceAndMovesFirstWithoutRolling) {
     Harness h;
@@ -151,14 +154,6 @@ TEST(ComputerMove, EveryPartialMoveOfADoubleWaitsForAKeyTheFourthToo) {
     EXPECT_EQ(h.text(2, 12, 19), "von : 12");
     EXPECT_EQ(h.text(3, 12, 19), "nach: 8 ");
     EXPECT_EQ(h.console.waits(), 4);
-}
-
-// The human with one checker left on point 24.
-void humanAboutToWin(Harness& h, std::initializer_list<std::pair<int, int>> computer) {
-    h.position(computer);
-    h.g.board[24] = 1;
-    h.g.humanOff = 14;
-    computePipCounts(h.g);
 }
 
 TEST(EndOfGame, HumanGammonWithTheRecordSavedByteForByte) {
@@ -317,67 +312,6 @@ TEST(Session, TheSameSeedAndKeysGiveTheSameGame) {
     EXPECT_EQ(a->sound.played, b->sound.played);
     EXPECT_EQ(a->text(23, 1, 17), "Speichern   j/n ?");
 }
-
-// A player that reads the prompt at the cursor and answers like a person
-// would: a legal move (bearing off first), accepting every double, saving
-// every game.
-class ScreenPlayer {
-public:
-    ScreenPlayer(Harness& h, int games) : h_(h), gamesLeft_(games) {}
-
-    std::optional<std::string> answer() {
-        const CellScreen& s = h_.screen();
-        const int row = s.row(), col = s.col();
-        if (++answers_ > 20000) return std::nullopt;
-        checkCheckers();
-        if (row == 23 && col == 18 && s.text(23, 12, 16) == "von :") return fromEntry();
-        if (row == 24 && col == 18 && s.text(24, 12, 16) == "nach:") return toEntry_;
-        if (row == 3 && col == 31 && s.text(3, 22, 29) == "Verdopp?") return "j";
-        if (row == 23 && col == 19 && s.text(23, 1, 17) == "Speichern   j/n ?") return "j";
-        if (row == 23 && col == 11 && s.text(23, 1, 9) == "Spieler ?") return "Bot";
-        if (row == 24 && col == 19 && s.text(24, 1, 17) == "Neues Spiel j/n ?") {
-            scores_.push_back({h_.g.computerScore, h_.g.humanScore});
-            return --gamesLeft_ > 0 ? "j" : "n";
-        }
-        ADD_FAILURE() << "unexpected prompt at row " << row << " col " << col << ": '" << s.text(row) << "'";
-        return std::nullopt;
-    }
-
-    std::vector<std::pair<std::int64_t, std::int64_t>> scores_;
-    int moves = 0;
-    int stuck = 0;
-
-private:
-    void checkCheckers() {
-        EXPECT_EQ(h_.count(true), 15);
-        EXPECT_EQ(h_.count(false), 15);
-    }
-
-    std::string fromEntry() {
-        const GameState& g = h_.g;
-        std::vector<std::string> froms = {"bar"};
-        for (int p = 24; p >= 1; --p) froms.push_back(std::to_string(p));
-        for (const auto& f : froms) {
-            if (!fromFieldAccepted(g, f)) continue;
-            const int p = f == "bar" ? 0 : std::stoi(f);
-            std::vector<std::string> tos = {"ab", std::to_string(p + g.humanDie1), std::to_string(p + g.humanDie2)};
-            for (const auto& t : tos) {
-                if (t == std::to_string(p) || !toFieldAccepted(g, t, p)) continue;
-                toEntry_ = t;
-                ++moves;
-                return f;
-            }
-        }
-        if (fromFieldAccepted(g, "0")) return "0";
-        ++stuck;
-        return "end";
-    }
-
-    Harness& h_;
-    int gamesLeft_;
-    int answers_ = 0;
-    std::string toEntry_;
-};
 
 TEST(WholeGames, ThreeGamesAgainstTheComputerEndInResultsAndRecords) {
     for (std::uint64_t seed : {11u, 2024u}) {

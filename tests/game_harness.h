@@ -17,14 +17,16 @@
 namespace vemo::testing {
 
 struct Harness {
-    explicit Harness(std::uint64_t seed = 1) : random(seed) {}
+    // A session in the language of texts (German unless told).
+    explicit Harness(std::uint64_t seed = 1, const Texts& texts = Texts::german())
+        : random(seed), io{console, sound, files, random, texts} {}
 
     MemoryConsole console;
     RecordingSound sound;
     MemoryRecordFiles files;
     SeededRandom random;
     GameState g;
-    GameIo io{console, sound, files, random};
+    GameIo io;
     GameFlow flow{io, g};
 
     const CellScreen& screen() const { return console.screen(); }
@@ -77,5 +79,37 @@ struct Harness {
         return std::find(sound.played.begin(), sound.played.end(), s) != sound.played.end();
     }
 };
+
+// Clear-cut positions for the cube and the end of a game.
+
+// The computer has 10 off and 5 checkers on points 1 and 2: it takes any double.
+inline void computerWellAhead(Harness& h) {
+    h.position({{1, -3}, {2, -2}, {12, 5}, {17, 5}, {19, 5}});
+    h.g.computerOff = 10;
+    computePipCounts(h.g);
+}
+
+// The human has 11 off and 4 checkers on point 24, the computer none off: it drops.
+inline void humanWellAhead(Harness& h) {
+    h.position({{24, 4}, {6, -5}, {5, -5}, {4, -5}});
+    h.g.humanOff = 11;
+    computePipCounts(h.g);
+}
+
+// The computer has 13 off and 2 checkers on point 1, the human one off: it doubles.
+inline void computerAboutToWin(Harness& h) {
+    h.position({{1, -2}, {20, 7}, {22, 7}});
+    h.g.computerOff = 13;
+    h.g.humanOff = 1;
+    computePipCounts(h.g);
+}
+
+// The human with one checker left on point 24.
+inline void humanAboutToWin(Harness& h, std::initializer_list<std::pair<int, int>> computer) {
+    h.position(computer);
+    h.g.board[24] = 1;
+    h.g.humanOff = 14;
+    computePipCounts(h.g);
+}
 
 }  // namespace vemo::testing

@@ -25,7 +25,7 @@ CellScreen newGameScreen() {
     CellScreen s;
     s.setBackground(colour::kBlue);
     s.clear();
-    drawNewGameScreen(s, g);
+    drawNewGameScreen(s, Texts::german(), g);
     return s;
 }
 

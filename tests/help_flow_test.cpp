@@ -53,7 +53,7 @@ private:
 // A harness whose flow tells a help line on its in-memory console.
 struct HelpHarness : Harness {
     HelpHarness() { flow.addListener(help); }
-    HelpLine help{console};
+    HelpLine help{console, Texts::german()};
     // Whether some help line so far was exactly this one.
     bool showed(const std::string& line) const {
         const auto& all = console.helpLines();
@@ -261,7 +261,7 @@ TEST(HelpLineInTheGame, RobotGamesShowTheSameScreenWithAndWithoutIt) {
     for (selfplay::Style style : selfplay::kStyles) {
         SCOPED_TRACE(std::string(selfplay::styleName(style)));
         selfplay::RobotSession plain(23, 23 * 7919 + 1, style, 3), helped(23, 23 * 7919 + 1, style, 3);
-        HelpLine help(helped.robot);
+        HelpLine help(helped.robot, Texts::german());
         WaitProbe plainProbe(plain.robot, nullptr), helpedProbe(helped.robot, &help);
         plain.flow.addListener(plainProbe);
         helped.flow.addListener(help);

@@ -62,7 +62,7 @@ protected:
     }
 
     MemoryConsole console;
-    HelpLine help{console};
+    HelpLine help{console, Texts::german()};
     GameState g;
 };
 

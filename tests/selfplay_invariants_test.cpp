@@ -19,7 +19,7 @@ struct Fixture {
         computePipCounts(g);
         screen.setBackground(colour::kBlue);
         screen.clear();
-        drawNewGameScreen(screen, g);
+        drawNewGameScreen(screen, Texts::german(), g);
     }
     std::vector<std::string> all() {
         std::vector<std::string> v;
@@ -44,7 +44,7 @@ TEST(SelfPlayInvariants, SoundPositionsPass) {
     f.g.computerOff = 2;
     computePipCounts(f.g);
     f.screen.clear();
-    drawPosition(f.screen, f.g);
+    drawPosition(f.screen, Texts::german(), f.g);
     EXPECT_EQ(joined(f.all()), "");
 }
 

@@ -10,6 +10,7 @@
   const helpEl = document.getElementById("help");
   const messageEl = document.getElementById("message");
   const muteEl = document.getElementById("mute");
+  const langEl = document.getElementById("lang");
   const recordsEl = document.getElementById("records");
   const recordListEl = document.getElementById("record-list");
 
@@ -254,6 +255,20 @@
     recordsEl.hidden = names.length === 0;
   }
 
+  // --- the language: chosen before the game starts, so a change reloads ----------
+  // The game names its languages and the one it plays in (?lang=...).
+  function setLanguages(codes, current) {
+    langEl.replaceChildren(...codes.map((code) => new Option(code, code, false, code === current)));
+    document.documentElement.lang = current;
+  }
+  langEl.addEventListener("change", () => {
+    const params = new URLSearchParams(window.location.search);
+    if (langEl.value === "de") params.delete("lang");
+    else params.set("lang", langEl.value);
+    const query = params.toString();
+    window.location.assign(window.location.pathname + (query ? "?" + query : ""));
+  });
+
   // --- messages and faults ------------------------------------------------------
   function showMessage(kind, text) {
     messageEl.hidden = false;
@@ -282,6 +297,7 @@
       document.body.classList.toggle("classic", classic);
     },
     setSeed: (seed) => { page.seed = seed; },
+    setLanguages,
     showMessage, internalError,
     finished: () => {
       page.done = true;

@@ -22,7 +22,7 @@ if command -v groff > /dev/null; then
     groff -man -ww -z "$page" 2> "$tmp/groff.log"
     [ ! -s "$tmp/groff.log" ] || fail "groff warns: $(cat "$tmp/groff.log")"
     text="$(groff -man -Tutf8 -P-cbou "$page" 2> /dev/null)"
-    for wanted in "--mat" "--glyphs" "--explain" "EXIT STATUS" "VEMO.nnn.mat" "NO_COLOR" \
+    for wanted in "--mat" "--glyphs" "--explain" "--lang" "Save game   y/n ?" "EXIT STATUS" "VEMO.nnn.mat" "NO_COLOR" \
                   "Neues Spiel j/n ?" "Speichern   j/n ?" "Falsche Eingabe !"; do
         grep -qF -- "$wanted" <<< "$text" || fail "the manual page does not mention '$wanted'"
     done

@@ -59,8 +59,9 @@ export const untilWaiting = (page) =>
   page.waitForFunction(() => window.vemoPage && window.vemoPage.waiting, null, { timeout: 20000 });
 
 // The native in-memory console's run of the keys.
-export function nativeRun(keys, { seed = 7, screens, glyphs = false, mat = false } = {}) {
+export function nativeRun(keys, { seed = 7, screens, glyphs = false, mat = false, lang = null } = {}) {
   const args = ["--seed", String(seed)];
+  if (lang) args.push("--lang", lang);
   if (glyphs) args.push("--glyphs");
   if (mat) args.push("--mat");
   if (screens !== undefined) args.push("--screens", String(screens));

@@ -3,7 +3,7 @@
 // JSON: the screen at every wait for a key or a line (characters, foreground
 // and background per cell, cursor), the sounds and the saved files' bytes.
 //
-//   vemo-web-expect [--seed N] [--mat] [--glyphs] [--screens N] < keys.json
+//   vemo-web-expect [--seed N] [--lang LANG] [--mat] [--glyphs] [--screens N] < keys.json
 //
 // keys.json is an array of keys: one character each, "\r" for Enter, "\b" for
 // Backspace. The game ends when the keys run out, as a closed stdin ends it.
@@ -19,6 +19,7 @@
 #include "game/display.h"
 #include "game/flow.h"
 #include "game/match_export.h"
+#include "game/texts.h"
 #include "platform/memory_screen.h"
 #include "platform/file_store.h"
 
@@ -79,11 +80,18 @@ private:
 int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     bool mat = false, glyphs = false;
+    const vemo::Texts* texts = &vemo::Texts::german();
     std::size_t maxScreens = static_cast<std::size_t>(-1);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
             seed = std::stoull(argv[++i]);
+        } else if (arg == "--lang" && i + 1 < argc) {
+            texts = vemo::Texts::forLanguage(argv[++i]);
+            if (!texts) {
+                std::fprintf(stderr, "vemo-web-expect: unknown language '%s'\n", argv[i]);
+                return 2;
+            }
         } else if (arg == "--screens" && i + 1 < argc) {
             maxScreens = std::stoul(argv[++i]);
         } else if (arg == "--mat" || arg == "--glyphs") {
@@ -104,7 +112,7 @@ int main(int argc, char** argv) {
     vemo::MemoryRecordFiles files;
     vemo::SeededRandom random(seed);
     vemo::GameState state;
-    vemo::GameIo io{console, sound, files, random};
+    vemo::GameIo io{console, sound, files, random, *texts};
     vemo::GameFlow flow(io, state);
     vemo::MatchExport matchExport;
     if (mat) {

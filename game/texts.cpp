@@ -1,0 +1,247 @@
+#include "game/texts.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/cell_screen.h"
+
+namespace vemo {
+
+namespace {
+
+// Every text and key of the game with its German form, in the order of Text.
+// A Cells entry's field is its German length (filled in below).
+constexpr TextInfo kTexts[] = {
+    {Text::ComputerName, "Vemo", Fit::Cells, 0},
+    {Text::PipDifference, "D:", Fit::Cells, 0},
+    {Text::CubeLabel, "Dopp.:   ", Fit::Cells, 0},
+    {Text::CubeValueLabel, "Dopp.: ", Fit::Cells, 0},
+    {Text::OffAndScoreLabels, " Ab Pkt:", Fit::Cells, 0},
+    {Text::BarLabel, "BAR", Fit::Cells, 0},
+    {Text::DieLabel, "Würfelt:", Fit::Cells, 0},
+    {Text::HumanName, "Spieler", Fit::Cells, 0},
+    {Text::ComputerFrom, "von : ", Fit::Cells, 0},
+    {Text::ComputerTo, "nach: ", Fit::Cells, 0},
+    {Text::HumanFrom, "von :", Fit::Cells, 0},
+    {Text::HumanTo, "nach:", Fit::Cells, 0},
+    {Text::WrongEntry, "Falsche Eingabe !", Fit::Cells, 0},
+    {Text::ComputerOffers, "Verdopp?", Fit::Cells, 0},
+    {Text::HumanOffers, "Verdopp? ", Fit::Cells, 0},
+    {Text::TypedDie1, "Würfel 1:", Fit::Cells, 0},
+    {Text::TypedDie2, "Würfel 2:", Fit::Cells, 0},
+    {Text::TypedHumanDie, "Würfel Spieler: ", Fit::Cells, 0},
+    {Text::TypedComputerDie, "Würfel Vemo:    ", Fit::Cells, 0},
+    {Text::Single, "Einfach   ", Fit::Cells, 0},
+    {Text::Gammon, "Gammon    ", Fit::Cells, 0},
+    {Text::Backgammon, "Backgammon", Fit::Cells, 0},
+    {Text::SavePrompt, "Speichern   j/n ?", Fit::Cells, 0},
+    {Text::NamePrompt, "Spieler ?", Fit::Cells, 0},
+    {Text::NewGamePrompt, "Neues Spiel j/n ?", Fit::Cells, 0},
+    // Both written on a row blanked first, from column 1.
+    {Text::NoFreeRecordName, "Nicht gespeichert: VEMO.000-999 belegt", Fit::Notice, 40},
+    {Text::RecordNotSaved, "Fehler: {file} nicht gespeichert", Fit::Notice, 40},
+    {Text::Farewell, "Bis zum nächsten Mal", Fit::Cells, 0},
+    {Text::Goodbye, "Tschüüüüss .....", Fit::Cells, 0},
+    {Text::TitleName, "V E M O", Fit::Cells, 0},
+    {Text::TitleA, "Ein", Fit::Cells, 0},
+    {Text::TitleProgram, "Backgammonprogramm", Fit::Cells, 0},
+    {Text::TitleBy, "von", Fit::Cells, 0},
+    {Text::TitleAnd, "und", Fit::Cells, 0},
+    {Text::TitleInstructions, "Bedienungshinweise:", Fit::Cells, 0},
+    {Text::TitleMove, "Ziehen: Bei von/nach: 1...24 eingeben", Fit::Cells, 0},
+    {Text::TitlePass, "Passen:     Bei von : 0      eingeben", Fit::Cells, 0},
+    {Text::TitleEnter, "Einsetzen:  Bei von : bar    eingeben", Fit::Cells, 0},
+    {Text::TitleBearOff, "Abtragen:   Bei nach: ab     eingeben", Fit::Cells, 0},
+    {Text::TitleOffer, "Verdopplung anbieten: v      eingeben", Fit::Cells, 0},
+    {Text::TitleAccept, "Verdopplung annehmen: j      eingeben", Fit::Cells, 0},
+    {Text::TitleRefuse, "Verdopplung ablehnen: n      eingeben", Fit::Cells, 0},
+    {Text::TitleQuit, "Beenden:    Bei von : end    eingeben", Fit::Cells, 0},
+    {Text::TitleTypedDice, "Manuell würfeln:         Weiter mit m", Fit::Cells, 0},
+    {Text::TitleOtherKey, "Sonst:       Weiter mit anderer Taste", Fit::Cells, 0},
+    // Shown by the terminal in place of the board while its window is smaller
+    // than the screen; it wraps at the window's edge.
+    {Text::TerminalTooSmall,
+     "Das Terminal ist zu klein: mindestens {minCols} x {minRows} Zeichen, jetzt {cols} x {rows}. "
+     "Bitte vergrößern - das Spiel wartet.",
+     Fit::Notice, 0},
+    // The help line below the screen: whole phrases, and the reasons of a
+    // refused entry that go into {reason}. The line holds at most 80
+    // characters; the German and English key letters are named in them.
+    {Text::HelpVemoTurn, "Vemo {dice}: {moves}.", Fit::Notice, 80},
+    {Text::HelpVemoTurnThenStuck, "Vemo {dice}: {moves}, dann kein Zug mehr.", Fit::Notice, 80},
+    {Text::HelpVemoCannotMove, "Vemo {dice}: kein Zug möglich.", Fit::Notice, 80},
+    {Text::HelpVemoClosedOut, "Vemo kommt nicht herein (19-24 besetzt).", Fit::Notice, 80},
+    {Text::HelpHumanClosedOut, "Spieler kommt nicht herein (1-6 besetzt).", Fit::Notice, 80},
+    {Text::HelpHumanWon, "Spieler gewinnt {points}.", Fit::Notice, 80},
+    {Text::HelpVemoWon, "Vemo gewinnt {points}.", Fit::Notice, 80},
+    {Text::HelpAbandoned, "Spiel abgebrochen.", Fit::Notice, 80},
+    {Text::HelpOnePoint, "1 Punkt", Fit::Notice, 80},
+    {Text::HelpPoints, "{n} Punkte", Fit::Notice, 80},
+    {Text::HelpTwoDice, "{d1} und {d2}", Fit::Notice, 80},
+    {Text::HelpTitleKey, "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen", Fit::Notice, 80},
+    {Text::HelpNewGameKey, "Neues Spiel. Taste: Eröffnungswurf", Fit::Notice, 80},
+    {Text::HelpOpeningHumanStarts, "Eröffnung: Spieler {human}, Vemo {vemo}, Spieler beginnt. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpOpeningVemoStarts, "Eröffnung: Spieler {human}, Vemo {vemo}, Vemo beginnt. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpRollOrDouble, "Taste: würfeln, v: verdoppeln auf {cube}", Fit::Notice, 80},
+    {Text::HelpRollNoDouble, "Taste: würfeln (kein v: Doppler bei Vemo)", Fit::Notice, 80},
+    {Text::HelpClosedOutOrDouble, "Bar, 1-6 besetzt: Taste, dann zieht Vemo. v: verdoppeln auf {cube}", Fit::Notice, 80},
+    {Text::HelpClosedOutNoDouble, "Bar, 1-6 besetzt: kein Wurf. Taste: Vemo zieht", Fit::Notice, 80},
+    {Text::HelpFromPoint, "von: Punkt 1-24, zu ziehen {dice}", Fit::Notice, 80},
+    {Text::HelpFromBar, "von: bar (erst einsetzen), zu ziehen {dice}", Fit::Notice, 80},
+    {Text::HelpMustPass, "Kein Zug möglich: bei von 0 eingeben", Fit::Notice, 80},
+    {Text::HelpToTargets, "nach: {targets}", Fit::Notice, 80},
+    {Text::HelpToTargetsOrBack, "nach: {targets} ({from} = Zug zurück)", Fit::Notice, 80},
+    {Text::HelpToAny, "nach: Punkt 1-24 oder ab", Fit::Notice, 80},
+    {Text::HelpTargetOr, " oder ", Fit::Notice, 80},
+    {Text::HelpTypedOpeningDie, "Eröffnung von Hand: Würfel 1-6, beide verschieden", Fit::Notice, 80},
+    {Text::HelpTypedHumanDie, "Wurf von Spieler von Hand: Würfel 1-6 eingeben", Fit::Notice, 80},
+    {Text::HelpTypedVemoDie, "Wurf von Vemo von Hand: Würfel 1-6 eingeben", Fit::Notice, 80},
+    {Text::HelpContinue, "Taste: weiter", Fit::Notice, 80},
+    {Text::HelpCubeOffer, "Vemo verdoppelt auf {cube}: n gibt auf ({points} für Vemo), sonst annehmen", Fit::Notice, 80},
+    {Text::HelpVemoTakes, "Vemo nimmt an, Doppler bei Vemo auf {cube}. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpVemoDrops, "Vemo gibt auf. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpWrong, "Falsch: {reason}. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpWrongWithoutReason, "Falsche Eingabe. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpBoreOff, "Alle 15 Steine sind ab. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpWinResult, "{winner} gewinnt {kind}: {points}. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpWinByRefusal, "{winner} gewinnt, {loser} gab auf: {points}. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpSingle, "einfach", Fit::Notice, 80},
+    {Text::HelpSaveAnswer, "j: Spiel speichern (VEMO.nnn), sonst nicht", Fit::Notice, 80},
+    {Text::HelpPlayerName, "Name für die Datei (bis 9 Zeichen), leer: Spieler", Fit::Notice, 80},
+    {Text::HelpNewGameAnswer, "j: neues Spiel, sonst Ende", Fit::Notice, 80},
+    {Text::HelpFarewellKey, "Taste: Programm beenden", Fit::Notice, 80},
+    {Text::WhyNotAPointTo, "bei nach nur 1-24 oder ab", Fit::Notice, 80},
+    {Text::WhyNotAPointFrom, "bei von nur 1-24, bar, 0 oder end", Fit::Notice, 80},
+    {Text::WhyNoChecker, "dort steht kein eigener Stein", Fit::Notice, 80},
+    {Text::WhyNothingOnBar, "kein Stein auf der Bar", Fit::Notice, 80},
+    {Text::WhyBarFirst, "erst den Stein auf der Bar einsetzen (bar)", Fit::Notice, 80},
+    {Text::WhyPointBlocked, "der Punkt ist besetzt (2 Steine von Vemo)", Fit::Notice, 80},
+    {Text::WhyEntryBlocked, "beide Einstiegspunkte besetzt, 0 eingeben", Fit::Notice, 80},
+    {Text::WhyTargetsBlocked, "von dort ist jedes Ziel besetzt", Fit::Notice, 80},
+    {Text::WhyWrongWay, "Spieler zieht von 1 nach 24", Fit::Notice, 80},
+    {Text::WhyNoDieFits, "kein Würfel passt", Fit::Notice, 80},
+    {Text::WhyOnlyBearOff, "von 24 nur noch ab", Fit::Notice, 80},
+    {Text::WhyNotInHome, "abtragen nur von 19-24", Fit::Notice, 80},
+    {Text::WhyCheckersOutside, "abtragen erst, wenn alle Steine auf 19-24 stehen", Fit::Notice, 80},
+    {Text::WhyCheckerBehind, "erst die hinteren Steine ziehen", Fit::Notice, 80},
+    {Text::WhyMovePossible, "passen geht nicht, ein Zug ist möglich", Fit::Notice, 80},
+    {Text::WhyNotADie, "ein Würfel zeigt 1 bis 6", Fit::Notice, 80},
+    {Text::WhySameOpeningDie, "die beiden Würfel müssen verschieden sein", Fit::Notice, 80},
+    // Answers: one letter, also shown as the computer's answer to a double.
+    {Text::KeyYes, "j", Fit::Key, 1},
+    {Text::KeyNo, "n", Fit::Key, 1},
+    // Single keys: the double at the human's turn start, typed dice on the title screen.
+    {Text::KeyDouble, "v", Fit::Key, 1},
+    {Text::KeyTypedDice, "m", Fit::Key, 1},
+    // Typed in a from or to field (3 cells) and shown in the computer's move.
+    {Text::KeyBar, "bar", Fit::Key, 3},
+    {Text::KeyBearOff, "ab", Fit::Key, 3},
+    {Text::KeyEnd, "end", Fit::Key, 3},
+};
+
+std::vector<TextInfo> buildTable() {
+    std::vector<TextInfo> table(std::begin(kTexts), std::end(kTexts));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (static_cast<std::size_t>(table[i].id) != i) throw std::logic_error("the text table is out of order");
+        if (table[i].fit == Fit::Cells) table[i].field = static_cast<int>(charCount(table[i].german));
+    }
+    return table;
+}
+
+std::string filledUp(std::string text, std::size_t cells) {
+    const std::size_t n = charCount(text);
+    if (n < cells) text.append(cells - n, ' ');
+    return text;
+}
+
+}  // namespace
+
+const std::vector<TextInfo>& textTable() {
+    static const std::vector<TextInfo> table = buildTable();
+    return table;
+}
+
+const TextInfo& textInfo(Text id) { return textTable()[static_cast<std::size_t>(id)]; }
+
+Texts::Texts(std::string code, const PoCatalogue& catalogue) : code_(std::move(code)) {
+    std::map<std::string_view, std::string_view> translations;
+    for (const PoEntry& e : catalogue.entries) translations.emplace(e.msgid, e.msgstr);
+    for (const TextInfo& info : textTable()) {
+        auto found = translations.find(info.german);
+        std::string text(found == translations.end() || found->second.empty() ? info.german : found->second);
+        texts_.push_back(info.fit == Fit::Cells ? filledUp(std::move(text), static_cast<std::size_t>(info.field)) : text);
+    }
+}
+
+const Texts& Texts::german() {
+    static const Texts texts("de", PoCatalogue{});
+    return texts;
+}
+
+namespace {
+
+const std::vector<std::unique_ptr<Texts>>& catalogueTexts() {
+    static const std::vector<std::unique_ptr<Texts>> all = [] {
+        std::vector<std::unique_ptr<Texts>> list;
+        for (const EmbeddedCatalogue& c : embeddedCatalogues()) {
+            PoCatalogue parsed = parsePo(c.text);
+            if (!parsed.error.empty())
+                throw std::logic_error("lang/" + std::string(c.language) + ".po line " + std::to_string(parsed.errorLine) +
+                                       ": " + parsed.error);
+            list.push_back(std::make_unique<Texts>(std::string(c.language), parsed));
+        }
+        return list;
+    }();
+    return all;
+}
+
+}  // namespace
+
+const Texts* Texts::forLanguage(std::string_view code) {
+    if (code == "de") return &german();
+    for (const auto& texts : catalogueTexts())
+        if (texts->code() == code) return texts.get();
+    return nullptr;
+}
+
+std::vector<std::string> Texts::languages() {
+    std::vector<std::string> codes{"de"};
+    for (const EmbeddedCatalogue& c : embeddedCatalogues()) codes.emplace_back(c.language);
+    return codes;
+}
+
+std::string Texts::languageList(std::string_view separator) {
+    std::string list;
+    for (const std::string& code : languages()) list += (list.empty() ? "" : std::string(separator)) + code;
+    return list;
+}
+
+std::string Texts::filled(Text id, std::initializer_list<std::pair<std::string_view, std::string>> values) const {
+    std::string text = (*this)[id];
+    for (const auto& [name, value] : values) {
+        const std::string placeholder = "{" + std::string(name) + "}";
+        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+            text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+bool Texts::isKey(std::string_view typed, Text key) const {
+    return typed == (*this)[key] || typed == textInfo(key).german;
+}
+
+bool Texts::names(std::string_view typed, Text key) const {
+    const std::string& local = (*this)[key];
+    const std::string_view german = textInfo(key).german;
+    return firstChars(typed, charCount(local)) == local || firstChars(typed, charCount(german)) == german;
+}
+
+std::string Texts::germanEntry(std::string_view typed, std::size_t keep, std::initializer_list<Text> keys) const {
+    for (Text key : keys)
+        if (names(typed, key)) return std::string(textInfo(key).german);
+    return firstChars(typed, keep);
+}
+
+}  // namespace vemo
