@@ -87,7 +87,12 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
         if (name == "seed") {
             std::uint64_t seed = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (value.empty() || value.front() == '-' || ec != std::errc() || end != value.data() + value.size()) {
+            const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && ec == std::errc::result_out_of_range) {
+                error = "seed=" + value + ": the seed is too large (0 to " + std::to_string(UINT64_MAX) + ")";
+                return std::nullopt;
+            }
+            if (!digits || ec != std::errc() || end != value.data() + value.size()) {
                 error = "seed=" + value + ": the seed is a whole number 0 or more, for example ?seed=7";
                 return std::nullopt;
             }

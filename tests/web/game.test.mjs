@@ -2,11 +2,12 @@
 // records are byte for byte the native build's for the same seed and keys;
 // the sounds are scheduled as the game plays them; a key typed during a tune
 // is read afterwards; a waiting page uses no script time; a reload keeps the
-// stored records, which can be downloaded again and deleted.
+// stored records, which can be downloaded again and deleted; a save never
+// replaces a name the store holds.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
-import { expandKeys, gameScript, inputMethodText, keyDuringTune } from "./game_script.mjs";
+import { expandKeys, gameScript, inputMethodText, key, keyDuringTune } from "./game_script.mjs";
 import { countAudioStarts, nativeRun, openPage, pageScreen, sendKey, start, typeWhenAsked, untilWaiting } from "./helpers.mjs";
 
 let env;
@@ -87,6 +88,37 @@ test("a page waiting at \"von :\" uses no script time", async () => {
   await new Promise((ok) => setTimeout(ok, 2000));
   const spent = (await metric("ScriptDuration")) - before;
   assert.ok(spent < 0.005, `script time while waiting: ${(spent * 1000).toFixed(2)} ms`);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a save never replaces what the store holds: it takes the first number free for both names (?mat)", async () => {
+  const keys = expandKeys([key("m"), key(), "4", "2", key(), "end", "j", "Max", "n", key()]);
+  const native = nativeRun(keys, { seed: 7, screens: 0, mat: true });
+  assert.deepEqual(Object.keys(native.files), ["VEMO.001", "VEMO.001.mat"]);
+
+  const { page, context, problems } = await openPage(env, "?seed=7&mat");
+  // A record kept from before, and a match file left without its record.
+  await page.evaluate(() => {
+    localStorage.setItem("vemo.record:VEMO.001", "old record\r\n");
+    localStorage.setItem("vemo.record:VEMO.002.mat", "stale match\n");
+  });
+  await page.reload();
+  await untilWaiting(page);
+  const cdp = await context.newCDPSession(page);
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  await typeWhenAsked(page, cdp, keys);
+  await page.waitForFunction(() => window.vemoPage.done);
+  await page.waitForFunction(() => document.querySelectorAll("#record-list li").length === 4);
+
+  assert.deepEqual(await page.locator("#record-list a.record").allTextContents(),
+                   ["VEMO.001", "VEMO.002.mat", "VEMO.003", "VEMO.003.mat"]);
+  assert.deepEqual(await page.evaluate(() => [localStorage.getItem("vemo.record:VEMO.001"),
+                                              localStorage.getItem("vemo.record:VEMO.002.mat")]),
+                   ["old record\r\n", "stale match\n"]);
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), ["VEMO.003", "VEMO.003.mat"]);
+  assert.deepEqual(await downloadBytes(downloads[0]), Uint8Array.from(native.files["VEMO.001"]));
   assert.deepEqual(problems, []);
   await context.close();
 });

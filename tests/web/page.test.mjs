@@ -29,7 +29,8 @@ for (const viewport of [{ width: 360, height: 640 }, { width: 1920, height: 1080
 
 test("bad address options get a clear message, never a broken page", async () => {
   for (const [query, says] of [["?seed=abc", /seed=abc.*whole number/], ["?seed=-3", /seed=-3/],
-                               ["?seed=99999999999999999999999", /whole number/],
+                               ["?seed=99999999999999999999999", /seed=9+: the seed is too large \(0 to 18446744073709551615\)/],
+                               ["?seed=7x", /seed=7x.*whole number/],
                                ["?color", /unknown option 'color'/], ["?mute=2", /'mute' takes no value/],
                                ["?lang=fr", /lang=fr: no such language \(known: de, en\)/],
                                ["?lang=", /lang=: no such language/], ["?lang=EN", /lang=EN: no such language/]]) {
