@@ -244,10 +244,10 @@ FlowState GameFlow::computerPartialMove() {
     // "bar" and "ab" in the session's language; the record keeps the German.
     writeAt(s, 2, 12, colour::kLightRed, io_.texts[Text::ComputerFrom]);
     s.setForeground(colour::kWhite);
-    s.write(from == 25 ? io_.texts[Text::KeyBar] : applied.fromText);
+    s.write(from == kComputerBar ? io_.texts[Text::KeyBar] : applied.fromText);
     writeAt(s, 3, 12, colour::kLightRed, io_.texts[Text::ComputerTo]);
     s.setForeground(colour::kWhite);
-    s.write(to == 30 ? io_.texts[Text::KeyBearOff] : applied.toText);
+    s.write(to == kOff ? io_.texts[Text::KeyBearOff] : applied.toText);
     drawComputerMove(from, to, fromCountBefore, applied.hit);
     click(io_);
     waitForKey(io_, g_, WaitFor::ComputerMoveSeen);
