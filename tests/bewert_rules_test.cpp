@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/context.h"
+#include "eval/context.h"
 #include "eval/modules.h"
 #include "game/board.h"
 #include "rule_module_harness.h"

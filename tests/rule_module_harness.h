@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/context.h"
+#include "eval/context.h"
 #include "eval/modules.h"
 #include "game/board.h"
 
