@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ai/context.h"
+#include "eval/context.h"
 #include "platform/random.h"
 
 namespace vemo {

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "ai/context.h"
+#include "eval/context.h"
 #include "eval/rule_notation.h"
 #include "game/board.h"
 #include "game/game_state.h"

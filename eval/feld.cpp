@@ -312,11 +312,7 @@ void Feld::rules50to84() {
 }
 
 // Points 19..24 holding a single computer checker, on the board as it stands.
-int singlesInHumanHome(const EvaluationContext& ctx) {
-    int count = 0;
-    for (int p = 19; p <= 24; ++p) count += ctx.b(p) == -1 ? 1 : 0;
-    return count;
-}
+int singlesInHumanHome(const EvaluationContext& ctx) { return countPoints(ctx.g.board, 19, 24, computerBlot); }
 
 // The highest home point not made by the computer, 5 when all six are made.
 int topOpenHomePoint(const EvaluationContext& ctx) {

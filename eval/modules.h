@@ -4,7 +4,7 @@
 // the context for the modules after it.
 #pragma once
 
-#include "ai/context.h"
+#include "eval/context.h"
 
 namespace vemo {
 

@@ -57,9 +57,7 @@ private:
     // Single checkers in both home boards; the top own single keeps its old value
     // when the computer has none.
     void recountHomeSingles() {
-        g.humanSinglesInHome = 0;
-        for (int p = 19; p <= 24; ++p)
-            if (b(p) == 1) ++g.humanSinglesInHome;
+        g.humanSinglesInHome = pointsOn(19, 24, humanBlot);
         g.computerSinglesInHome = 0;
         for (int p = 1; p <= 6; ++p) {
             if (b(p) == -1) {
@@ -70,19 +68,13 @@ private:
     }
 
     void recountHumanOccupied7to12() {
-        g.humanOccupied7to12 = 0;
-        for (int p = 7; p <= 12; ++p)
-            if (b(p) > 0) ++g.humanOccupied7to12;
+        g.humanOccupied7to12 = pointsOn(7, 12, humanChecker);
     }
 
     // Computer points in the human's home board, human points in the computer's.
     void recountAnchors() {
-        g.computerAnchors = 0;
-        for (int p = 19; p <= 24; ++p)
-            if (b(p) <= -2) ++g.computerAnchors;
-        g.humanAnchors = 0;
-        for (int p = 1; p <= 6; ++p)
-            if (b(p) >= 2) ++g.humanAnchors;
+        g.computerAnchors = pointsOn(19, 24, computerMadePoint);
+        g.humanAnchors = pointsOn(1, 6, humanMadePoint);
     }
 
     // --- rules 1 to 9: the rearmost checkers, doubles --------------------------------

@@ -2,7 +2,7 @@
 // the candidate it scores.
 #pragma once
 
-#include "ai/context.h"
+#include "eval/context.h"
 #include "game/board.h"
 #include "game/game_state.h"
 

@@ -10,9 +10,6 @@ namespace vemo {
 
 namespace {
 
-bool humanMade(const Board& b, int p) { return b[p] >= 2; }
-bool computerMade(const Board& b, int p) { return b[p] <= -2; }
-
 struct Run {
     int length = 0;
     int end = 0;  // the point at which the best run ends (its last point scanned)
@@ -26,7 +23,7 @@ Run longestRun(const Board& b, int first, int last, Made made) {
     Run best;
     int length = 0;
     for (int p = first;; p += step) {
-        if (made(b, p)) {
+        if (made(b[p])) {
             length += 1;
             if (length > best.length) best = Run{length, p};
         } else {
@@ -37,15 +34,8 @@ Run longestRun(const Board& b, int first, int last, Made made) {
     return best;
 }
 
-int madePointsIn(const Board& b, int low, int high, bool (*made)(const Board&, int)) {
-    int n = 0;
-    for (int p = low; p <= high; ++p)
-        if (made(b, p)) n += 1;
-    return n;
-}
-
-bool humanFiveOfSix(const Board& b, int low) { return madePointsIn(b, low, low + 5, humanMade) == 5; }
-bool computerFiveOfSix(const Board& b, int low) { return madePointsIn(b, low, low + 5, computerMade) == 5; }
+bool humanFiveOfSix(const Board& b, int low) { return countPoints(b, low, low + 5, humanMadePoint) == 5; }
+bool computerFiveOfSix(const Board& b, int low) { return countPoints(b, low, low + 5, computerMadePoint) == 5; }
 
 // Five human points among six in front of a computer checker (14..24).
 bool findHumanBrokenFivePrime(const GameState& g) {
@@ -120,7 +110,7 @@ void computeComputerPrimes(GameState& g) {
     g.computerThreePrime = g.computerFourPrime = g.computerFivePrime = 0;
     g.computerSixPrime = g.computerBrokenFivePrime = 0;
 
-    const Run best = longestRun(b, 1, 11, computerMade);
+    const Run best = longestRun(b, 1, 11, computerMadePoint);
     if (best.length > 0) g.computerPrimeStart = best.end - best.length + 1;
 
     const bool traps = g.humanBar > 0 || anyPoint(b, 1, g.computerPrimeStart - 1, humanChecker);
@@ -151,7 +141,7 @@ void computeHumanPrimes(GameState& g) {
     const Board& b = g.board;
     g.humanFourPrime = g.humanFivePrime = g.humanSixPrime = g.humanIdlePrime = 0;
 
-    const Run best = longestRun(b, 24, 14, humanMade);
+    const Run best = longestRun(b, 24, 14, humanMadePoint);
     if (best.length > 0) g.humanPrimeTop = best.end + best.length - 1;
 
     const bool traps = g.computerBar > 0 || anyPoint(b, g.humanPrimeTop + 1, 24, computerChecker);

@@ -14,8 +14,8 @@ namespace {
 
 // The notation of Vemo's moves is the same in every language: the points as
 // the board numbers them, "bar" and "off".
-constexpr const char* kBar = "bar";
-constexpr const char* kOff = "off";
+constexpr const char* kBarWord = "bar";
+constexpr const char* kOffWord = "off";
 
 // Why an entry was refused, in the words of the field it was typed in.
 const std::string& reason(const Texts& t, EntryFault why, bool toField, bool onBar) {
@@ -49,9 +49,9 @@ std::string word(const Texts& t, Text id) {
     return w;
 }
 
-std::string pointText(int code) {
-    if (code == 25 || code == 26) return kBar;
-    if (code == 30) return kOff;
+std::string pointText(Point code) {
+    if (code == kComputerBar || code == kHumanBar) return kBarWord;
+    if (code == kOff) return kOffWord;
     return std::to_string(code);
 }
 

@@ -179,7 +179,7 @@ std::string RecordReplay::apply(const RecordMove& m) {
     Board& b = shadow_.board;
     const int own = m.human ? 1 : -1;
     // From the bar, from a point holding one of the mover's checkers.
-    if (m.from == (m.human ? 26 : 25)) {
+    if (m.from == (m.human ? kHumanBar : kComputerBar)) {
         int& bar = m.human ? shadow_.humanBar : shadow_.computerBar;
         if (bar == 0) return "enters from an empty bar";
         --bar;
@@ -187,7 +187,7 @@ std::string RecordReplay::apply(const RecordMove& m) {
         if (m.from > 24 || b[m.from] * own <= 0) return "moves from a point without its checker";
         b[m.from] -= own;
     }
-    if (m.to == 30) {
+    if (m.to == kOff) {
         // Bearing off: the checker left its home board, and every other checker was home.
         const bool fromHome = m.human ? m.from >= 19 : m.from <= 6;
         if (!fromHome) return "bears off from outside the home board";
@@ -195,7 +195,7 @@ std::string RecordReplay::apply(const RecordMove& m) {
         (m.human ? shadow_.humanOff : shadow_.computerOff) += 1;
         return "";
     }
-    const int start = m.from == 26 ? 0 : m.from;
+    const int start = m.from == kHumanBar ? 0 : m.from;
     const int pips = m.human ? m.to - start : start - m.to;
     if (pips < 1 || pips > 6) return "moves " + std::to_string(pips) + " pips";
     const int there = b[m.to] * own;  // the mover's view: negative for opposing checkers

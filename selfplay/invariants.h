@@ -43,8 +43,8 @@ std::vector<std::string> checkScreen(const CellScreen& s, const GameState& g);
 // One record line read back: a move of either side, or a cube line.
 struct RecordMove {
     bool human = false;
-    int from = 0;  // 1..24, 25 the computer's bar, 26 the human's bar
-    int to = 0;    // 1..24, 30 borne off
+    Point from = 0;  // 1..24, kComputerBar or kHumanBar
+    Point to = 0;    // 1..24, kOff when borne off
     bool hit = false;
 };
 // A move line ("  6 x  3", or the same behind 10 blanks for the human), or

@@ -3,62 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
-#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "ai/context.h"
+#include "eval/context.h"
 #include "eval/modules.h"
 #include "game/board.h"
+#include "rule_module_harness.h"
 
 namespace vemo {
 namespace {
 
-// Records every rule that reports, with the score change it made (for a set-to
-// rule: the new value minus the old) and the score right after it.
-class Recorder final : public RuleTrace {
-public:
-    Recorder(const GameState& g, int start) : g_(g), last_(start) {}
-    void fired(int rule) override {
-        const int now = g_.scores[g_.candidateIndex];
-        rules.push_back(rule);
-        change[rule] = now - last_;
-        after[rule] = now;
-        last_ = now;
-    }
-    void fired(std::string_view label) override { ADD_FAILURE() << "BEWERT reported a label: " << label; }
-
-    std::vector<int> rules;
-    std::map<int, int> change;
-    std::map<int, int> after;
-
-private:
-    const GameState& g_;
-    int last_;
-};
-
-struct Result {
-    int score = 0;
-    std::vector<int> rules;
-    std::map<int, int> change;
-    std::map<int, int> after;
-
-    bool fired(int rule) const { return std::find(rules.begin(), rules.end(), rule) != rules.end(); }
-    // The score change of one rule; fails the test when the rule did not apply.
-    int changeOf(int rule) const {
-        auto it = change.find(rule);
-        EXPECT_NE(it, change.end()) << "rule " << rule << " did not apply";
-        return it == change.end() ? 0 : it->second;
-    }
-    // Sum of the changes of every rule above `rule`.
-    int changesAfter(int rule) const {
-        int sum = 0;
-        for (auto [n, c] : change)
-            if (n > rule) sum += c;
-        return sum;
-    }
-};
+using Result = ruletest::Changes;
 
 class Bewert : public ::testing::Test {
 protected:
@@ -92,11 +49,7 @@ protected:
     Result play(int from, int to, int before = 0) {
         g.fromPoint = from;
         g.toPoint = to;
-        g.scores[g.candidateIndex] = before;
-        Recorder recorder(g, before);
-        EvaluationContext ctx{g, &recorder};
-        evaluateBewert(ctx);
-        return Result{g.scores[g.candidateIndex], recorder.rules, recorder.change, recorder.after};
+        return ruletest::runWithChanges(g, evaluateBewert, before);
     }
 };
 

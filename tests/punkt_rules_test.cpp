@@ -341,6 +341,35 @@ TEST(PunktRecounts, AnchorsRecountedBeforeRule230) {
     EXPECT_EQ(g.humanAnchors, 2);
 }
 
+// Each recount covers its whole range, first and last point included, and
+// nothing next to it.
+TEST(PunktRecounts, RecountsReachBothEndsOfTheirRanges) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> points;
+        int humanSinglesInHome, humanOccupied7to12, computerAnchors, humanAnchors;
+    };
+    const Case cases[] = {
+        {"anchors on 19 and 24, human points 1 and 6, outfield 7 and 12",
+         {{18, -2}, {19, -2}, {24, -2}, {1, 2}, {6, 2}, {7, 2}, {12, 1}, {13, 1}},
+         0, 2, 2, 2},
+        {"human blots on 19 and 24", {{13, -2}, {18, 1}, {19, 1}, {24, 1}, {6, 1}}, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState g = emptyGame();
+        place(g, c.points);
+        g.humanSinglesInHome = g.humanOccupied7to12 = g.computerAnchors = g.humanAnchors = 9;  // stale
+        const int from = g.board[18] < 0 ? 18 : 13;
+        setMove(g, from, from - 3, 3, 1, 1, 2);
+        runPunkt(g);
+        EXPECT_EQ(g.humanSinglesInHome, c.humanSinglesInHome);
+        EXPECT_EQ(g.humanOccupied7to12, c.humanOccupied7to12);
+        EXPECT_EQ(g.computerAnchors, c.computerAnchors);
+        EXPECT_EQ(g.humanAnchors, c.humanAnchors);
+    }
+}
+
 // --- building the prime ------------------------------------------------------------
 
 struct PrimeCase {

@@ -1,17 +1,19 @@
-// What the rule modules' tests share: a trace that collects what applied, a
-// quiet position to build on, the candidate, and one run of a module.
+// What the rule modules' tests share: a trace that collects what applied, one
+// that also keeps what each rule changed, a quiet position to build on, the
+// candidate, and one run of a module.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "ai/context.h"
+#include "eval/context.h"
 #include "eval/modules.h"
 #include "game/board.h"
 
@@ -83,6 +85,61 @@ inline Outcome runModule(GameState& g, void (*evaluate)(EvaluationContext&)) {
     evaluate(ctx);
     EXPECT_EQ(g.board, before) << "the board must be as before";
     return {g.scores[g.candidateIndex], trace.rules, trace.steps};
+}
+
+// What each numbered rule did: the rules in the order they applied, the score
+// change each made (for a set-to rule: the new value minus the old) and the
+// score right after it. A labelled step is a fault here.
+struct Changes {
+    int score = 0;
+    Rules rules;
+    std::map<int, int> change;
+    std::map<int, int> after;
+
+    bool fired(int rule) const { return std::find(rules.begin(), rules.end(), rule) != rules.end(); }
+    // The score change of one rule; fails the test when the rule did not apply.
+    int changeOf(int rule) const {
+        auto it = change.find(rule);
+        EXPECT_NE(it, change.end()) << "rule " << rule << " did not apply";
+        return it == change.end() ? 0 : it->second;
+    }
+    // Sum of the changes of every rule above `rule`.
+    int changesAfter(int rule) const {
+        int sum = 0;
+        for (auto [n, c] : change)
+            if (n > rule) sum += c;
+        return sum;
+    }
+};
+
+class RecordChanges final : public RuleTrace {
+public:
+    RecordChanges(const GameState& g, int start) : g_(g), last_(start) { changes.score = start; }
+    void fired(int rule) override {
+        const int now = g_.scores[g_.candidateIndex];
+        changes.rules.push_back(rule);
+        changes.change[rule] = now - last_;
+        changes.after[rule] = now;
+        last_ = now;
+    }
+    void fired(std::string_view label) override { ADD_FAILURE() << "a numbered module reported a label: " << label; }
+
+    Changes changes;
+
+private:
+    const GameState& g_;
+    int last_;
+};
+
+// Runs one module on the candidate from a score of `before`, keeping what each
+// rule changed.
+inline Changes runWithChanges(GameState& g, void (*evaluate)(EvaluationContext&), int before = 0) {
+    g.scores[g.candidateIndex] = before;
+    RecordChanges trace(g, before);
+    EvaluationContext ctx{g, &trace};
+    evaluate(ctx);
+    trace.changes.score = g.scores[g.candidateIndex];
+    return trace.changes;
 }
 
 }  // namespace vemo::ruletest

@@ -80,7 +80,7 @@ void BM_FiveModules(benchmark::State& st) {
     GameState g = preparedForScoring(p);
     std::vector<int> onBoard;
     for (int i = 1; i <= g.candidateCount; ++i)
-        if (candidateToPoint(g.candidates[i]) != 30 && candidateFromPoint(g.candidates[i]) != 25) onBoard.push_back(i);
+        if (candidateToPoint(g.candidates[i]) != kOff && candidateFromPoint(g.candidates[i]) != kComputerBar) onBoard.push_back(i);
     if (onBoard.empty()) {
         st.SkipWithError("no candidate stays on the board");
         return;

@@ -3,7 +3,7 @@
 // safe board accessor, the score cell and the trace that every rule shares.
 #pragma once
 
-#include "ai/trace.h"
+#include "eval/trace.h"
 #include "game/board.h"
 #include "game/game_state.h"
 
