@@ -5,20 +5,8 @@
 # used while the game waits for a key.
 set -euo pipefail
 
-vemo="${VEMO_BINARY_DIR:?}/vemo"
-[ -x "$vemo" ] || { echo "no program at $vemo"; exit 1; }
-command -v tmux >/dev/null || { echo "tmux is needed"; exit 1; }
-
-work="$(mktemp -d)"
+source "$(dirname "$0")/lib/tmux.sh"
 session="vemo_e2e_$$"
-export TMUX_TMPDIR="$work"   # a tmux server of our own
-cleanup() {
-  tmux kill-server 2>/dev/null || true
-  # processes of the killed server may still be writing there
-  for _ in 1 2 3 4 5 6 7 8 9 10; do rm -rf "$work" 2>/dev/null && break; sleep 0.2; done
-  true
-}
-trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; echo "--- screen ---"; tmux capture-pane -p -t "$1_pane" 2>/dev/null || true; exit 1; }
 screen() { tmux capture-pane -p -t "$1"; }

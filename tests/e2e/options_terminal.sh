@@ -10,20 +10,8 @@
 # "Neues Spiel j/n ?".
 set -euo pipefail
 
-vemo="$(cd "${VEMO_BINARY_DIR:?}" && pwd)/vemo"
+source "$(dirname "$0")/lib/tmux.sh"
 src="${VEMO_SOURCE_DIR:?}"
-[ -x "$vemo" ] || { echo "no program at $vemo"; exit 1; }
-command -v tmux > /dev/null || { echo "tmux is needed"; exit 1; }
-
-work="$(mktemp -d)"
-export TMUX_TMPDIR="$work"   # a tmux server of our own
-cleanup() {
-  tmux kill-server 2>/dev/null || true
-  # processes of the killed server may still be writing there
-  for _ in 1 2 3 4 5 6 7 8 9 10; do rm -rf "$work" 2>/dev/null && break; sleep 0.2; done
-  true
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # --- without a terminal ---------------------------------------------------------

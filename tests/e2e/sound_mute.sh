@@ -4,19 +4,7 @@
 # taken from the pane with pipe-pane and searched for BEL (0x07).
 set -euo pipefail
 
-vemo="${VEMO_BINARY_DIR:?}/vemo"
-[ -x "$vemo" ] || { echo "no program at $vemo"; exit 1; }
-command -v tmux >/dev/null || { echo "tmux is needed"; exit 1; }
-
-work="$(mktemp -d)"
-export TMUX_TMPDIR="$work"
-cleanup() {
-  tmux kill-server 2>/dev/null || true
-  # processes of the killed server may still be writing there
-  for _ in 1 2 3 4 5 6 7 8 9 10; do rm -rf "$work" 2>/dev/null && break; sleep 0.2; done
-  true
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/tmux.sh"
 
 # Plays through the title screen onto the board (whose completion clicks) and
 # the opening roll; prints the number of BEL bytes the program wrote. Once

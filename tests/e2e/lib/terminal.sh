@@ -1,19 +1,7 @@
 # Helpers for the e2e scripts that run the program in a real terminal (tmux):
 # sourced, not run. Each script gets a folder and a tmux server of its own.
-vemo="$(cd "${VEMO_BINARY_DIR:?}" && pwd)/vemo"
-[ -x "$vemo" ] || { echo "no program at $vemo"; exit 1; }
-command -v tmux > /dev/null || { echo "tmux is needed"; exit 1; }
-
-work="$(mktemp -d)"
-export TMUX_TMPDIR="$work"
+source "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
 session="vemo_$$"
-cleanup_terminal() {
-  tmux kill-server 2> /dev/null || true
-  # processes of the killed server may still be writing there
-  for _ in 1 2 3 4 5 6 7 8 9 10; do rm -rf "$work" 2> /dev/null && break; sleep 0.2; done
-  true
-}
-trap cleanup_terminal EXIT
 
 # A window is named alone ("play") or as a tmux target ("session:play").
 target() { case "$1" in *:*) echo "$1" ;; *) echo "$session:$1" ;; esac; }
