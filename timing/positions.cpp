@@ -4,6 +4,7 @@
 
 #include "ai/candidates.h"
 #include "ai/choose_computer_move.h"
+#include "game/board.h"
 #include "game/cube.h"
 #include "selfplay/session.h"
 
@@ -11,22 +12,14 @@ namespace vemo::timing {
 
 namespace {
 
-bool computerAllHome(const GameState& g) {
-    if (g.computerBar > 0) return false;
-    for (int p = 7; p <= 24; ++p)
-        if (g.board[p] < 0) return false;
-    return true;
-}
+bool computerAllHome(const GameState& g) { return g.computerBar == 0 && !anyPoint(g.board, 7, 24, computerChecker); }
 
 // No contact left: every computer checker below every human checker.
 bool noContact(const GameState& g) {
     if (g.computerBar > 0 || g.humanBar > 0) return false;
-    int lowestHuman = 25;
-    for (int p = 24; p >= 1; --p)
-        if (g.board[p] > 0) lowestHuman = p;
-    for (int p = lowestHuman; p <= 24; ++p)
-        if (g.board[p] < 0) return false;
-    return true;
+    int lowestHuman = 1;
+    while (lowestHuman <= 24 && !humanChecker(g.board[lowestHuman])) ++lowestHuman;
+    return !anyPoint(g.board, lowestHuman, 24, computerChecker);
 }
 
 const char* categoryOf(const GameState& g) {
