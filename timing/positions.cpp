@@ -30,20 +30,12 @@ const char* categoryOf(const GameState& g) {
     return "contact";
 }
 
-int candidatesAfterFilters(GameState g) {
-    clearCandidates(g);
-    generateCandidates(g);
-    applySamePointRule(g);
-    applySingleDieRule(g);
-    return g.candidateCount;
-}
-
 std::vector<TimedPosition> collect() {
     std::map<std::string, TimedPosition> worst;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         selfplay::RobotSession session(seed, seed * 7919, selfplay::Style::Legal, 4, false);
         auto consider = [&](const GameState& s) {
-            const int n = candidatesAfterFilters(s);
+            const int n = withFilteredCandidates(s).candidateCount;
             TimedPosition& w = worst[categoryOf(s)];
             if (n <= w.candidates) return;
             w = TimedPosition{categoryOf(s), s, n};
@@ -76,6 +68,14 @@ std::vector<TimedPosition> collect() {
 }
 
 }  // namespace
+
+GameState withFilteredCandidates(GameState g) {
+    clearCandidates(g);
+    generateCandidates(g);
+    applySamePointRule(g);
+    applySingleDieRule(g);
+    return g;
+}
 
 const std::vector<TimedPosition>& timedPositions() {
     static const std::vector<TimedPosition> positions = collect();
