@@ -1,13 +1,11 @@
 // vemo: backgammon against the computer on a 40 x 25 colour text screen.
 #include <sys/resource.h>
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
