@@ -1,13 +1,11 @@
 // vemo: backgammon against the computer on a 40 x 25 colour text screen.
 #include <sys/resource.h>
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -15,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/seed_text.h"
 #include "game/display.h"
 #include "game/explain.h"
 #include "game/flow.h"
@@ -68,22 +67,6 @@ void printUsage(std::FILE* out) {
                  "the --explain file cannot be opened, or a match file or explanation could\n"
                  "not be written, 2 for a wrong option.\n"
                  "The manual page vemo(6) tells the whole game.\n", languages.c_str());
-}
-
-// The seed's text: a whole number 0 or more that fits 64 bits.
-enum class SeedText { kValid, kNotANumber, kTooLarge };
-
-SeedText parseSeed(std::string_view text, std::uint64_t& value) {
-    if (text.empty()) return SeedText::kNotANumber;
-    for (char c : text)
-        if (c < '0' || c > '9') return SeedText::kNotANumber;
-    value = 0;
-    for (char c : text) {
-        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return SeedText::kTooLarge;
-        value = value * 10 + digit;
-    }
-    return SeedText::kValid;
 }
 
 std::uint64_t clockSeed() {
@@ -168,14 +151,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             continue;
         }
         std::uint64_t number = 0;
-        switch (parseSeed(value, number)) {
-            case SeedText::kValid:
+        switch (vemo::parseSeed(value, number)) {
+            case vemo::SeedText::kValid:
                 options.seed = number;
                 break;
-            case SeedText::kNotANumber:
+            case vemo::SeedText::kNotANumber:
                 error = "invalid seed '" + std::string(value) + "' (a whole number 0 or more)";
                 return std::nullopt;
-            case SeedText::kTooLarge:
+            case vemo::SeedText::kTooLarge:
                 error = "seed '" + std::string(value) + "' is too large (0 to " + std::to_string(UINT64_MAX) + ")";
                 return std::nullopt;
         }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/seed_text.h"
 #include "game/display.h"
 #include "game/flow.h"
 #include "game/help_line.h"
@@ -86,18 +87,17 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
         const std::string value = hasValue ? decodeQueryPart(part.substr(eq + 1)) : std::string();
         if (name == "seed") {
             std::uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-            if (digits && ec == std::errc::result_out_of_range) {
-                error = "seed=" + value + ": the seed is too large (0 to " + std::to_string(UINT64_MAX) + ")";
-                return std::nullopt;
+            switch (vemo::parseSeed(value, seed)) {
+                case vemo::SeedText::kValid:
+                    options.seed = seed;
+                    continue;
+                case vemo::SeedText::kNotANumber:
+                    error = "seed=" + value + ": the seed is a whole number 0 or more, for example ?seed=7";
+                    return std::nullopt;
+                case vemo::SeedText::kTooLarge:
+                    error = "seed=" + value + ": the seed is too large (0 to " + std::to_string(UINT64_MAX) + ")";
+                    return std::nullopt;
             }
-            if (!digits || ec != std::errc() || end != value.data() + value.size()) {
-                error = "seed=" + value + ": the seed is a whole number 0 or more, for example ?seed=7";
-                return std::nullopt;
-            }
-            options.seed = seed;
-            continue;
         }
         if (name == "lang") {
             options.texts = vemo::Texts::forLanguage(value);

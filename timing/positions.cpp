@@ -4,6 +4,7 @@
 
 #include "ai/candidates.h"
 #include "ai/choose_computer_move.h"
+#include "game/board.h"
 #include "game/cube.h"
 #include "selfplay/session.h"
 
@@ -11,22 +12,14 @@ namespace vemo::timing {
 
 namespace {
 
-bool computerAllHome(const GameState& g) {
-    if (g.computerBar > 0) return false;
-    for (int p = 7; p <= 24; ++p)
-        if (g.board[p] < 0) return false;
-    return true;
-}
+bool computerAllHome(const GameState& g) { return g.computerBar == 0 && !anyPoint(g.board, 7, 24, computerChecker); }
 
 // No contact left: every computer checker below every human checker.
 bool noContact(const GameState& g) {
     if (g.computerBar > 0 || g.humanBar > 0) return false;
-    int lowestHuman = 25;
-    for (int p = 24; p >= 1; --p)
-        if (g.board[p] > 0) lowestHuman = p;
-    for (int p = lowestHuman; p <= 24; ++p)
-        if (g.board[p] < 0) return false;
-    return true;
+    int lowestHuman = 1;
+    while (lowestHuman <= 24 && !humanChecker(g.board[lowestHuman])) ++lowestHuman;
+    return !anyPoint(g.board, lowestHuman, 24, computerChecker);
 }
 
 const char* categoryOf(const GameState& g) {
@@ -37,20 +30,12 @@ const char* categoryOf(const GameState& g) {
     return "contact";
 }
 
-int candidatesAfterFilters(GameState g) {
-    clearCandidates(g);
-    generateCandidates(g);
-    applySamePointRule(g);
-    applySingleDieRule(g);
-    return g.candidateCount;
-}
-
 std::vector<TimedPosition> collect() {
     std::map<std::string, TimedPosition> worst;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         selfplay::RobotSession session(seed, seed * 7919, selfplay::Style::Legal, 4, false);
         auto consider = [&](const GameState& s) {
-            const int n = candidatesAfterFilters(s);
+            const int n = withFilteredCandidates(s).candidateCount;
             TimedPosition& w = worst[categoryOf(s)];
             if (n <= w.candidates) return;
             w = TimedPosition{categoryOf(s), s, n};
@@ -83,6 +68,14 @@ std::vector<TimedPosition> collect() {
 }
 
 }  // namespace
+
+GameState withFilteredCandidates(GameState g) {
+    clearCandidates(g);
+    generateCandidates(g);
+    applySamePointRule(g);
+    applySingleDieRule(g);
+    return g;
+}
 
 const std::vector<TimedPosition>& timedPositions() {
     static const std::vector<TimedPosition> positions = collect();

@@ -16,6 +16,10 @@ struct TimedPosition {
     int candidates = 0;
 };
 
+// The state with the computer's candidates generated and the driver's two
+// filters (same point, single die) applied: the list the choice scores.
+GameState withFilteredCandidates(GameState g);
+
 // Played once, on first use.
 const std::vector<TimedPosition>& timedPositions();
 

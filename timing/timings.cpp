@@ -53,11 +53,7 @@ void BM_PartialMove(benchmark::State& st) {
 // The state with candidates generated and the position values computed,
 // ready to score candidate after candidate.
 GameState preparedForScoring(const TimedPosition& p) {
-    GameState g = p.state;
-    clearCandidates(g);
-    generateCandidates(g);
-    applySamePointRule(g);
-    applySingleDieRule(g);
+    GameState g = withFilteredCandidates(p.state);
     computePositionValues(g);
     return g;
 }
