@@ -109,6 +109,10 @@ int rollDie(RandomSource& random);
 // Computer checkers on points 1..6 plus those borne off.
 int computerHomeAndOff(const GameState& g);
 
+// The same plus the checker about to move from `from` when it still stands
+// outside the home board.
+inline int homeCountFor(const GameState& g, Point from) { return computerHomeAndOff(g) + (from >= 7 ? 1 : 0); }
+
 // The game-state part of setting up a game (the screen and opening roll are the
 // flow's): start position, empty record, bars, cube, race flag, counters.
 void setUpNewGame(GameState& g);
