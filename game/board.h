@@ -89,6 +89,12 @@ Result humanWinResult(const GameState& g, bool refused);
 // Which of the two dice a partial move used (None: no dice bookkeeping).
 enum class UsedDie { None, First, Second };
 
+// The dice bookkeeping of both sides happens after the first partial move of
+// a normal roll and the third of a double: the die used gives way to the other.
+inline bool usedDieGivesWay(const GameState& g) {
+    return (g.movesInTurn == 2 && g.moveNumber == 1) || (g.movesInTurn == 4 && g.moveNumber == 3);
+}
+
 // The rule for both sides: a move of `distance` points used the second die when
 // the distance is the second die. A bearing-off move (distance: to the edge of
 // the board) used the die equal to its distance, else the larger one (the
