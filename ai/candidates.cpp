@@ -13,7 +13,6 @@ namespace vemo {
 
 namespace {
 
-
 std::string twoDigits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
 }
@@ -25,10 +24,6 @@ void addCandidate(GameState& g, Point from, Point to, int tag) {
     if (g.candidateCount >= kMaxCandidates) return;  // cannot happen with 15 checkers
     g.candidates[++g.candidateCount] = twoDigits(from) + twoDigits(to) + "w" + static_cast<char>('0' + tag);
 }
-
-// Computer checkers on points 1..6 plus those borne off, plus the checker that
-// is about to move when it still stands outside the home board.
-int homeCountFor(const GameState& g, int from) { return computerHomeAndOff(g) + (from >= 7 ? 1 : 0); }
 
 bool computerCheckerAbove(const GameState& g, int p) {
     for (int r = p + 1; r <= 6; ++r)

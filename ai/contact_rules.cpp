@@ -486,7 +486,7 @@ void continuationStep(DriverView& c, int p) {
 // The checker reaches p <= 0: it can bear off if all are home and none stands above it.
 void bearOffStep(DriverView& c, int p) {
     GameState& g = c.g;
-    g.homeCount = g.computerOff + (c.f >= 7 ? 1 : 0) + computerCheckersOn(g.board, 1, 6);
+    g.homeCount = homeCountFor(g, c.f);
     if (g.homeCount <= 14) return;
     bool clear = true;
     if (p != 0) {

@@ -63,8 +63,7 @@ void passComputerMove(GameState& g) {
 
 ComputerMoveEnd finishComputerPartialMove(GameState& g) {
     ComputerMoveEnd end;
-    const bool diceUpdate = (g.movesInTurn == 2 && g.moveNumber == 1) || (g.movesInTurn == 4 && g.moveNumber == 3);
-    if (diceUpdate) {
+    if (usedDieGivesWay(g)) {
         if (computerMoveUsesSecondDie(g.moveFrom, g.moveTo, g.die1, g.die2)) {
             end.usedDie = UsedDie::Second;
             g.die2 = g.die1;

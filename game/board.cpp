@@ -99,12 +99,7 @@ Result humanWinResult(const GameState& g, bool refused) {
 
 int rollDie(RandomSource& random) { return static_cast<int>(std::floor(random.next() * 6.0 + 1.0)); }
 
-int computerHomeAndOff(const GameState& g) {
-    int n = g.computerOff;
-    for (int p = 1; p <= 6; ++p)
-        if (g.board[p] < 0) n += -g.board[p];
-    return n;
-}
+int computerHomeAndOff(const GameState& g) { return g.computerOff + computerCheckersOn(g.board, 1, 6); }
 
 void setUpNewGame(GameState& g) {
     setStartPosition(g.board);

@@ -89,6 +89,12 @@ Result humanWinResult(const GameState& g, bool refused);
 // Which of the two dice a partial move used (None: no dice bookkeeping).
 enum class UsedDie { None, First, Second };
 
+// The dice bookkeeping of both sides happens after the first partial move of
+// a normal roll and the third of a double: the die used gives way to the other.
+inline bool usedDieGivesWay(const GameState& g) {
+    return (g.movesInTurn == 2 && g.moveNumber == 1) || (g.movesInTurn == 4 && g.moveNumber == 3);
+}
+
 // The rule for both sides: a move of `distance` points used the second die when
 // the distance is the second die. A bearing-off move (distance: to the edge of
 // the board) used the die equal to its distance, else the larger one (the
@@ -108,6 +114,10 @@ int rollDie(RandomSource& random);
 
 // Computer checkers on points 1..6 plus those borne off.
 int computerHomeAndOff(const GameState& g);
+
+// The same plus the checker about to move from `from` when it still stands
+// outside the home board.
+inline int homeCountFor(const GameState& g, Point from) { return computerHomeAndOff(g) + (from >= 7 ? 1 : 0); }
 
 // The game-state part of setting up a game (the screen and opening roll are the
 // flow's): start position, empty record, bars, cube, race flag, counters.

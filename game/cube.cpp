@@ -105,9 +105,7 @@ void applyPositionRules(GameState& g, CubeTrace* trace) {
 void applyFurtherRules(GameState& g, int baseMeasure, CubeTrace* trace) {
     Strength s{g, trace};
     if (g.computerBar > 0 && g.humanHomePoints > 3) s.add("5a", 2);
-    bool thinLowPoints = true;
-    for (int p = 1; p <= 5; ++p)
-        if (at(g, p) < -1) thinLowPoints = false;
+    const bool thinLowPoints = !anyPoint(g.board, 1, 5, computerMadePoint);
     if (thinLowPoints) s.add("5b", 1);
     if (g.homeBoardStrength > 2) s.add("5c", -(2 * g.humanBar + 1));
     if (g.homeBoardStrength == 2 && g.humanBar > 0) s.add("5d", -1);

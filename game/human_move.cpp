@@ -86,9 +86,7 @@ EntryFault toFieldFault(const GameState& g, const std::string& entry, Point from
 }
 
 UsedDie humanDiceBookkeeping(GameState& g) {
-    const bool firstOfNormal = g.movesInTurn == 2 && g.moveNumber == 1;
-    const bool thirdOfDouble = g.movesInTurn == 4 && g.moveNumber == 3;
-    if (!firstOfNormal && !thirdOfDouble) return UsedDie::None;
+    if (!usedDieGivesWay(g)) return UsedDie::None;
     const int p = g.moveFrom == kHumanBar ? 0 : g.moveFrom;
     const bool bearingOff = g.moveTo == kOff;
     if (bearingOff) g.moveTo = 25;
