@@ -64,7 +64,7 @@ void computePositionValues(GameState& g) {
     }
 }
 
-void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
+void selectCandidate(GameState& g, int i) {
     const CandidateMove& c = g.candidates[i];
     g.candidateIndex = i;
     g.fromText.assign(c, 0, 2);
@@ -72,6 +72,10 @@ void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
     g.toPoint = candidateToPoint(c);
     g.dieTagOfCandidate.assign(c, std::min<std::size_t>(c.size(), 4), 2);
     g.scores[i] = 0;
+}
+
+void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
+    selectCandidate(g, i);
     if (trace) trace->beginCandidate(i);
 
     EvaluationContext ctx{g, trace};

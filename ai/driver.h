@@ -55,6 +55,10 @@ bool choosePartialMove(GameState& g, RandomSource& random, DriverTrace* trace = 
 // higher, hitTarget.
 void computePositionValues(GameState& g);
 
+// Makes candidate i the one being scored: its index, from/to points and die
+// tag in the state, its score 0. The first step of scoreCandidate.
+void selectCandidate(GameState& g, int i);
+
 // Scores candidate i from 0 with the driver's groups and the rule modules.
 void scoreCandidate(GameState& g, int i, DriverTrace* trace = nullptr);
 

@@ -58,17 +58,6 @@ GameState preparedForScoring(const TimedPosition& p) {
     return g;
 }
 
-// The candidate fields every module reads, set as the driver sets them.
-void selectCandidate(GameState& g, int i) {
-    const CandidateMove& c = g.candidates[i];
-    g.candidateIndex = i;
-    g.fromText.assign(c, 0, 2);
-    g.fromPoint = candidateFromPoint(c);
-    g.toPoint = candidateToPoint(c);
-    g.dieTagOfCandidate.assign(c, 4, 2);
-    g.scores[i] = 0;
-}
-
 // One candidate through BEWERT, FEIN, ABSPIEL, PUNKT and FELD, cycling
 // through the candidates that stay on the board. range(1): 1 with a trace sink.
 void BM_FiveModules(benchmark::State& st) {
