@@ -5,8 +5,8 @@
 #include <map>
 #include <utility>
 
-#include "game/board.h"
-#include "game/move_text.h"
+#include "game/model/board.h"
+#include "game/model/move_text.h"
 
 namespace vemo {
 

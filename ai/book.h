@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 #include "platform/random.h"
 
 namespace vemo {

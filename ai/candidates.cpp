@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "game/board.h"
-#include "game/move_text.h"
+#include "game/model/board.h"
+#include "game/model/move_text.h"
 
 namespace vemo {
 

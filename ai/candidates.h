@@ -1,8 +1,8 @@
 // Candidate moves of one partial move of the computer and their legality filters.
 #pragma once
 
-#include "game/board.h"
-#include "game/game_state.h"
+#include "game/model/board.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

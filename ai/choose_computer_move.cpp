@@ -3,10 +3,10 @@
 // driver from the generated candidates.
 #include "ai/choose_computer_move.h"
 
+#include "ai/apply_computer_move.h"
 #include "ai/book.h"
 #include "ai/candidates.h"
-#include "game/apply_computer_move.h"
-#include "game/move_text.h"
+#include "game/model/move_text.h"
 
 namespace vemo {
 

@@ -1,6 +1,6 @@
 // Choosing the computer's moves, turn by turn as the game flow sees it: the
 // start of the turn, then one chosen partial move after another (from the
-// opening book or from the driver). Applying a move is game/apply_computer_move.
+// opening book or from the driver). Applying a move is ai/apply_computer_move.
 #pragma once
 
 #include <optional>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/driver.h"
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 #include "platform/random.h"
 
 namespace vemo {

@@ -9,7 +9,7 @@
 #include "ai/candidates.h"
 #include "ai/driver_rules.h"
 #include "eval/modules.h"
-#include "game/board.h"
+#include "game/model/board.h"
 
 namespace vemo {
 

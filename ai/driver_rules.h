@@ -11,9 +11,9 @@
 
 #include "eval/context.h"
 #include "eval/rule_notation.h"
-#include "game/board.h"
-#include "game/game_state.h"
-#include "game/move_text.h"
+#include "game/model/board.h"
+#include "game/model/game_state.h"
+#include "game/model/move_text.h"
 
 namespace vemo {
 

@@ -1,9 +1,8 @@
 #include "engine/cube_book_ops.h"
 
 #include "ai/book.h"
-#include "engine/engine.h"
 #include "engine/state_json.h"
-#include "game/cube.h"
+#include "game/model/cube.h"
 #include "platform/random.h"
 
 namespace vemo::engine {

@@ -6,14 +6,14 @@
 #include <optional>
 #include <ostream>
 
+#include "ai/apply_computer_move.h"
 #include "ai/candidates.h"
 #include "ai/choose_computer_move.h"
 #include "ai/driver.h"
 #include "engine/cube_book_ops.h"
 #include "engine/tool_commands.h"
-#include "game/apply_computer_move.h"
-#include "game/board.h"
-#include "game/features.h"
+#include "game/model/board.h"
+#include "game/model/features.h"
 #include "platform/random.h"
 
 namespace vemo::engine {
@@ -47,13 +47,6 @@ bool nestedTooDeep(std::string_view line) {
     return false;
 }
 
-double readProbability(const json& value) {
-    if (!value.is_number()) throw RequestError("random: expected a number");
-    const double r = value.get<double>();
-    if (!std::isfinite(r) || r < 0.0 || r >= 1.0) throw RequestError("random: numbers must lie in [0, 1)");
-    return r;
-}
-
 json candidateList(const GameState& g) {
     json list = json::array();
     for (int i = 1; i <= g.candidateCount; ++i) list.push_back(g.candidates[i]);
@@ -69,20 +62,6 @@ json traceOfCandidate(const DriverTrace& trace, int i) {
 }
 
 }  // namespace
-
-std::vector<double> readRandomNumber(const json& request) {
-    if (!request.contains("random")) return {};
-    return {readProbability(request.at("random"))};
-}
-
-std::vector<double> readRandomList(const json& request) {
-    if (!request.contains("random")) return {};
-    const json& list = request.at("random");
-    if (!list.is_array()) throw RequestError("random: expected a list of numbers");
-    std::vector<double> values;
-    for (const json& value : list) values.push_back(readProbability(value));
-    return values;
-}
 
 json runFeatures(const json&, GameState& g) {
     computeCounters(g);

@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/state_json.h"
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo::engine {
 
@@ -36,10 +36,6 @@ nlohmann::json runFeatures(const nlohmann::json& request, GameState& state);
 nlohmann::json runPosition(const nlohmann::json& request, GameState& state);
 nlohmann::json runChoose(const nlohmann::json& request, GameState& state);
 nlohmann::json runTurn(const nlohmann::json& request, GameState& state);
-
-// The request's "random": one number in [0, 1) (absent: none), or a list of them.
-std::vector<double> readRandomList(const nlohmann::json& request);
-std::vector<double> readRandomNumber(const nlohmann::json& request);
 
 // Longest request line read; a longer one is answered with an error and skipped.
 inline constexpr std::size_t kMaxLineLength = 1 << 20;

@@ -2,12 +2,13 @@
 // variables so that both directions name exactly the same keys.
 #include "engine/state_json.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "game/board.h"
-#include "game/move_text.h"
+#include "game/model/board.h"
+#include "game/model/move_text.h"
 
 namespace vemo::engine {
 
@@ -272,6 +273,31 @@ json writeState(const GameState& g) {
     for (std::size_t i = 1; i <= last; ++i) scores.push_back(g.scores[i]);
     out["scores"] = scores;
     return out;
+}
+
+namespace {
+
+double readProbability(const nlohmann::json& value) {
+    if (!value.is_number()) throw RequestError("random: expected a number");
+    const double r = value.get<double>();
+    if (!std::isfinite(r) || r < 0.0 || r >= 1.0) throw RequestError("random: numbers must lie in [0, 1)");
+    return r;
+}
+
+}  // namespace
+
+std::vector<double> readRandomNumber(const nlohmann::json& request) {
+    if (!request.contains("random")) return {};
+    return {readProbability(request.at("random"))};
+}
+
+std::vector<double> readRandomList(const nlohmann::json& request) {
+    if (!request.contains("random")) return {};
+    const nlohmann::json& list = request.at("random");
+    if (!list.is_array()) throw RequestError("random: expected a list of numbers");
+    std::vector<double> values;
+    for (const nlohmann::json& value : list) values.push_back(readProbability(value));
+    return values;
 }
 
 }  // namespace vemo::engine

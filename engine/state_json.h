@@ -3,10 +3,11 @@
 #pragma once
 
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo::engine {
 
@@ -30,5 +31,9 @@ nlohmann::json writeState(const GameState& state);
 
 // An int from a JSON integer that fits the range; RequestError otherwise.
 int readInt(const nlohmann::json& value, const char* name, int low, int high);
+
+// The request's "random": one number in [0, 1) (absent: none), or a list of them.
+std::vector<double> readRandomList(const nlohmann::json& request);
+std::vector<double> readRandomNumber(const nlohmann::json& request);
 
 }  // namespace vemo::engine

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo::engine {
 

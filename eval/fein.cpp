@@ -11,7 +11,7 @@
 
 #include "eval/modules.h"
 #include "eval/rule_notation.h"
-#include "game/board.h"
+#include "game/model/board.h"
 
 namespace vemo {
 namespace {

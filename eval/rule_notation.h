@@ -3,8 +3,8 @@
 #pragma once
 
 #include "eval/context.h"
-#include "game/board.h"
-#include "game/game_state.h"
+#include "game/model/board.h"
+#include "game/model/game_state.h"
 
 namespace vemo::rules {
 

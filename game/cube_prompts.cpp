@@ -1,8 +1,8 @@
 #include "game/cube_prompts.h"
 
-#include "game/cube.h"
 #include "game/display.h"
-#include "game/record_lines.h"
+#include "game/model/cube.h"
+#include "game/model/record_lines.h"
 
 namespace vemo {
 

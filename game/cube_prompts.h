@@ -1,10 +1,10 @@
 // The doubling cube on the screen: the human's "v" offer with the computer's
 // answer, and the computer's offer with the human's answer. The decisions
-// themselves are the computer's (game/cube.h).
+// themselves are the computer's (game/model/cube.h).
 #pragma once
 
-#include "game/game_state.h"
 #include "game/io.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

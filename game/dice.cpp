@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/board.h"
 #include "game/display.h"
+#include "game/model/board.h"
 
 namespace vemo {
 

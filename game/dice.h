@@ -1,8 +1,8 @@
 // Dice: the random roll, the opening roll, typed-in dice and their display.
 #pragma once
 
-#include "game/game_state.h"
 #include "game/io.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 #include "game/texts.h"
 #include "platform/cell_screen.h"
 

@@ -2,9 +2,9 @@
 // running score, the tune, the save prompt and the new-game prompt.
 #pragma once
 
-#include "game/board.h"
-#include "game/game_state.h"
 #include "game/io.h"
+#include "game/model/board.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "ai/driver.h"
-#include "game/move_text.h"
-#include "game/record_lines.h"
+#include "game/model/move_text.h"
+#include "game/model/record_lines.h"
 
 namespace vemo {
 

@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
-#include "game/cube.h"
 #include "game/game_events.h"
-#include "game/game_state.h"
+#include "game/model/cube.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ai/apply_computer_move.h"
 #include "ai/book.h"
 #include "ai/choose_computer_move.h"
-#include "game/apply_computer_move.h"
-#include "game/board.h"
-#include "game/cube.h"
 #include "game/cube_prompts.h"
 #include "game/dice.h"
 #include "game/display.h"
 #include "game/end_of_game.h"
-#include "game/human_move.h"
+#include "game/model/board.h"
+#include "game/model/cube.h"
+#include "game/model/human_move.h"
+#include "game/model/move_text.h"
 #include "game/move_entry.h"
-#include "game/move_text.h"
 #include "game/title.h"
 
 namespace vemo {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/game_events.h"
-#include "game/game_state.h"
 #include "game/io.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "game/game_state.h"
-#include "game/entry_fault.h"
+#include "game/model/entry_fault.h"
+#include "game/model/game_state.h"
 #include "game/wait_for.h"
 
 namespace vemo {

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/cube.h"
 #include "game/end_of_game.h"
-#include "game/human_move.h"
+#include "game/model/cube.h"
+#include "game/model/human_move.h"
 #include "game/texts.h"
 
 namespace vemo {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "game/entry_fault.h"
-#include "game/game_state.h"
+#include "game/model/entry_fault.h"
+#include "game/model/game_state.h"
 #include "game/texts.h"
 #include "game/wait_for.h"
 #include "platform/console.h"

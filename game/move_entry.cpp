@@ -1,9 +1,9 @@
 #include "game/move_entry.h"
 
-#include "game/board.h"
 #include "game/display.h"
-#include "game/human_move.h"
-#include "game/record_lines.h"
+#include "game/model/board.h"
+#include "game/model/human_move.h"
+#include "game/model/record_lines.h"
 
 namespace vemo {
 

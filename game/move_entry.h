@@ -1,12 +1,12 @@
 // The human's partial move on the screen: a from field and a to field, each
-// checked against the position and the dice (game/human_move) as soon as it is
+// checked against the position and the dice (game/model/human_move) as soon as it is
 // typed.
 #pragma once
 
 #include <string>
 
-#include "game/game_state.h"
 #include "game/io.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

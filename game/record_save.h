@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/game_state.h"
-#include "game/record_lines.h"
+#include "game/model/game_state.h"
+#include "game/model/record_lines.h"
 #include "platform/file_store.h"
 
 namespace vemo {

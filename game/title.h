@@ -2,8 +2,8 @@
 // chooses typed-in dice ("m") or rolled ones (any other key).
 #pragma once
 
-#include "game/game_state.h"
 #include "game/io.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/human_move.h"
+#include "game/model/human_move.h"
 
 namespace vemo::selfplay {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "selfplay/invariants.h"

@@ -9,7 +9,7 @@
 
 #include "eval/context.h"
 #include "eval/modules.h"
-#include "game/board.h"
+#include "game/model/board.h"
 #include "rule_module_harness.h"
 
 namespace vemo {

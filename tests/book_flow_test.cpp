@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/record_lines.h"
+#include "game/model/record_lines.h"
 #include "game_harness.h"
 
 namespace vemo {

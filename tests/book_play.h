@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo::booktest {
 

@@ -6,7 +6,7 @@
 
 #include "ai/candidates.h"
 #include "computer_position.h"
-#include "game/features.h"
+#include "game/model/features.h"
 
 namespace vemo {
 namespace {

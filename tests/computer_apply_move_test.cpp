@@ -3,9 +3,9 @@
 // recomputed between partial moves and at the end of the turn.
 #include <gtest/gtest.h>
 
+#include "ai/apply_computer_move.h"
 #include "ai/candidates.h"
 #include "computer_position.h"
-#include "game/apply_computer_move.h"
 
 namespace vemo {
 namespace {

@@ -2,9 +2,9 @@
 // turns played through the driver.
 #include <gtest/gtest.h>
 
+#include "ai/apply_computer_move.h"
 #include "ai/choose_computer_move.h"
 #include "computer_position.h"
-#include "game/apply_computer_move.h"
 
 namespace vemo {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/board.h"
-#include "game/game_state.h"
+#include "game/model/board.h"
+#include "game/model/game_state.h"
 
 namespace vemo::aitest {
 

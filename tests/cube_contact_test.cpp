@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cube_position.h"
-#include "game/cube.h"
+#include "game/model/cube.h"
 
 namespace vemo {
 namespace {

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/board.h"
-#include "game/game_state.h"
+#include "game/model/board.h"
+#include "game/model/game_state.h"
 
 namespace vemo::cubetest {
 

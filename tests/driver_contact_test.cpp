@@ -11,7 +11,7 @@
 
 #include "ai/driver.h"
 #include "ai/driver_rules.h"
-#include "game/board.h"
+#include "game/model/board.h"
 
 namespace vemo {
 namespace {

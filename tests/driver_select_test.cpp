@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/driver.h"
-#include "game/board.h"
+#include "game/model/board.h"
 
 namespace vemo {
 namespace {

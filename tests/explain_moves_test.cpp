@@ -12,8 +12,8 @@
 
 #include "ai/driver.h"
 #include "cube_position.h"
-#include "game/board.h"
 #include "game/explain.h"
+#include "game/model/board.h"
 #include "game_harness.h"
 #include "robot_session.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_position.h"
-#include "game/features.h"
+#include "game/model/features.h"
 
 namespace vemo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/board.h"
 #include "game/dice.h"
+#include "game/model/board.h"
 #include "game_harness.h"
 
 namespace vemo {

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "game/board.h"
 #include "game/display.h"
+#include "game/model/board.h"
 
 namespace vemo {
 namespace {

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "game/display.h"
-#include "game/human_move.h"
+#include "game/model/human_move.h"
 #include "game/move_entry.h"
 #include "game/record_save.h"
 #include "game_harness.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/board.h"
 #include "game/flow.h"
+#include "game/model/board.h"
 #include "platform/memory_screen.h"
 
 namespace vemo::testing {

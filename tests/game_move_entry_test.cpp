@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/board.h"
 #include "game/display.h"
-#include "game/human_move.h"
+#include "game/model/board.h"
+#include "game/model/human_move.h"
 #include "game/move_entry.h"
 #include "game_harness.h"
 

@@ -2,7 +2,7 @@
 // never overwriting one, and what the player sees when a save fails.
 #include <gtest/gtest.h>
 
-#include "game/record_lines.h"
+#include "game/model/record_lines.h"
 #include "game/record_save.h"
 #include "game_harness.h"
 

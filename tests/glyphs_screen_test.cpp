@@ -4,8 +4,8 @@
 // every checker stays an "O".
 #include <gtest/gtest.h>
 
-#include "game/board.h"
 #include "game/display.h"
+#include "game/model/board.h"
 #include "game_harness.h"
 
 namespace vemo {

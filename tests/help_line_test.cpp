@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/board.h"
 #include "game/help_line.h"
+#include "game/model/board.h"
 #include "platform/memory_screen.h"
 
 namespace vemo {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/match_export.h"
-#include "game/record_lines.h"
+#include "game/model/record_lines.h"
 #include "game_harness.h"
 #include "gnubg_reader.h"
 #include "robot_session.h"

@@ -15,7 +15,7 @@
 
 #include "eval/context.h"
 #include "eval/modules.h"
-#include "game/board.h"
+#include "game/model/board.h"
 
 namespace vemo::ruletest {
 

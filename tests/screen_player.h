@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/human_move.h"
+#include "game/model/human_move.h"
 #include "game/texts.h"
 #include "game_harness.h"
 

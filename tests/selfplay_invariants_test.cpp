@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "game/board.h"
 #include "game/display.h"
+#include "game/model/board.h"
 #include "selfplay/invariants.h"
 
 namespace vemo::selfplay {

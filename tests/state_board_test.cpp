@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/board.h"
-#include "game/record_lines.h"
+#include "game/model/board.h"
+#include "game/model/record_lines.h"
 
 namespace vemo {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ai/candidates.h"
 #include "ai/choose_computer_move.h"
-#include "game/board.h"
-#include "game/cube.h"
+#include "game/model/board.h"
+#include "game/model/cube.h"
 #include "selfplay/session.h"
 
 namespace vemo::timing {

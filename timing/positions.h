@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo::timing {
 

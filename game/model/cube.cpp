@@ -1,9 +1,9 @@
-#include "game/cube.h"
+#include "game/model/cube.h"
 
 #include <cmath>
 
-#include "game/board.h"
-#include "game/features.h"
+#include "game/model/board.h"
+#include "game/model/features.h"
 
 namespace vemo {
 

@@ -1,11 +1,11 @@
 // Applying the computer's chosen partial move (pure game-state steps): the
 // record line, the board, the dice bookkeeping and what follows a partial move.
-#include "game/apply_computer_move.h"
+#include "ai/apply_computer_move.h"
 
-#include "game/board.h"
-#include "game/features.h"
-#include "game/move_text.h"
-#include "game/record_lines.h"
+#include "game/model/board.h"
+#include "game/model/features.h"
+#include "game/model/move_text.h"
+#include "game/model/record_lines.h"
 
 namespace vemo {
 

@@ -1,4 +1,4 @@
-#include "game/human_move.h"
+#include "game/model/human_move.h"
 
 namespace vemo {
 

@@ -2,7 +2,7 @@
 // moments and otherwise left as they are.
 #pragma once
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

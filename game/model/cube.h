@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

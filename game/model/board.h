@@ -2,7 +2,7 @@
 // what setting up a new game resets.
 #pragma once
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 #include "platform/random.h"
 
 namespace vemo {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/board.h"
-#include "game/game_state.h"
+#include "game/model/board.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

@@ -1,4 +1,4 @@
-#include "game/record_lines.h"
+#include "game/model/record_lines.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "game/board.h"
+#include "game/model/board.h"
 
 #include <algorithm>
 #include <cmath>

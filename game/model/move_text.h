@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/board.h"
-#include "game/entry_fault.h"
-#include "game/game_state.h"
+#include "game/model/board.h"
+#include "game/model/entry_fault.h"
+#include "game/model/game_state.h"
 
 namespace vemo {
 

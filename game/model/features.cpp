@@ -2,9 +2,9 @@
 //
 // The computer's primes are built on points 1..11 in front of the human's back
 // checkers, the human's on 14..24 in front of the computer's.
-#include "game/features.h"
+#include "game/model/features.h"
 
-#include "game/board.h"
+#include "game/model/board.h"
 
 namespace vemo {
 
