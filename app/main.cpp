@@ -18,10 +18,12 @@
 #include "game/explain.h"
 #include "game/flow.h"
 #include "game/help_line.h"
+#include "game/journal_start.h"
 #include "game/match_export.h"
 #include "game/texts.h"
 #include "platform/append_file.h"
 #include "platform/file_store.h"
+#include "platform/journal_store.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -55,6 +57,8 @@ void printUsage(std::FILE* out) {
                  "      --classic       no help line below the board (shown from 27 rows on:\n"
                  "                        what the keys do now, Vemo's last turn, why an\n"
                  "                        entry was refused, who won)\n"
+                 "      --new           start a new session even when a game was interrupted\n"
+                 "                        (the interrupted one is kept aside, not continued)\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -84,6 +88,7 @@ struct Options {
     bool glyphs = false;
     bool mat = false;
     bool classic = false;  // no help line
+    bool fresh = false;    // --new: no question about an interrupted game
     std::optional<std::string> explainPath;
     const vemo::Texts* texts = &vemo::Texts::german();
     std::string typed;  // the options as typed, for the --explain file's run separator
@@ -109,8 +114,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             (arg == "--mute" ? options.mute : arg == "--glyphs" ? options.glyphs : options.mat) = true;
             continue;
         }
-        if (arg == "--classic") {
-            options.classic = true;
+        if (arg == "--classic" || arg == "--new") {
+            (arg == "--classic" ? options.classic : options.fresh) = true;
             continue;
         }
         if (arg == "--help" || arg == "--version") {
@@ -167,7 +172,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 }
 
 // Plays the games; the exit status.
-int run(const Options& options) {
+int run(Options options) {
     // The explanations are appended: an existing file is never truncated.
     vemo::AppendFile explainFile;
     if (options.explainPath) {
@@ -184,9 +189,8 @@ int run(const Options& options) {
     vemo::MatchExport matchExport;
     vemo::MoveExplainer explainer(
         [&explainFile](const std::string& block, std::string& error) { return explainFile.append(block, error); });
-    explainer.describeRun(localTimeText(), options.typed);
-    if (options.seed) explainer.seeded(*options.seed, false);
     int raisedSignal = 0;
+    std::string journalProblem, journalKeptAside;
     {
         std::string error;
         std::unique_ptr<vemo::TerminalConsole> console = vemo::TerminalConsole::open(error, [&options](int cols, int rows) {
@@ -204,27 +208,47 @@ int run(const Options& options) {
         const char* noColor = std::getenv("NO_COLOR");
         vemo::setDistinctComputerCheckers(options.glyphs || (noColor != nullptr && *noColor != '\0') ||
                                           !console->showsColours());
+        // The journal of the game in progress: an interrupted game goes on
+        // with the journal's language, seed and match files.
+        vemo::DirectoryJournalStore journalStore(vemo::userJournalDirectory());
+        vemo::GameJournal journal(&journalStore);
+        vemo::JournalConsole journalConsole(*console, journal);
         try {
+            const vemo::JournalStartUp startUp =
+                vemo::startJournal(journalConsole, *options.texts, journal, journalStore,
+                                   {options.texts->code(), options.seed, options.mat}, options.fresh);
+            journalKeptAside = startUp.keptAside;
+            options.texts = vemo::Texts::forLanguage(startUp.start.language);
+            options.seed = startUp.start.seed;
+            options.mat = startUp.start.matchFiles;
+            random = vemo::SeededRandom(options.seed.value_or(0));
+            explainer.describeRun(localTimeText(), options.typed + (startUp.resumed ? " (an interrupted game continued)" : ""));
+            if (options.seed) explainer.seeded(*options.seed, false);
+            explainer.quietWhile([&journal] { return journal.replaying(); });
             vemo::SilentSound silent;  // --mute
             std::optional<vemo::TerminalSound> terminalSound;
             if (!options.mute) terminalSound.emplace(*console);
-            vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
-            vemo::GameIo io{*console, sound, files, random, *options.texts};
+            vemo::Sound& plainSound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
+            vemo::JournalSound sound(plainSound, journalConsole, journal);
+            vemo::JournalFiles journalFiles(files, journal);
+            vemo::GameIo io{journalConsole, sound, journalFiles, random, *options.texts};
             if (!options.seed)
-                io.seedRandom = [&random, &explainer] {
-                    const std::uint64_t drawn = clockSeed();
+                io.seedRandom = [&random, &explainer, &journal] {
+                    const std::uint64_t drawn = journal.drawn(clockSeed);
                     random = vemo::SeededRandom(drawn);
                     explainer.seeded(drawn, true);
                 };
             std::optional<vemo::HelpLine> helpLine;
             vemo::GameFlow flow(io, state);
+            flow.addListener(journal);
             if (options.mat) {
                 flow.addListener(matchExport);
                 io.recordCompanion = &matchExport;
             }
             if (options.explainPath) flow.addListener(explainer);
-            if (!options.classic) flow.addListener(helpLine.emplace(*console, *options.texts));
+            if (!options.classic) flow.addListener(helpLine.emplace(journalConsole, *options.texts));
             flow.run();
+            journalProblem = journal.problem();
         } catch (const vemo::TerminalSignal& s) {
             raisedSignal = s.signal;
         } catch (const std::exception& e) {
@@ -238,6 +262,10 @@ int run(const Options& options) {
         }
     }
     for (const std::string& problem : matchExport.problems()) std::fprintf(stderr, "vemo: --mat: %s\n", problem.c_str());
+    if (!journalKeptAside.empty())
+        std::fprintf(stderr, "vemo: the interrupted game could not go on: %s\n", journalKeptAside.c_str());
+    if (!journalProblem.empty())
+        std::fprintf(stderr, "vemo: the game in progress could not be kept for later: %s\n", journalProblem.c_str());
     const std::string explainProblem = explainer.problem();
     if (!explainProblem.empty())
         std::fprintf(stderr, "vemo: --explain: '%s': %s\n", options.explainPath->c_str(), explainProblem.c_str());
@@ -250,7 +278,7 @@ int run(const Options& options) {
         std::raise(raisedSignal);
         return 128 + raisedSignal;
     }
-    return matchExport.problems().empty() && explainProblem.empty() ? 0 : 1;
+    return matchExport.problems().empty() && explainProblem.empty() && journalProblem.empty() ? 0 : 1;
 }
 
 }  // namespace

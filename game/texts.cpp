@@ -69,6 +69,18 @@ constexpr TextInfo kTexts[] = {
     // The help line below the screen: whole phrases, and the reasons of a
     // refused entry that go into {reason}. The line holds at most 80
     // characters; the German and English key letters are named in them.
+    // The start-up screen of an interrupted game: its rows, from column 1.
+    {Text::JournalAskGame, "Unterbrochenes Spiel", Fit::Notice, 40},
+    {Text::JournalAskScore, "(Vemo {vemo} : Spieler {human})", Fit::Notice, 40},
+    {Text::JournalAskPrompt, "fortsetzen j/n ?", Fit::Notice, 40},
+    {Text::JournalCannotGoOn, "Das Spiel kann nicht weitergehen:", Fit::Notice, 40},
+    {Text::JournalForeign, "kein Spiel dieser Vemo-Version", Fit::Notice, 40},
+    {Text::JournalDamaged, "Zeile {line} ist beschädigt", Fit::Notice, 40},
+    {Text::JournalDiffers, "Eintrag {entry} geht anders aus", Fit::Notice, 40},
+    {Text::JournalKeptAs, "Aufbewahrt als", Fit::Notice, 40},
+    {Text::JournalAnyKey, "Weiter mit beliebiger Taste", Fit::Notice, 40},
+    // The help line of a second Vemo while the first one plays.
+    {Text::JournalBusy, "Vemo läuft schon: dieses Spiel wird nicht für später aufgehoben", Fit::Notice, 80},
     {Text::HelpVemoTurn, "Vemo {dice}: {moves}.", Fit::Notice, 80},
     {Text::HelpVemoTurnThenStuck, "Vemo {dice}: {moves}, dann kein Zug mehr.", Fit::Notice, 80},
     {Text::HelpVemoCannotMove, "Vemo {dice}: kein Zug möglich.", Fit::Notice, 80},

@@ -37,6 +37,9 @@ enum class Text {
     TitleOtherKey,
     // the terminal
     TerminalTooSmall,
+    // an interrupted game at start-up
+    JournalAskGame, JournalAskScore, JournalAskPrompt, JournalCannotGoOn, JournalForeign, JournalDamaged,
+    JournalDiffers, JournalKeptAs, JournalAnyKey, JournalBusy,
     // the help line below the screen, and why an entry was refused
     HelpVemoTurn, HelpVemoTurnThenStuck, HelpVemoCannotMove, HelpVemoClosedOut, HelpHumanClosedOut,
     HelpHumanWon, HelpVemoWon, HelpAbandoned, HelpOnePoint, HelpPoints, HelpTwoDice, HelpTitleKey,

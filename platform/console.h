@@ -54,6 +54,10 @@ public:
     virtual void setHelpLine(std::string_view text) { (void)text; }
     static constexpr std::size_t kHelpLineChars = 80;
 
+    // The next key of a typed line, for a console that passes the keys of
+    // another one on.
+    std::string typedLineKey() { return lineKey(); }
+
 protected:
     // The keys of a typed line; a backend may treat them apart from single waits.
     virtual std::string lineKey() { return waitKey(); }

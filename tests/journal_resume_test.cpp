@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Robot sessions cut off at waits of every kind and brought back from their
+// journal: the resumed session shows the screen and the help line of the wait
+// where it stopped, and with the same keys it ends with the same record and
+// match files, byte for byte, as the session that was never cut off.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "game/flow.h"
+#include "game/help_line.h"
+#include "game/journal_start.h"
+#include "game/match_export.h"
+#include "selfplay/robot.h"
+
+namespace vemo {
+namespace {
+
+// What outlives the program: the record files and the journal.
+struct Disk {
+    MemoryRecordFiles files;
+    MemoryJournalStore journal;
+};
+
+// The program cut off at the key it asks for.
+struct Killed {};
+
+// One key handed to the game, with what the screen showed as it was asked.
+struct LoggedKey {
+    char kind;  // K wait, P poll, L a key of a typed line
+    std::string key;
+    WaitFor wait;
+    CellScreen screen;
+    std::string helpLine;
+};
+
+// The robot at the keyboard, logging every key it gives; the n-th one (from
+// 1) is never given: the program is cut off there. Every save prompt is
+// answered yes, so that the sessions write records.
+class LoggingRobot final : public Console {
+public:
+    LoggingRobot(const GameState& g, const GameJournal& journal, std::uint64_t seed, selfplay::Style style, int games,
+                 long killAt)
+        : robot_(g, seed, style, games), journal_(journal), killAt_(killAt) {}
+    std::string pollKey() override { return give('P', [&] { return robot_.pollKey(); }); }
+    std::string waitKey() override { return give('K', [&] { return robot_.waitKey(); }); }
+    void setHelpLine(std::string_view text) override { helpLine_ = text; }
+    std::vector<LoggedKey> log;
+
+protected:
+    std::string lineKey() override {
+        std::string k = give('L', [&] { return robot_.typedLineKey(); });
+        return k;
+    }
+
+private:
+    std::string give(char kind, const std::function<std::string()>& next) {
+        if (static_cast<long>(log.size()) + 1 == killAt_) throw Killed();
+        robot_.screen() = screen_;
+        std::string k = next();
+        if (journal_.lastWait() == WaitFor::SaveAnswer && k != key::kEnter) k = "j";
+        log.push_back({kind, k, journal_.lastWait(), screen_, helpLine_});
+        return k;
+    }
+    selfplay::RobotConsole robot_;
+    const GameJournal& journal_;
+    long killAt_;
+    std::string helpLine_;
+};
+
+// Keys given in advance; a poll takes only a poll's key.
+class ScriptedKeys final : public Console {
+public:
+    std::deque<LoggedKey> keys;
+    std::optional<CellScreen> firstScreen;  // as the first wait of the game found it
+    std::string firstHelpLine, helpLine;
+    std::string pollKey() override {
+        if (keys.empty() || keys.front().kind != 'P') return "";
+        return take();
+    }
+    std::string waitKey() override { return take(); }
+    void setHelpLine(std::string_view text) override { helpLine = text; }
+
+protected:
+    std::string lineKey() override { return take(); }
+
+private:
+    std::string take() {
+        if (keys.empty()) throw EndOfInput();
+        if (!firstScreen && !answering) {
+            firstScreen = screen_;
+            firstHelpLine = helpLine;
+        }
+        std::string k = keys.front().key;
+        keys.pop_front();
+        return k;
+    }
+
+public:
+    bool answering = false;  // the start-up question is not the game's first wait
+};
+
+// A run of the program on the disk.
+struct Program {
+    Program(Disk& disk, std::function<std::unique_ptr<Console>(const GameState&, const GameJournal&)> keyboard,
+            std::optional<std::uint64_t> seed)
+        : disk(disk), keys(keyboard(g, journal)), random(0), seed(seed) {
+        flow.addListener(journal);
+        flow.addListener(match);
+        io.recordCompanion = &match;
+        flow.addListener(help);
+    }
+    // The session's start as the program takes it: its own, or the journal's.
+    JournalStartUp start() {
+        JournalStartUp up = startJournal(console, Texts::german(), journal, disk.journal, {"de", seed, true}, false);
+        random = SeededRandom(up.start.seed.value_or(0));
+        if (!up.start.seed) io.seedRandom = [this] { random = SeededRandom(journal.drawn([] { return 424242; })); };
+        return up;
+    }
+
+    Disk& disk;
+    GameState g;
+    GameJournal journal{&disk.journal};
+    std::unique_ptr<Console> keys;
+    JournalConsole console{*keys, journal};
+    SilentSound silence;
+    JournalSound sound{silence, console, journal};
+    JournalFiles files{disk.files, journal};
+    SeededRandom random;
+    std::optional<std::uint64_t> seed;
+    GameIo io{console, sound, files, random};
+    MatchExport match;
+    HelpLine help{console, Texts::german()};
+    GameFlow flow{io, g};
+};
+
+struct Session {
+    std::uint64_t seed;
+    selfplay::Style style;
+    int games;
+    bool clockSeed;
+};
+
+// The robot's program; killAt 0 plays it to its end.
+std::vector<LoggedKey> runRobot(Disk& disk, const Session& s, long killAt) {
+    LoggingRobot* robot = nullptr;
+    Program p(disk,
+              [&](const GameState& g, const GameJournal& j) {
+                  auto r = std::make_unique<LoggingRobot>(g, j, s.seed * 31 + 7, s.style, s.games, killAt);
+                  robot = r.get();
+                  return r;
+              },
+              s.clockSeed ? std::nullopt : std::optional<std::uint64_t>(s.seed));
+    EXPECT_FALSE(p.start().resumed);
+    try {
+        p.flow.run();
+        EXPECT_EQ(killAt, 0) << "the session ended before its cut";
+    } catch (const Killed&) {
+    }
+    return robot->log;
+}
+
+// How many of the keys given the journal holds: the keys of a line count once
+// it is whole.
+std::size_t keysJournaled(const std::string& bytes) {
+    std::size_t count = 0;
+    for (const JournalEntry& e : parseJournal(bytes).entries) {
+        if (e.kind == 'K' || e.kind == 'P') ++count;
+        if (e.kind == 'L') count += (e.payload.empty() ? 0 : std::count(e.payload.begin(), e.payload.end(), ',') + 1) + 1;
+    }
+    return count;
+}
+
+bool sameCells(const CellScreen& a, const CellScreen& b) {
+    for (int r = 1; r <= kScreenRows; ++r)
+        for (int c = 1; c <= kScreenCols; ++c)
+            if (!(a.cell(r, c) == b.cell(r, c))) return false;
+    return a.row() == b.row() && a.col() == b.col();
+}
+
+// Where to cut: the first key asked for at each kind of wait, and the second
+// key of the first typed from field (in the middle of a line).
+std::vector<long> cuts(const std::vector<LoggedKey>& log) {
+    std::vector<long> out;
+    std::set<WaitFor> seen = {WaitFor::TitleKey, WaitFor::NewGameKey, WaitFor::FarewellKey};
+    bool midLine = false;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (seen.insert(log[i].wait).second) out.push_back(static_cast<long>(i) + 1);
+        if (!midLine && log[i].wait == WaitFor::FromField && i > 0 && log[i - 1].wait == WaitFor::FromField &&
+            log[i - 1].kind == 'L' && log[i - 1].key != key::kEnter) {
+            midLine = true;
+            out.push_back(static_cast<long>(i) + 1);
+        }
+    }
+    // And late in the session, where the journal holds earlier games.
+    out.push_back(static_cast<long>(log.size() * 9 / 10));
+    return out;
+}
+
+class Resume : public ::testing::TestWithParam<Session> {};
+
+TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
+    const Session s = GetParam();
+    Disk whole;
+    const std::vector<LoggedKey> log = runRobot(whole, s, 0);
+    ASSERT_GT(whole.files.files.size(), 1u) << "the session saves records and match files";
+    EXPECT_EQ(whole.journal.bytes, "") << "a session that ended leaves no journal";
+
+    std::set<WaitFor> kinds;
+    for (long cut : cuts(log)) {
+        SCOPED_TRACE("cut at key " + std::to_string(cut) + " of " + std::to_string(log.size()) + ", a wait " +
+                     std::to_string(static_cast<int>(log[static_cast<std::size_t>(cut - 1)].wait)));
+        kinds.insert(log[static_cast<std::size_t>(cut - 1)].wait);
+        Disk disk;
+        runRobot(disk, s, cut);
+        const std::size_t done = keysJournaled(disk.journal.bytes);
+        ASSERT_LT(done, static_cast<std::size_t>(cut));
+
+        ScriptedKeys* script = nullptr;
+        Program again(disk,
+                      [&](const GameState&, const GameJournal&) {
+                          auto k = std::make_unique<ScriptedKeys>();
+                          script = k.get();
+                          return k;
+                      },
+                      std::nullopt);
+        script->keys.push_back({'L', "j", WaitFor::TitleKey, {}, ""});
+        script->keys.push_back({'L', std::string(key::kEnter), WaitFor::TitleKey, {}, ""});
+        for (std::size_t i = done; i < log.size(); ++i) script->keys.push_back(log[i]);
+        script->answering = true;
+        const LoggedKey& resumedAt = log[done];
+        const std::size_t before = script->keys.size();
+        JournalStartUp up = [&] {
+            JournalStartUp r = again.start();
+            script->answering = false;
+            return r;
+        }();
+        ASSERT_TRUE(up.resumed);
+        ASSERT_EQ(script->keys.size(), before - 2);
+        again.flow.run();
+
+        ASSERT_TRUE(script->firstScreen.has_value());
+        EXPECT_TRUE(sameCells(*script->firstScreen, resumedAt.screen)) << "the screen of the wait where it stopped";
+        EXPECT_EQ(script->firstHelpLine, resumedAt.helpLine);
+        EXPECT_EQ(disk.files.files, whole.files.files);
+        EXPECT_EQ(disk.journal.bytes, "");
+        EXPECT_TRUE(script->keys.empty());
+    }
+    for (WaitFor w : {WaitFor::RollKey, WaitFor::FromField, WaitFor::ToField, WaitFor::ComputerMoveSeen,
+                      WaitFor::SaveAnswer, WaitFor::PlayerName, WaitFor::NewGameAnswer})
+        EXPECT_TRUE(kinds.count(w)) << "no cut at a wait " << static_cast<int>(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(RobotSessions, Resume,
+                         ::testing::Values(Session{3, selfplay::Style::Legal, 3, false},
+                                           Session{17, selfplay::Style::Legal, 4, true},
+                                           Session{5, selfplay::Style::TypedDice, 2, false},
+                                           Session{29, selfplay::Style::RandomKeys, 2, true}));
+
+}  // namespace
+}  // namespace vemo
