@@ -16,6 +16,7 @@
 #include "game/help_line.h"
 #include "game/journal_start.h"
 #include "game/match_export.h"
+#include "platform/memory_screen.h"
 #include "selfplay/robot.h"
 
 namespace vemo {
@@ -79,6 +80,7 @@ public:
     std::deque<LoggedKey> keys;
     std::optional<CellScreen> firstScreen;  // as the first wait of the game found it
     std::string firstHelpLine, helpLine;
+    CellScreen lastAsked;  // as the last key was asked for
     std::string pollKey() override {
         if (keys.empty() || keys.front().kind != 'P') return "";
         return take();
@@ -91,6 +93,7 @@ protected:
 
 private:
     std::string take() {
+        lastAsked = screen_;
         if (keys.empty()) throw EndOfInput();
         if (!firstScreen && !answering) {
             firstScreen = screen_;
@@ -261,6 +264,146 @@ INSTANTIATE_TEST_SUITE_P(RobotSessions, Resume,
                                            Session{17, selfplay::Style::Legal, 4, true},
                                            Session{5, selfplay::Style::TypedDice, 2, false},
                                            Session{29, selfplay::Style::RandomKeys, 2, true}));
+
+}  // namespace
+}  // namespace vemo
+
+namespace vemo {
+namespace {
+
+// A journal of a robot session cut off in the middle of its first game.
+std::string cutJournal() {
+    Disk disk;
+    runRobot(disk, {7, selfplay::Style::Legal, 1, false}, 60);
+    return disk.journal.bytes;
+}
+
+// The journal with its n-th line (from 1) changed by edit and sealed again.
+std::string withLine(const std::string& bytes, int n, const std::function<void(JournalEntry&)>& edit) {
+    std::string out;
+    std::size_t pos = 0;
+    for (int line = 1; pos < bytes.size(); ++line) {
+        const std::size_t end = bytes.find('\n', pos) + 1;
+        if (line == n) {
+            JournalText one = parseJournal(bytes.substr(0, bytes.find('\n') + 1) + bytes.substr(pos, end - pos));
+            edit(one.entries.at(0));
+            out += journalEntryLine(one.entries[0]);
+        } else {
+            out += bytes.substr(pos, end - pos);
+        }
+        pos = end;
+    }
+    return out;
+}
+
+struct StartCase {
+    const char* what;
+    std::function<std::string(const std::string&)> journal;
+    const char* answer;       // to the question, or to the notice
+    bool resumed;
+    const char* keptAs;       // the reason of the name it is kept under ("" none)
+    const char* shownReason;  // on the notice's row 11 ("" no notice)
+};
+
+TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
+    const std::string cut = cutJournal();
+    const std::size_t lines = static_cast<std::size_t>(std::count(cut.begin(), cut.end(), '\n'));
+    ASSERT_GT(lines, 20u);
+    const StartCase cases[] = {
+        {"whole, continued", [](const std::string& j) { return j; }, "j", true, "", ""},
+        {"whole, declined", [](const std::string& j) { return j; }, "n", false, "declined", ""},
+        {"a last line torn in its write", [](const std::string& j) { return j + "K5 1a2b"; }, "j", true, "", ""},
+        {"a last line with a wrong checksum", [](const std::string& j) { return j + "K5 1a2b3c4d %20 00000000\n"; },
+         "j", true, "", ""},
+        {"a byte changed in the middle",
+         [](const std::string& j) {
+             std::string b = j;
+             b[b.find('\n', b.size() / 2) + 3] ^= 1;
+             return b;
+         },
+         " ", false, "broken", "Zeile"},
+        {"not a journal", [](const std::string&) { return std::string("VEMO.001\r\nnot a journal\n"); }, " ", false,
+         "broken", "kein Spiel dieser Vemo-Version"},
+        {"an entry that replays another way",
+         [&](const std::string& j) {
+             return withLine(j, 12, [](JournalEntry& e) { e.payload = e.kind == 'L' ? "ab" : "v"; });
+         },
+         " ", false, "broken", "Eintrag"},
+        {"a journal of another seed",
+         [](const std::string& j) {
+             std::string b = journalHeaderLine({"de", 8, true}) + j.substr(j.find('\n') + 1);
+             return b;
+         },
+         " ", false, "broken", "Eintrag"},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Disk disk;
+        const std::string bytes = c.journal(cut);
+        disk.journal.bytes = bytes;
+        ScriptedKeys* script = nullptr;
+        Program p(disk,
+                  [&](const GameState&, const GameJournal&) {
+                      auto k = std::make_unique<ScriptedKeys>();
+                      script = k.get();
+                      return k;
+                  },
+                  std::nullopt);
+        script->answering = true;
+        for (const char* k : {c.answer, "\r"}) script->keys.push_back({'L', k, WaitFor::TitleKey, {}, ""});
+        const JournalStartUp up = p.start();
+        EXPECT_EQ(up.resumed, c.resumed);
+        EXPECT_EQ(std::string(script->lastAsked.text(11)).find(c.shownReason) != std::string::npos, true)
+            << script->lastAsked.text(11);
+        if (*c.shownReason) {
+            EXPECT_NE(up.keptAside.find("kept as game.journal.broken-"), std::string::npos) << up.keptAside;
+        }
+        if (*c.keptAs) {
+            ASSERT_EQ(disk.journal.aside.size(), 1u);
+            EXPECT_EQ(disk.journal.aside.begin()->first.rfind(std::string("game.journal.") + c.keptAs, 0), 0u);
+            EXPECT_EQ(disk.journal.aside.begin()->second, bytes) << "kept as it was";
+            EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", std::nullopt, true})) << "a fresh start";
+        } else {
+            EXPECT_TRUE(disk.journal.aside.empty());
+            EXPECT_EQ(disk.journal.bytes, cut) << "the torn line is cut off, the rest kept";
+        }
+    }
+}
+
+TEST(JournalAtStartUp, NewStartsAfreshAndKeepsTheOldJournalAside) {
+    Disk disk;
+    disk.journal.bytes = cutJournal();
+    GameJournal journal(&disk.journal);
+    MemoryConsole keys;
+    JournalConsole console(keys, journal);
+    const JournalStartUp up = startJournal(console, Texts::german(), journal, disk.journal, {"de", 4, false}, true);
+    EXPECT_FALSE(up.resumed);
+    EXPECT_EQ(keys.waits(), 0) << "nothing asked";
+    ASSERT_EQ(disk.journal.aside.size(), 1u);
+    EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", 4, false}));
+}
+
+TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
+    Disk disk;
+    disk.journal.bytes = cutJournal();
+    disk.journal.busy = true;
+    ScriptedKeys* script = nullptr;
+    Program p(disk,
+              [&](const GameState&, const GameJournal&) {
+                  auto k = std::make_unique<ScriptedKeys>();
+                  script = k.get();
+                  return k;
+              },
+              4);
+    for (const char* k : {" ", " ", " "}) script->keys.push_back({'K', k, WaitFor::TitleKey, {}, ""});
+    const JournalStartUp up = p.start();
+    EXPECT_FALSE(up.resumed);
+    p.flow.run();
+    EXPECT_EQ(script->firstHelpLine, Texts::german()[Text::JournalBusy]);
+    EXPECT_NE(script->helpLine, Texts::german()[Text::JournalBusy]) << "once";
+    EXPECT_EQ(disk.journal.bytes, cutJournal()) << "the first program's journal untouched";
+    EXPECT_TRUE(disk.journal.aside.empty());
+}
 
 }  // namespace
 }  // namespace vemo
