@@ -121,6 +121,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSm
     set_term(screen);
     std::unique_ptr<TerminalConsole> console(new TerminalConsole());
     console->tooSmallNotice_ = std::move(tooSmallNotice);
+    console->stdinTerminal_ = ::isatty(STDIN_FILENO) != 0;
     // The game draws anywhere on the screen: a terminal that cannot place the
     // cursor (TERM=dumb) cannot show it.
     const char* cup = tigetstr("cup");
@@ -264,11 +265,19 @@ void TerminalConsole::block() {
         while (::read(signalPipe[0], drain, sizeof drain) > 0) {
         }
     }
-    // Readable (or hung up) with nothing to read: the input has ended.
+    // Readable (or hung up) with nothing to read: the input has ended. A
+    // terminal that went away (its window closed) often reports that before
+    // its SIGHUP arrives: that is the hangup, not the end of the keys.
     if (fds[0].revents != 0) {
         int waiting = 0;
-        if (::ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0) waiting = 0;
-        if (waiting == 0) throw EndOfInput();
+        const bool readable = ::ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0;
+        const int why = errno;
+        if (!readable) waiting = 0;
+        if (waiting != 0) return;
+        checkSignal();
+        if (stdinTerminal_ && ((fds[0].revents & (POLLHUP | POLLERR)) != 0 || (!readable && why == EIO)))
+            throw TerminalSignal(SIGHUP);
+        throw EndOfInput();
     }
 }
 
