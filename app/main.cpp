@@ -15,6 +15,7 @@
 
 #include "app/seed_text.h"
 #include "game/display.h"
+#include "game/end_of_game.h"
 #include "game/explain.h"
 #include "game/flow.h"
 #include "game/help_line.h"
@@ -68,8 +69,10 @@ void printUsage(std::FILE* out) {
                  "bear off (the German keys work too); the saved games stay German.\n"
                  "\n"
                  "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
-                 "the --explain file cannot be opened, or a match file or explanation could\n"
-                 "not be written, 2 for a wrong option.\n"
+                 "the --explain file cannot be opened, or a record, match file, explanation\n"
+                 "or the journal of the game in progress could not be written, 2 for a wrong\n"
+                 "option. The game in progress is kept in $XDG_STATE_HOME/vemo/ (by default\n"
+                 "~/.local/state/vemo/) and offered again when the program was cut off.\n"
                  "The manual page vemo(6) tells the whole game.\n", languages.c_str());
 }
 
@@ -187,6 +190,7 @@ int run(Options options) {
     vemo::DirectoryRecordFiles files(".");
     vemo::GameState state;
     vemo::MatchExport matchExport;
+    vemo::UnsavedRecords unsaved;
     vemo::MoveExplainer explainer(
         [&explainFile](const std::string& block, std::string& error) { return explainFile.append(block, error); });
     int raisedSignal = 0;
@@ -241,6 +245,7 @@ int run(Options options) {
             std::optional<vemo::HelpLine> helpLine;
             vemo::GameFlow flow(io, state);
             flow.addListener(journal);
+            flow.addListener(unsaved);
             if (options.mat) {
                 flow.addListener(matchExport);
                 io.recordCompanion = &matchExport;
@@ -262,6 +267,7 @@ int run(Options options) {
         }
     }
     for (const std::string& problem : matchExport.problems()) std::fprintf(stderr, "vemo: --mat: %s\n", problem.c_str());
+    for (const std::string& problem : unsaved.problems) std::fprintf(stderr, "vemo: not saved: %s\n", problem.c_str());
     if (!journalKeptAside.empty())
         std::fprintf(stderr, "vemo: the interrupted game could not go on: %s\n", journalKeptAside.c_str());
     if (!journalProblem.empty())
@@ -278,7 +284,8 @@ int run(Options options) {
         std::raise(raisedSignal);
         return 128 + raisedSignal;
     }
-    return matchExport.problems().empty() && explainProblem.empty() && journalProblem.empty() ? 0 : 1;
+    const bool allWritten = matchExport.problems().empty() && unsaved.problems.empty() && explainProblem.empty();
+    return allWritten && journalProblem.empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -222,6 +222,7 @@ std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
     case WaitFor::HumanWinSeen: return winText(t, g, true);
     case WaitFor::SaveAnswer: return t[Text::HelpSaveAnswer];
     case WaitFor::PlayerName: return t[Text::HelpPlayerName];
+    case WaitFor::SaveRetryAnswer: return t.filled(Text::HelpSaveRetry, {{"why", unsaved_}});
     case WaitFor::NewGameAnswer: return t[Text::HelpNewGameAnswer];
     case WaitFor::FarewellKey: return t[Text::HelpFarewellKey];
     }

@@ -46,6 +46,7 @@ public:
     void won(bool human, std::int64_t points) override;
     void waiting(const GameState& g, WaitFor what) override;
     void wrongEntry(const GameState& g, EntryFault why) override;
+    void recordNotSaved(const std::string&, const std::string& why, bool) override { unsaved_ = why; }
 
     // The line shown now ("" before the first wait).
     const std::string& text() const { return text_; }
@@ -67,6 +68,7 @@ private:
     bool vemoTurnSeen_ = false, vemoStuck_ = false, vemoClosedOut_ = false;
     bool humanClosedOut_ = false;
     std::string wrong_;  // why the last entry was refused
+    std::string unsaved_;  // why the record was not saved
     WaitFor lastWait_ = WaitFor::TitleKey;
     std::optional<std::pair<bool, std::int64_t>> winner_;  // human?, points
 };

@@ -42,6 +42,8 @@ constexpr TextInfo kTexts[] = {
     // Both written on a row blanked first, from column 1.
     {Text::NoFreeRecordName, "Nicht gespeichert: VEMO.000-999 belegt", Fit::Notice, 40},
     {Text::RecordNotSaved, "Fehler: {file} nicht gespeichert", Fit::Notice, 40},
+    // Row 24, column 1, below either of them.
+    {Text::SaveRetryPrompt, "Nochmal versuchen j/n ?", Fit::Notice, 40},
     {Text::Farewell, "Bis zum nächsten Mal", Fit::Cells, 0},
     {Text::Goodbye, "Tschüüüüss .....", Fit::Cells, 0},
     {Text::TitleName, "V E M O", Fit::Cells, 0},
@@ -122,6 +124,7 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpSingle, "einfach", Fit::Notice, 80},
     {Text::HelpSaveAnswer, "j: Spiel speichern (VEMO.nnn), sonst nicht", Fit::Notice, 80},
     {Text::HelpPlayerName, "Name für die Datei (bis 9 Zeichen), leer: Spieler", Fit::Notice, 80},
+    {Text::HelpSaveRetry, "{why}. j: nochmal (erst Platz schaffen), sonst nicht speichern", Fit::Notice, 80},
     {Text::HelpNewGameAnswer, "j: neues Spiel, sonst Ende", Fit::Notice, 80},
     {Text::HelpFarewellKey, "Taste: Programm beenden", Fit::Notice, 80},
     {Text::WhyNotAPointTo, "bei nach nur 1-24 oder ab", Fit::Notice, 80},

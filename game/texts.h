@@ -30,6 +30,7 @@ enum class Text {
     TypedDie1, TypedDie2, TypedHumanDie, TypedComputerDie,
     // end of a game, saving, the farewell screen
     Single, Gammon, Backgammon, SavePrompt, NamePrompt, NewGamePrompt, NoFreeRecordName, RecordNotSaved,
+    SaveRetryPrompt,
     Farewell, Goodbye,
     // the title screen
     TitleName, TitleA, TitleProgram, TitleBy, TitleAnd, TitleInstructions, TitleMove, TitlePass,
@@ -47,7 +48,7 @@ enum class Text {
     HelpClosedOutOrDouble, HelpClosedOutNoDouble, HelpFromPoint, HelpFromBar, HelpMustPass, HelpToTargets,
     HelpToTargetsOrBack, HelpToAny, HelpTargetOr, HelpTypedOpeningDie, HelpTypedHumanDie, HelpTypedVemoDie,
     HelpContinue, HelpCubeOffer, HelpVemoTakes, HelpVemoDrops, HelpWrong, HelpWrongWithoutReason, HelpBoreOff,
-    HelpWinResult, HelpWinByRefusal, HelpSingle, HelpSaveAnswer, HelpPlayerName, HelpNewGameAnswer,
+    HelpWinResult, HelpWinByRefusal, HelpSingle, HelpSaveAnswer, HelpPlayerName, HelpSaveRetry, HelpNewGameAnswer,
     HelpFarewellKey, WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
     WhyPointBlocked, WhyEntryBlocked, WhyTargetsBlocked, WhyWrongWay, WhyNoDieFits, WhyOnlyBearOff,
     WhyNotInHome, WhyCheckersOutside, WhyCheckerBehind, WhyMovePossible, WhyNotADie, WhySameOpeningDie,

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,6 +102,14 @@ std::wstring shownText(std::string_view utf8) {
     return out;
 }
 
+// The keys come from the terminal the screen is drawn on (not from a file, a
+// pipe or another terminal): when that one goes away, it is the hangup.
+bool keysFromTheScreensTerminal() {
+    struct stat in {}, out {};
+    return ::isatty(STDIN_FILENO) && ::fstat(STDIN_FILENO, &in) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           in.st_rdev == out.st_rdev;
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSmallNotice tooSmallNotice) {
@@ -121,7 +130,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSm
     set_term(screen);
     std::unique_ptr<TerminalConsole> console(new TerminalConsole());
     console->tooSmallNotice_ = std::move(tooSmallNotice);
-    console->stdinTerminal_ = ::isatty(STDIN_FILENO) != 0;
+    console->stdinTerminal_ = keysFromTheScreensTerminal();
     // The game draws anywhere on the screen: a terminal that cannot place the
     // cursor (TERM=dumb) cannot show it.
     const char* cup = tigetstr("cup");

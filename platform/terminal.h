@@ -83,7 +83,7 @@ private:
     std::array<std::array<short, 16>, 16> pairs_{};
     short nextPair_ = 1;
     bool helpWanted_ = false;  // a help line was ever set: the board makes room for it
-    bool stdinTerminal_ = false;  // the keys come from the terminal (not a file or pipe)
+    bool stdinTerminal_ = false;  // the keys come from the screen's own terminal
     std::string helpLine_;
 };
 

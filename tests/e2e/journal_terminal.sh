@@ -6,7 +6,9 @@
 #   played through;
 # - answered "n", the question gives way to a fresh title screen, and the
 #   journal is kept aside, not deleted;
-# - a second program started while one plays leaves its journal alone.
+# - a second program started while one plays leaves its journal alone;
+# - a record that cannot be saved is offered again, and given up on it is
+#   reported on standard error with status 1.
 set -euo pipefail
 source "$(dirname "$0")/lib/terminal.sh"
 
@@ -81,4 +83,24 @@ keys second e n d Enter
 wait_for second "Speichern"
 [ "$(cat "$(journal_of s_two)")" = "$before" ] || fail "the second program wrote into the first one's journal"
 compgen -G "$work/s_two/vemo/game.journal.*-*" > /dev/null && fail "the second program put the journal aside"
+
+# --- a record that cannot be saved (the working folder is gone) -------------------
+start gone 80 30 "$(in_folder gone s_gone); rmdir '$work/gone'; exec 2> '$work/gone.err'"
+to_from_field gone
+keys gone e n d Enter
+wait_for gone "Speichern"
+keys gone j Enter
+wait_for gone "Spieler ?"
+keys gone T o m Enter
+wait_for gone "Fehler: VEMO.001 nicht gespeichert"
+wait_for gone "Nochmal versuchen j/n ?"
+keys gone j Enter
+wait_for gone "Nochmal versuchen j/n ?"
+keys gone n Enter
+wait_for gone "Neues Spiel"
+keys gone n Enter
+wait_for gone "Tschü"
+keys gone Space
+ended_with gone 1
+grep -q "^vemo: not saved: VEMO.001: " "$work/gone.err" || { cat "$work/gone.err"; fail "no report of the record not saved"; }
 echo "e2e journal_terminal: ok"
