@@ -1,7 +1,7 @@
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
-// line: ?seed=N, ?lang=de|en, ?mute, ?glyphs, ?mat, and ?classic (no help line
-// below the screen).
+// line: ?seed=N, ?lang=de|en, ?mute, ?glyphs, ?mat, ?classic (no help line
+// below the screen), and ?new (an interrupted game is not offered again).
 #include <emscripten.h>
 
 #include <charconv>
@@ -15,10 +15,13 @@
 #include "app/seed_text.h"
 #include "game/display.h"
 #include "game/flow.h"
+#include "game/end_of_game.h"
 #include "game/help_line.h"
+#include "game/journal_start.h"
 #include "game/match_export.h"
 #include "game/texts.h"
 #include "platform/web_console.h"
+#include "platform/web_journal_store.h"
 #include "platform/web_record_files.h"
 #include "platform/web_sound.h"
 
@@ -46,7 +49,7 @@ namespace {
 
 struct Options {
     std::optional<std::uint64_t> seed;
-    bool mute = false, glyphs = false, mat = false, classic = false;
+    bool mute = false, glyphs = false, mat = false, classic = false, fresh = false;
     const vemo::Texts* texts = &vemo::Texts::german();
 };
 
@@ -112,10 +115,11 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
                      : name == "glyphs"  ? &options.glyphs
                      : name == "mat"     ? &options.mat
                      : name == "classic" ? &options.classic
+                     : name == "new"     ? &options.fresh
                                          : nullptr;
         if (flag == nullptr) {
             error = "unknown option '" + name + "' (known: seed=N, lang=" + vemo::Texts::languageList("|") +
-                    ", mute, glyphs, mat, classic)";
+                    ", mute, glyphs, mat, classic, new)";
             return std::nullopt;
         }
         if (hasValue && !value.empty()) {
@@ -132,7 +136,7 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
 int main() {
     std::string error;
     char* query = vemo_address_query();
-    const std::optional<Options> options = parseOptions(query, error);
+    std::optional<Options> options = parseOptions(query, error);
     std::free(query);
     if (!options) {
         vemo_page_message("error", ("This address cannot be used: " + error).c_str());
@@ -142,26 +146,44 @@ int main() {
     vemo_page_languages(vemo::Texts::languageList(",").c_str(), options->texts->code().c_str());
     vemo::setDistinctComputerCheckers(options->glyphs);
 
-    // The seed the page names with an internal error: ?seed=N from the start,
-    // or else the clock's, taken when the title screen is left.
-    const std::uint64_t seed = options->seed.value_or(0);
-    vemo_page_seed(std::to_string(seed).c_str());
-    vemo::SeededRandom random(seed);
-    vemo::WebRecordFiles files;
+    vemo::WebRecordFiles records;
     vemo::GameState state;
     vemo::MatchExport matchExport;
-    vemo::WebConsole console;
-    vemo::WebSound sound(console);
+    vemo::UnsavedRecords unsaved;
+    vemo::WebConsole webConsole;
+    vemo::WebSound webSound(webConsole);
+    // The journal of the game in progress: an interrupted game goes on with
+    // the journal's language, seed and match files.
+    vemo::WebJournalStore journalStore;
+    vemo::GameJournal journal(&journalStore);
+    vemo::JournalConsole console(webConsole, journal);
+    vemo::JournalSound sound(webSound, console, journal);
+    vemo::JournalFiles files(records, journal);
     try {
+        const vemo::JournalStartUp startUp = vemo::startJournal(
+            console, *options->texts, journal, journalStore, {options->texts->code(), options->seed, options->mat}, options->fresh);
+        if (!startUp.keptAside.empty())
+            vemo_page_message("warning", ("The interrupted game could not go on: " + startUp.keptAside).c_str());
+        options->texts = vemo::Texts::forLanguage(startUp.start.language);
+        options->seed = startUp.start.seed;
+        options->mat = startUp.start.matchFiles;
+        vemo_page_languages(vemo::Texts::languageList(",").c_str(), options->texts->code().c_str());
+        // The seed the page names with an internal error: ?seed=N from the
+        // start, or else the clock's, taken when the title screen is left.
+        const std::uint64_t seed = options->seed.value_or(0);
+        vemo_page_seed(std::to_string(seed).c_str());
+        vemo::SeededRandom random(seed);
         vemo::GameIo io{console, sound, files, random, *options->texts};
         if (!options->seed)
-            io.seedRandom = [&random] {
-                const auto clockSeed = static_cast<std::uint64_t>(vemo_clock_microseconds());
+            io.seedRandom = [&random, &journal] {
+                const auto clockSeed = journal.drawn([] { return static_cast<std::uint64_t>(vemo_clock_microseconds()); });
                 random = vemo::SeededRandom(clockSeed);
                 vemo_page_seed(std::to_string(clockSeed).c_str());
             };
         std::optional<vemo::HelpLine> helpLine;
         vemo::GameFlow flow(io, state);
+        flow.addListener(journal);
+        flow.addListener(unsaved);
         if (options->mat) {
             flow.addListener(matchExport);
             io.recordCompanion = &matchExport;
@@ -169,16 +191,22 @@ int main() {
         if (!options->classic) flow.addListener(helpLine.emplace(console, *options->texts));
         flow.run();
     } catch (const std::exception& e) {
-        console.render();
+        console.show();
+        webConsole.render();
         vemo_page_internal_error(e.what());
         return 70;
     } catch (...) {
-        console.render();
+        console.show();
+        webConsole.render();
         vemo_page_internal_error("unknown exception");
         return 70;
     }
-    console.render();
+    console.show();
+    webConsole.render();
     for (const std::string& problem : matchExport.problems()) vemo_page_message("warning", ("?mat: " + problem).c_str());
+    for (const std::string& problem : unsaved.problems) vemo_page_message("warning", ("Not saved: " + problem).c_str());
+    if (!journal.problem().empty())
+        vemo_page_message("warning", ("The game in progress could not be kept for later: " + journal.problem()).c_str());
     vemo_page_finished();
     return 0;
 }

@@ -12,7 +12,8 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${VEMO_NODE}")
 
 # --- the page: vemo.js + vemo.wasm beside index.html, the CSS, the glue, the font ---
-add_executable(vemo_web app/web_main.cpp platform/web_console.cpp platform/web_sound.cpp platform/web_record_files.cpp)
+add_executable(vemo_web app/web_main.cpp platform/web_console.cpp platform/web_sound.cpp platform/web_record_files.cpp
+  platform/web_journal_store.cpp)
 target_link_libraries(vemo_web PRIVATE vemo_game)
 set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${VEMO_WEB_DIR}")
