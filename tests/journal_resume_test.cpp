@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 
+#include "game/explain.h"
 #include "game/flow.h"
 #include "game/help_line.h"
 #include "game/journal_start.h"
@@ -150,7 +152,7 @@ struct Session {
 };
 
 // The robot's program; killAt 0 plays it to its end.
-std::vector<LoggedKey> runRobot(Disk& disk, const Session& s, long killAt) {
+std::vector<LoggedKey> runRobot(Disk& disk, const Session& s, long killAt, GameEvents* listener = nullptr) {
     LoggingRobot* robot = nullptr;
     Program p(disk,
               [&](const GameState& g, const GameJournal& j) {
@@ -160,6 +162,7 @@ std::vector<LoggedKey> runRobot(Disk& disk, const Session& s, long killAt) {
               },
               s.clockSeed ? std::nullopt : std::optional<std::uint64_t>(s.seed));
     EXPECT_FALSE(p.start().resumed);
+    if (listener) p.flow.addListener(*listener);
     try {
         p.flow.run();
         EXPECT_EQ(killAt, 0) << "the session ended before its cut";
@@ -403,6 +406,58 @@ TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
     EXPECT_NE(script->helpLine, Texts::german()[Text::JournalBusy]) << "once";
     EXPECT_EQ(disk.journal.bytes, cutJournal()) << "the first program's journal untouched";
     EXPECT_TRUE(disk.journal.aside.empty());
+}
+
+}  // namespace
+}  // namespace vemo
+
+namespace vemo {
+namespace {
+
+// The explanations without the run headings and legends.
+std::string blocksOf(std::string text) {
+    for (std::size_t at; (at = text.find("===== Vemo, run started")) != std::string::npos;)
+        text.erase(at, text.find("\n\n", text.find("Legend\n", at)) + 2 - at);
+    return text;
+}
+
+TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
+    const Session s{3, selfplay::Style::Legal, 2, false};
+    std::ostringstream whole;
+    Disk played;
+    MoveExplainer explainer(whole);
+    const std::vector<LoggedKey> log = runRobot(played, s, 0, &explainer);
+    for (long cut : {150L, 400L}) {
+        SCOPED_TRACE("cut at key " + std::to_string(cut));
+        Disk disk;
+        std::ostringstream file;
+        MoveExplainer first(file);
+        first.describeRun("first", "");
+        runRobot(disk, s, cut, &first);
+        const std::size_t done = keysJournaled(disk.journal.bytes);
+
+        ScriptedKeys* script = nullptr;
+        Program again(disk,
+                      [&](const GameState&, const GameJournal&) {
+                          auto k = std::make_unique<ScriptedKeys>();
+                          script = k.get();
+                          return k;
+                      },
+                      std::nullopt);
+        script->keys.push_back({'L', "j", WaitFor::TitleKey, {}, ""});
+        script->keys.push_back({'L', std::string(key::kEnter), WaitFor::TitleKey, {}, ""});
+        for (std::size_t i = done; i < log.size(); ++i) script->keys.push_back(log[i]);
+        MoveExplainer second(file);
+        second.describeRun("second (an interrupted game continued)", "");
+        second.quietWhile([&] { return again.journal.replaying(); });  // as the program does
+        again.flow.addListener(second);
+        ASSERT_TRUE(again.start().resumed);
+        again.flow.run();
+
+        const std::string text = file.str();
+        EXPECT_NE(text.find("===== Vemo, run started second (an interrupted game continued)"), std::string::npos);
+        EXPECT_EQ(blocksOf(text), blocksOf(whole.str()));
+    }
 }
 
 }  // namespace
