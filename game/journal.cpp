@@ -262,21 +262,17 @@ void JournalConsole::goneLive() {
 
 void JournalConsole::show() { inner_.screen() = screen_; }
 
-std::string JournalConsole::pollKey() {
-    if (std::optional<std::string> k = journal_.replayed('P')) return *k;
+std::string JournalConsole::key(char kind, std::string (Console::*read)()) {
+    if (std::optional<std::string> k = journal_.replayed(kind)) return *k;
     show();
-    std::string k = inner_.pollKey();
-    journal_.record('P', k);
+    std::string k = (inner_.*read)();
+    journal_.record(kind, k);
     return k;
 }
 
-std::string JournalConsole::waitKey() {
-    if (std::optional<std::string> k = journal_.replayed('K')) return *k;
-    show();
-    std::string k = inner_.waitKey();
-    journal_.record('K', k);
-    return k;
-}
+std::string JournalConsole::pollKey() { return key('P', &Console::pollKey); }
+
+std::string JournalConsole::waitKey() { return key('K', &Console::waitKey); }
 
 std::string JournalConsole::lineKey() {
     if (replayLine_.empty() && typed_.empty()) {

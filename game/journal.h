@@ -140,6 +140,8 @@ protected:
     std::string lineKey() override;
 
 private:
+    // A key of this kind from the journal, or else from the real console.
+    std::string key(char kind, std::string (Console::*read)());
     void goneLive();
     Console& inner_;
     GameJournal& journal_;

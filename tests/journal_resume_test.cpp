@@ -208,6 +208,36 @@ std::vector<long> cuts(const std::vector<LoggedKey>& log) {
     return out;
 }
 
+// A program on the disk whose keys are given in advance (into *script).
+std::unique_ptr<Program> scriptedProgram(Disk& disk, ScriptedKeys*& script, std::optional<std::uint64_t> seed = {}) {
+    return std::make_unique<Program>(disk,
+                                     [&script](const GameState&, const GameJournal&) {
+                                         auto k = std::make_unique<ScriptedKeys>();
+                                         script = k.get();
+                                         return k;
+                                     },
+                                     seed);
+}
+
+// The program started again on the disk: the answer to the question, then
+// the log's keys from `from` on.
+struct Restart {
+    Restart(Disk& disk, const std::vector<LoggedKey>& log, std::size_t from, const char* answer = "j")
+        : program(scriptedProgram(disk, script)) {
+        for (const char* k : {answer, "\r"}) script->keys.push_back({'L', k, WaitFor::TitleKey, {}, ""});
+        for (std::size_t i = from; i < log.size(); ++i) script->keys.push_back(log[i]);
+        script->answering = true;
+    }
+    // The question answered: the game's first wait is the next.
+    JournalStartUp start() {
+        JournalStartUp up = program->start();
+        script->answering = false;
+        return up;
+    }
+    ScriptedKeys* script = nullptr;
+    std::unique_ptr<Program> program;
+};
+
 class Resume : public ::testing::TestWithParam<Session> {};
 
 TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
@@ -227,28 +257,13 @@ TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
         const std::size_t done = keysJournaled(disk.journal.bytes);
         ASSERT_LT(done, static_cast<std::size_t>(cut));
 
-        ScriptedKeys* script = nullptr;
-        Program again(disk,
-                      [&](const GameState&, const GameJournal&) {
-                          auto k = std::make_unique<ScriptedKeys>();
-                          script = k.get();
-                          return k;
-                      },
-                      std::nullopt);
-        script->keys.push_back({'L', "j", WaitFor::TitleKey, {}, ""});
-        script->keys.push_back({'L', std::string(key::kEnter), WaitFor::TitleKey, {}, ""});
-        for (std::size_t i = done; i < log.size(); ++i) script->keys.push_back(log[i]);
-        script->answering = true;
+        Restart again(disk, log, done);
+        ScriptedKeys* script = again.script;
         const LoggedKey& resumedAt = log[done];
         const std::size_t before = script->keys.size();
-        JournalStartUp up = [&] {
-            JournalStartUp r = again.start();
-            script->answering = false;
-            return r;
-        }();
-        ASSERT_TRUE(up.resumed);
+        ASSERT_TRUE(again.start().resumed);
         ASSERT_EQ(script->keys.size(), before - 2);
-        again.flow.run();
+        again.program->flow.run();
 
         ASSERT_TRUE(script->firstScreen.has_value());
         EXPECT_TRUE(sameCells(*script->firstScreen, resumedAt.screen)) << "the screen of the wait where it stopped";
@@ -344,17 +359,9 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
         Disk disk;
         const std::string bytes = c.journal(cut);
         disk.journal.bytes = bytes;
-        ScriptedKeys* script = nullptr;
-        Program p(disk,
-                  [&](const GameState&, const GameJournal&) {
-                      auto k = std::make_unique<ScriptedKeys>();
-                      script = k.get();
-                      return k;
-                  },
-                  std::nullopt);
-        script->answering = true;
-        for (const char* k : {c.answer, "\r"}) script->keys.push_back({'L', k, WaitFor::TitleKey, {}, ""});
-        const JournalStartUp up = p.start();
+        Restart again(disk, {}, 0, c.answer);
+        ScriptedKeys* script = again.script;
+        const JournalStartUp up = again.program->start();
         EXPECT_EQ(up.resumed, c.resumed);
         EXPECT_EQ(std::string(script->lastAsked.text(11)).find(c.shownReason) != std::string::npos, true)
             << script->lastAsked.text(11);
@@ -391,17 +398,11 @@ TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
     disk.journal.bytes = cutJournal();
     disk.journal.busy = true;
     ScriptedKeys* script = nullptr;
-    Program p(disk,
-              [&](const GameState&, const GameJournal&) {
-                  auto k = std::make_unique<ScriptedKeys>();
-                  script = k.get();
-                  return k;
-              },
-              4);
+    std::unique_ptr<Program> p = scriptedProgram(disk, script, 4);
     for (const char* k : {" ", " ", " "}) script->keys.push_back({'K', k, WaitFor::TitleKey, {}, ""});
-    const JournalStartUp up = p.start();
+    const JournalStartUp up = p->start();
     EXPECT_FALSE(up.resumed);
-    p.flow.run();
+    p->flow.run();
     EXPECT_EQ(script->firstHelpLine, Texts::german()[Text::JournalBusy]);
     EXPECT_NE(script->helpLine, Texts::german()[Text::JournalBusy]) << "once";
     EXPECT_EQ(disk.journal.bytes, cutJournal()) << "the first program's journal untouched";
@@ -436,23 +437,13 @@ TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
         runRobot(disk, s, cut, &first);
         const std::size_t done = keysJournaled(disk.journal.bytes);
 
-        ScriptedKeys* script = nullptr;
-        Program again(disk,
-                      [&](const GameState&, const GameJournal&) {
-                          auto k = std::make_unique<ScriptedKeys>();
-                          script = k.get();
-                          return k;
-                      },
-                      std::nullopt);
-        script->keys.push_back({'L', "j", WaitFor::TitleKey, {}, ""});
-        script->keys.push_back({'L', std::string(key::kEnter), WaitFor::TitleKey, {}, ""});
-        for (std::size_t i = done; i < log.size(); ++i) script->keys.push_back(log[i]);
+        Restart again(disk, log, done);
         MoveExplainer second(file);
         second.describeRun("second (an interrupted game continued)", "");
-        second.quietWhile([&] { return again.journal.replaying(); });  // as the program does
-        again.flow.addListener(second);
+        second.quietWhile([&] { return again.program->journal.replaying(); });  // as the program does
+        again.program->flow.addListener(second);
         ASSERT_TRUE(again.start().resumed);
-        again.flow.run();
+        again.program->flow.run();
 
         const std::string text = file.str();
         EXPECT_NE(text.find("===== Vemo, run started second (an interrupted game continued)"), std::string::npos);
