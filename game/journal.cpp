@@ -189,10 +189,7 @@ void GameJournal::beginFresh(const JournalStart& start) {
     live_ = true;
     if (!store_) return;
     std::string error;
-    if (!store_->replace(journalHeaderLine(start), error)) {
-        problem_ = error;
-        store_ = nullptr;
-    }
+    if (!store_->replace(journalHeaderLine(start), error)) stopWriting(error);
 }
 
 void GameJournal::beginReplay(const JournalText& text) {
@@ -200,10 +197,7 @@ void GameJournal::beginReplay(const JournalText& text) {
     next_ = 0;
     live_ = false;
     std::string error;
-    if (store_ && text.torn && !store_->replace(text.intactBytes, error)) {
-        problem_ = error;
-        store_ = nullptr;
-    }
+    if (store_ && text.torn && !store_->replace(text.intactBytes, error)) stopWriting(error);
 }
 
 void GameJournal::waiting(const GameState& g, WaitFor what) {
@@ -214,6 +208,13 @@ void GameJournal::waiting(const GameState& g, WaitFor what) {
         store_->clear();
         store_ = nullptr;
     }
+}
+
+void GameJournal::stopWriting(const std::string& error) {
+    // A journal with a hole would replay another game: what it holds is a
+    // true start of this one, and stays until the session ends.
+    problem_ = error;
+    writing_ = false;
 }
 
 std::optional<std::string> GameJournal::replayed(char kind) {
@@ -231,11 +232,9 @@ std::optional<std::string> GameJournal::replayed(char kind) {
 }
 
 void GameJournal::record(char kind, const std::string& payload) {
-    if (!store_) return;
+    if (!store_ || !writing_) return;
     std::string error;
-    if (store_->append(journalEntryLine({kind, wait_, digest_, payload}), error)) return;
-    problem_ = error;
-    store_ = nullptr;  // a journal with a hole would replay another game
+    if (!store_->append(journalEntryLine({kind, wait_, digest_, payload}), error)) stopWriting(error);
 }
 
 std::uint64_t GameJournal::drawn(const std::function<std::uint64_t()>& live) {
@@ -260,7 +259,11 @@ void JournalConsole::goneLive() {
     if (helpLine_) setHelpLine(std::string(*helpLine_));
 }
 
-void JournalConsole::show() { inner_.screen() = screen_; }
+void JournalConsole::show() {
+    if (screen_.version() == shownVersion_ && screen_.cursorVisible() == inner_.screen().cursorVisible()) return;
+    inner_.screen().copyFrom(screen_);
+    shownVersion_ = screen_.version();
+}
 
 std::string JournalConsole::key(char kind, std::string (Console::*read)()) {
     if (std::optional<std::string> k = journal_.replayed(kind)) return *k;

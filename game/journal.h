@@ -109,7 +109,9 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
+    void stopWriting(const std::string& error);
     JournalStore* store_;
+    bool writing_ = true;
     std::vector<JournalEntry> entries_;
     std::size_t next_ = 0;
     bool live_ = true;
@@ -149,6 +151,7 @@ private:
     std::vector<std::string> typed_;
     std::optional<std::string> helpLine_;
     std::string notice_;
+    unsigned long shownVersion_ = ~0UL;
 };
 
 // No sound while replaying; the screen is shown before every sound after.

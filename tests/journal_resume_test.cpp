@@ -453,3 +453,25 @@ TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
 
 }  // namespace
 }  // namespace vemo
+
+namespace vemo {
+namespace {
+
+TEST(JournalWrites, AJournalThatCannotBeWrittenIsReportedAndStillClearedAtTheEnd) {
+    const Session s{3, selfplay::Style::Legal, 1, false};
+    Disk played;
+    const std::vector<LoggedKey> log = runRobot(played, s, 0);
+    Disk disk;
+    ScriptedKeys* script = nullptr;
+    std::unique_ptr<Program> p = scriptedProgram(disk, script, s.seed);
+    for (const LoggedKey& k : log) script->keys.push_back(k);
+    ASSERT_FALSE(p->start().resumed);
+    disk.journal.failAppends = true;  // the disk full from the first entry on
+    p->flow.run();
+    EXPECT_EQ(p->journal.problem(), "kein Platz");
+    EXPECT_EQ(disk.files.files, played.files.files) << "the game played on";
+    EXPECT_EQ(disk.journal.bytes, "") << "nothing left to offer once the session ended";
+}
+
+}  // namespace
+}  // namespace vemo
