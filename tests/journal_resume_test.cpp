@@ -44,7 +44,8 @@ struct LoggedKey {
 
 // The robot at the keyboard, logging every key it gives; the n-th one (from
 // 1) is never given: the program is cut off there. Every save prompt is
-// answered yes, so that the sessions write records.
+// answered yes, so that the sessions write records, and a failed save is
+// tried again.
 class LoggingRobot final : public Console {
 public:
     LoggingRobot(const GameState& g, const GameJournal& journal, std::uint64_t seed, selfplay::Style style, int games,
@@ -65,7 +66,9 @@ private:
     std::string give(char kind, const std::function<std::string()>& next) {
         if (static_cast<long>(log.size()) + 1 == killAt_) throw Killed();
         robot_.screen() = screen_;
-        std::string k = next();
+        const bool retry = journal_.lastWait() == WaitFor::SaveRetryAnswer;
+        std::string k = retry ? (retryTyped_ ? std::string(key::kEnter) : "j") : next();
+        retryTyped_ = retry && !retryTyped_;
         if (journal_.lastWait() == WaitFor::SaveAnswer && k != key::kEnter) k = "j";
         log.push_back({kind, k, journal_.lastWait(), screen_, helpLine_});
         return k;
@@ -73,6 +76,7 @@ private:
     selfplay::RobotConsole robot_;
     const GameJournal& journal_;
     long killAt_;
+    bool retryTyped_ = false;
     std::string helpLine_;
 };
 
@@ -149,10 +153,12 @@ struct Session {
     selfplay::Style style;
     int games;
     bool clockSeed;
+    int failedSaves = 0;  // the first saves fail (a full disk), and are tried again
 };
 
 // The robot's program; killAt 0 plays it to its end.
 std::vector<LoggedKey> runRobot(Disk& disk, const Session& s, long killAt, GameEvents* listener = nullptr) {
+    disk.files.failures = s.failedSaves;
     LoggingRobot* robot = nullptr;
     Program p(disk,
               [&](const GameState& g, const GameJournal& j) {
@@ -272,16 +278,21 @@ TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
         EXPECT_EQ(disk.journal.bytes, "");
         EXPECT_TRUE(script->keys.empty());
     }
-    for (WaitFor w : {WaitFor::RollKey, WaitFor::FromField, WaitFor::ToField, WaitFor::ComputerMoveSeen,
-                      WaitFor::SaveAnswer, WaitFor::PlayerName, WaitFor::NewGameAnswer})
-        EXPECT_TRUE(kinds.count(w)) << "no cut at a wait " << static_cast<int>(w);
+    std::vector<WaitFor> wanted = {WaitFor::OpeningRollSeen, WaitFor::RollKey,    WaitFor::FromField,
+                                   WaitFor::ToField,         WaitFor::ComputerMoveSeen, WaitFor::CubeOffer,
+                                   WaitFor::CubeAnswerSeen,  WaitFor::SaveAnswer, WaitFor::PlayerName,
+                                   WaitFor::NewGameAnswer};
+    if (s.style != selfplay::Style::Legal) wanted.push_back(WaitFor::TypedDie);
+    if (s.failedSaves > 0) wanted.push_back(WaitFor::SaveRetryAnswer);
+    for (WaitFor w : wanted) EXPECT_TRUE(kinds.count(w)) << "no cut at a wait " << static_cast<int>(w);
 }
 
 INSTANTIATE_TEST_SUITE_P(RobotSessions, Resume,
                          ::testing::Values(Session{3, selfplay::Style::Legal, 3, false},
                                            Session{17, selfplay::Style::Legal, 4, true},
                                            Session{5, selfplay::Style::TypedDice, 2, false},
-                                           Session{29, selfplay::Style::RandomKeys, 2, true}));
+                                           Session{29, selfplay::Style::RandomKeys, 2, true},
+                                           Session{41, selfplay::Style::Legal, 6, false, 2}));
 
 }  // namespace
 }  // namespace vemo
