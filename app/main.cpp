@@ -256,6 +256,8 @@ int run(Options options) {
             journalProblem = journal.problem();
         } catch (const vemo::TerminalSignal& s) {
             raisedSignal = s.signal;
+        } catch (const vemo::EndOfInput&) {
+            // the keys ended at the question about an interrupted game
         } catch (const std::exception& e) {
             console.reset();
             std::fprintf(stderr, "vemo: internal error: %s\n", e.what());

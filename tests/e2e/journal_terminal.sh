@@ -72,6 +72,15 @@ keys no2 n Enter
 wait_for no2 "V E M O"
 compgen -G "$work/s_no/vemo/game.journal.declined-*" > /dev/null || fail "the declined journal was not kept aside"
 
+# --- the keys end at the question: a clean end, the journal kept as it was ---------
+start eof1 80 30 "$(in_folder eof s_eof)"
+to_from_field eof1
+kill -9 "$(pid_of eof1)"
+kept="$(cat "$(journal_of s_eof)")"
+start eof2 80 30 "$(in_folder eof s_eof); exec < /dev/null"
+ended_with eof2 0
+[ "$(cat "$(journal_of s_eof)")" = "$kept" ] || fail "the journal changed when the keys ended at the question"
+
 # --- two at once ------------------------------------------------------------------
 start first 80 30 "$(in_folder two s_two)"
 to_from_field first
