@@ -486,3 +486,34 @@ TEST(JournalWrites, AJournalThatCannotBeWrittenIsReportedAndStillClearedAtTheEnd
 
 }  // namespace
 }  // namespace vemo
+
+namespace vemo {
+namespace {
+
+TEST(JournalWrites, ARecordMadeJustBeforeTheCutIsNotMadeAgain) {
+    // Cut off after the record was written and before the journal said so:
+    // the journal ends with the file about to be made, the file is there,
+    // its match file not yet.
+    const Session s{3, selfplay::Style::Legal, 2, false};
+    Disk whole;
+    const std::vector<LoggedKey> log = runRobot(whole, s, 0);
+    const auto newGame = std::find_if(log.begin(), log.end(), [](const LoggedKey& k) { return k.wait == WaitFor::NewGameAnswer; });
+    ASSERT_NE(newGame, log.end());
+    Disk disk;
+    runRobot(disk, s, static_cast<long>(newGame - log.begin()) + 1);
+    const std::string& bytes = disk.journal.bytes;
+    const std::size_t intent = bytes.find("\nc");
+    ASSERT_NE(intent, std::string::npos);
+    disk.journal.bytes = bytes.substr(0, bytes.find('\n', intent + 1) + 1);
+    ASSERT_NE(disk.journal.bytes.find("VEMO.001 "), std::string::npos);
+    ASSERT_EQ(disk.files.files.erase("VEMO.001.mat"), 1u);
+
+    Restart again(disk, log, keysJournaled(disk.journal.bytes));
+    ASSERT_TRUE(again.start().resumed);
+    again.program->flow.run();
+    EXPECT_EQ(disk.files.files, whole.files.files);
+    EXPECT_TRUE(again.program->match.problems().empty());
+}
+
+}  // namespace
+}  // namespace vemo
