@@ -40,7 +40,7 @@ struct SessionPlatform {
 struct SessionOptions {
     // The seed of the dice; without one, the clock's, drawn when the title
     // screen is left (until then the seed is 0).
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> seed = std::nullopt;
     const Texts* texts = &Texts::german();
     CheckerGlyphs glyphs = CheckerGlyphs::AllO;
     bool matchFiles = false;  // a match file beside every saved record
