@@ -117,4 +117,14 @@ inline void humanAboutToWin(Harness& h, std::initializer_list<std::pair<int, int
     computePipCounts(h.g);
 }
 
+// The human bears off the last checker with typed dice of 6 and 5 at the
+// turn's start, saves the game as "Max" and wants no new one.
+inline void humanWinsAndSavesAsMax(Harness& h) {
+    humanAboutToWin(h, {{6, -5}, {5, -5}, {4, -5}});
+    h.g.manualDice = "j";
+    h.keys({" "}).lines({"6", "5", "24", "ab"});
+    h.keys({" ", " ", " ", " "});  // 15 off; the result; the points; the score
+    h.lines({"j", "Max", "n"}).keys({" "});
+}
+
 }  // namespace vemo::testing

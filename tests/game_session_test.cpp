@@ -22,11 +22,7 @@ TEST(Session, TheMatchFileAndTheHelpLineFollowTheOptions) {
         for (bool helpLine : {false, true}) {
             SCOPED_TRACE(std::string(matchFiles ? "mat" : "") + (helpLine ? " help line" : ""));
             Harness h({.seed = 1, .matchFiles = matchFiles, .helpLine = helpLine});
-            testing::humanAboutToWin(h, {{6, -5}, {5, -5}, {4, -5}});
-            h.g.manualDice = "j";
-            h.keys({" "}).lines({"6", "5", "24", "ab"});
-            h.keys({" ", " ", " ", " "});  // 15 off; the result; the points; the score
-            h.lines({"j", "Max", "n"}).keys({" "});
+            testing::humanWinsAndSavesAsMax(h);
             ASSERT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);
             EXPECT_EQ(h.files.files.count("VEMO.001"), 1u);
             EXPECT_EQ(h.files.files.count("VEMO.001.mat"), matchFiles ? 1u : 0u);

@@ -29,14 +29,7 @@ struct MatchHarness : Harness {
 TEST(MatchExportInTheGame, TheMatchFileStandsBesideTheSavedRecord) {
     MatchHarness h;
     const MatchExport& exporter = h.exporter;
-    h.position({{6, -5}, {5, -5}, {4, -5}});
-    h.g.board[24] = 1;  // the human's last checker
-    h.g.humanOff = 14;
-    computePipCounts(h.g);
-    h.g.manualDice = "j";
-    h.keys({" "}).lines({"6", "5", "24", "ab"});
-    h.keys({" ", " ", " ", " "});  // 15 off; the result; the points; the score
-    h.lines({"j", "Max", "n"}).keys({" "});
+    testing::humanWinsAndSavesAsMax(h);
     ASSERT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);
 
     ASSERT_EQ(h.files.files.count("VEMO.001"), 1u);
