@@ -2,7 +2,6 @@
 #include "game/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace vemo {
@@ -91,17 +90,24 @@ std::optional<OptionFault> readArgument(int argc, const char* const* argv, int& 
     return apply(*row, argv[++i], options);
 }
 
-// "%C3%BC" and "+" as a browser writes them into an address.
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "%C3%BC" and "+" as a browser writes them into an address; a "%" without
+// two hex digits stays as it is.
 std::string decodeQueryPart(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        int value = 0;
-        const char* digits = text.data() + i + 1;
+        const int high = i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
+        const int low = i + 2 < text.size() ? hexDigit(text[i + 2]) : -1;
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() &&
-                   std::from_chars(digits, digits + 2, value, 16).ptr == digits + 2) {
-            out += static_cast<char>(value);
+        } else if (text[i] == '%' && high >= 0 && low >= 0) {
+            out += static_cast<char>(high * 16 + low);
             i += 2;
         } else {
             out += text[i];

@@ -107,6 +107,8 @@ TEST(Address, ReadsTheOptionsOfThePageAndIgnoresTheRest) {
         {"seed=7&&lang=en&", "game seed=7 lang=en O help", {}},
         {"?%73eed=1%32&lang=e%6E", "game seed=12 lang=en O help", {}},
         {"?utm_campaign=a+b%20c&mat", "game seed=clock lang=de O mat help", {"utm_campaign"}},
+        {"?x%-1=1&y%4=2&z%zz&%", "game seed=clock lang=de O help", {"x%-1", "y%4", "z%zz", "%"}},
+        {"?%C3%BC=1&seed=%37", "game seed=7 lang=de O help", {"\xC3\xBC"}},
         // The command line's own options are none of the page's.
         {"?explain=why.txt&help&version", "game seed=clock lang=de O help", {"explain", "help", "version"}},
         {"?=7&Seed=3", "game seed=clock lang=de O help", {"", "Seed"}},
