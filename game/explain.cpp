@@ -156,15 +156,16 @@ std::string cubeDecisionText(const CubeTrace& trace) {
     return out;
 }
 
-MoveExplainer::MoveExplainer(std::ostream& out)
-    : write_([&out](const std::string& block, std::string& error) {
-          out << block;
-          out.flush();
-          if (out) return true;
-          out.clear();
-          error = "the output failed";
-          return false;
-      }) {}
+ExplainWriter explainInto(std::ostream& out) {
+    return [&out](const std::string& block, std::string& error) {
+        out << block;
+        out.flush();
+        if (out) return true;
+        out.clear();
+        error = "the output failed";
+        return false;
+    };
+}
 
 void MoveExplainer::describeRun(std::string started, std::string options) {
     started_ = std::move(started);

@@ -42,6 +42,9 @@ std::string cubeDecisionText(const CubeTrace& trace);
 // Where the explanations go, one whole block at a time: true when the block
 // is written; otherwise false, with the reason in error.
 using ExplainWriter = std::function<bool(const std::string& block, std::string& error)>;
+// Into a stream, flushed after every block (a stream that failed is cleared,
+// so that the next block is tried).
+ExplainWriter explainInto(std::ostream& out);
 
 // The listener behind --explain: writes the run's separator and legend before
 // its first game, one block per partial move of the computer and one per cube
@@ -50,9 +53,10 @@ using ExplainWriter = std::function<bool(const std::string& block, std::string& 
 class MoveExplainer final : public GameEvents {
 public:
     explicit MoveExplainer(ExplainWriter write) : write_(std::move(write)) {}
-    // Into a stream, flushed after every block (a stream that failed is
-    // cleared, so that the next block is tried).
-    explicit MoveExplainer(std::ostream& out);
+    explicit MoveExplainer(std::ostream& out) : MoveExplainer(explainInto(out)) {}
+
+    // Whether the explanations go anywhere.
+    bool writes() const { return static_cast<bool>(write_); }
 
     // The run: when it started and its options; the seed once it is drawn.
     void describeRun(std::string started, std::string options);

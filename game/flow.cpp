@@ -49,7 +49,7 @@ void GameFlow::drawPreparedPosition() {
     s.setBackground(colour::kBlue);
     s.clear();
     computePipCounts(g_);
-    drawPosition(s, io_.texts, g_);
+    drawPosition(s, io_.texts, g_, io_.glyphs);
     if (g_.die1 != 0) showDie(s, io_.texts, 2, g_.die1);
     if (g_.die2 != 0) showDie(s, io_.texts, 3, g_.die2);
     if (g_.humanDie1 != 0) showDie(s, io_.texts, 23, g_.humanDie1);
@@ -98,7 +98,7 @@ FlowState GameFlow::newGame() {
     tell([&](GameEvents& l) { l.gameStarted(g_); });
     CellScreen& s = io_.screen();
     s.setBackground(colour::kBlue);
-    drawNewGameScreen(s, io_.texts, g_);
+    drawNewGameScreen(s, io_.texts, g_, io_.glyphs);
     click(io_);
     waitForKey(io_, g_, WaitFor::NewGameKey);
     return FlowState::OpeningRoll;
@@ -257,14 +257,14 @@ FlowState GameFlow::computerPartialMove() {
 void GameFlow::drawComputerMove(Point from, Point to, int fromCountBefore, bool hit) {
     CellScreen& s = io_.screen();
     if (hit) {
-        drawChecker(s, kHumanBar, g_.humanBar, true);
+        drawChecker(s, kHumanBar, g_.humanBar, true, io_.glyphs);
         blankChecker(s, to, 1);
         io_.sound.play(kHitClick);
     }
     if (to == kOff)
         showOffCount(s, false, g_.computerOff);
     else
-        drawChecker(s, to, -g_.board[to], false);
+        drawChecker(s, to, -g_.board[to], false, io_.glyphs);
     blankChecker(s, from, fromCountBefore);
 }
 

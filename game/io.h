@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/display.h"
 #include "game/model/entry_fault.h"
 #include "game/model/game_state.h"
 #include "game/texts.h"
@@ -25,6 +26,8 @@ struct GameIo {
     RandomSource& random;
     // The language of every text on the screen and of the key words.
     const Texts& texts = Texts::german();
+    // How the checkers are drawn.
+    CheckerGlyphs glyphs = CheckerGlyphs::AllO;
     // Seeds the random source from the clock when the title screen is left;
     // empty when the session runs on a fixed seed.
     std::function<void()> seedRandom = {};

@@ -45,7 +45,7 @@ void recordHumanMove(GameState& g, int from, int to, bool hit) { addRecordLine(g
 // The computer checker on the target point goes to the computer's bar.
 void hitComputerChecker(GameIo& io, GameState& g, int q) {
     g.computerBar += 1;
-    drawChecker(io.screen(), kComputerBar, g.computerBar, false);
+    drawChecker(io.screen(), kComputerBar, g.computerBar, false, io.glyphs);
     blankChecker(io.screen(), q, 1);
     g.board[q] = 0;
     g.computerWasHit = 1;
@@ -60,7 +60,7 @@ void applyHumanMove(GameIo& io, GameState& g, int fromPoint, int toPoint) {
     } else {
         if (boardAt(g.board, toPoint) == -1) hitComputerChecker(io, g, toPoint);
         g.board[toPoint] += 1;
-        drawChecker(s, toPoint, g.board[toPoint], true);
+        drawChecker(s, toPoint, g.board[toPoint], true, io.glyphs);
     }
     if (fromPoint == 0) {
         blankChecker(s, kHumanBar, g.humanBar);

@@ -37,6 +37,8 @@ enum class Text {
     TitleOtherKey,
     // the terminal
     TerminalTooSmall,
+    // the page's address
+    AddressRefused, AddressSeedNotANumber, AddressSeedTooLarge, AddressUnknownLanguage, AddressFlagValue,
     // the help line below the screen, and why an entry was refused
     HelpVemoTurn, HelpVemoTurnThenStuck, HelpVemoCannotMove, HelpVemoClosedOut, HelpHumanClosedOut,
     HelpHumanWon, HelpVemoWon, HelpAbandoned, HelpOnePoint, HelpPoints, HelpTwoDice, HelpTitleKey,
@@ -71,6 +73,9 @@ struct TextInfo {
 // The table of every text and key, in the order of the enumeration.
 const std::vector<TextInfo>& textTable();
 const TextInfo& textInfo(Text id);
+
+// The text with every `from` in it replaced by `to`.
+std::string replacedAll(std::string text, std::string_view from, std::string_view to);
 
 class Texts {
 public:

@@ -52,8 +52,7 @@ private:
 
 // A harness whose flow tells a help line on its in-memory console.
 struct HelpHarness : Harness {
-    HelpHarness() { flow.addListener(help); }
-    HelpLine help{console, Texts::german()};
+    HelpHarness() : Harness(SessionOptions{.seed = 1, .helpLine = true}) {}
     // Whether some help line so far was exactly this one.
     bool showed(const std::string& line) const {
         const auto& all = console.helpLines();
@@ -260,11 +259,11 @@ TEST(HelpLineInTheGame, TheCubeAndTheResultWithWhoWonHowMuch) {
 TEST(HelpLineInTheGame, RobotGamesShowTheSameScreenWithAndWithoutIt) {
     for (selfplay::Style style : selfplay::kStyles) {
         SCOPED_TRACE(std::string(selfplay::styleName(style)));
-        selfplay::RobotSession plain(23, 23 * 7919 + 1, style, 3), helped(23, 23 * 7919 + 1, style, 3);
-        HelpLine help(helped.robot, Texts::german());
-        WaitProbe plainProbe(plain.robot, nullptr), helpedProbe(helped.robot, &help);
+        selfplay::RobotSession plain(23, 23 * 7919 + 1, style, 3),
+            helped(23, 23 * 7919 + 1, style, 3, true, nullptr, {.helpLine = true});
+        ASSERT_EQ(plain.session.helpLine(), nullptr);
+        WaitProbe plainProbe(plain.robot, nullptr), helpedProbe(helped.robot, helped.session.helpLine());
         plain.flow.addListener(plainProbe);
-        helped.flow.addListener(help);
         helped.flow.addListener(helpedProbe);
         plain.flow.run();
         helped.flow.run();
