@@ -17,6 +17,11 @@ inline Point candidateToPoint(std::string_view text) {
     return text.size() >= 4 ? (text[2] - '0') * 10 + (text[3] - '0') : 0;
 }
 
+// The four-digit move text of from (1..25) and to (1..24, 30): "2418", "0630".
+inline std::string computerMoveText(Point from, Point to) {
+    auto twoDigits = [](int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
+    return twoDigits(from) + twoDigits(to);
+}
 
 // A computer move text: four digits, a from-point 1..24 or the bar (25) and a
 // to-point 1..24 or bearing off (30).
