@@ -13,16 +13,13 @@
 
 #include "ai/driver.h"
 #include "game/model/game_state.h"
+#include "game/model/move_text.h"
 
 namespace vemo {
 
 // A partial move in the human's codes: from 1..24 or 26 (the human's bar),
 // to 1..24 or 30 (bearing off); hit: a computer checker goes to the bar.
-struct HintMove {
-    Point from = 0, to = 0;
-    bool hit = false;
-    bool operator==(const HintMove&) const = default;
-};
+using HintMove = PlayedMove;
 
 // The human's turn as far as it has gone.
 struct HumanTurnSoFar {

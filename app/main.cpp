@@ -54,7 +54,11 @@ void printUsage(std::FILE* out) {
                  "                        and for Vemo's cube decisions the rules behind them\n"
                  "      --classic       no help line below the board (shown from 27 rows on:\n"
                  "                        what the keys do now, Vemo's last turn, why an\n"
-                 "                        entry was refused, who won)\n"
+                 "                        entry was refused, who won, Vemo's advice for your\n"
+                 "                        roll when you type ? at \"von :\")\n"
+                 "      --tutor         after each of your turns the help line says whether\n"
+                 "                        Vemo would have played the same, and if not what\n"
+                 "                        it would have played (not with --classic)\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -84,6 +88,7 @@ struct Options {
     bool glyphs = false;
     bool mat = false;
     bool classic = false;  // no help line
+    bool tutor = false;    // Vemo's verdict on every turn of the player
     std::optional<std::string> explainPath;
     const vemo::Texts* texts = &vemo::Texts::german();
     std::string typed;  // the options as typed, for the --explain file's run separator
@@ -111,6 +116,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
         if (arg == "--classic") {
             options.classic = true;
+            continue;
+        }
+        if (arg == "--tutor") {
+            options.tutor = true;
             continue;
         }
         if (arg == "--help" || arg == "--version") {
@@ -224,6 +233,9 @@ int run(const Options& options) {
             }
             if (options.explainPath) flow.addListener(explainer);
             if (!options.classic) flow.addListener(helpLine.emplace(*console, *options.texts));
+            // The advice and the tutor's verdict are told on the help line.
+            io.hints = !options.classic;
+            io.tutor = options.tutor && !options.classic;
             flow.run();
         } catch (const vemo::TerminalSignal& s) {
             raisedSignal = s.signal;

@@ -14,6 +14,8 @@ constexpr int kEntryCol = 18;  // the typed text; the blank before it is column 
 // Both fields echo at most 3 characters, so that the typed text stays inside
 // the prompt line; whatever was echoed is blanked again.
 constexpr int kEchoCells = 3;
+// Typed at "von :" for Vemo's advice, in every language.
+constexpr const char* kHintKey = "?";
 
 // Reads the field of row at the cursor in white: a key word of the field
 // ("bar" or "end" from, "ab" to, in the session's language or German) as the
@@ -26,16 +28,31 @@ std::string readField(GameIo& io, const GameState& g, int row, std::size_t keep)
     return io.texts.germanEntry(typed, keep, {Text::KeyBar, Text::KeyEnd});
 }
 
+// The field of row; "?" asks for advice (when askHint is set): it is blanked
+// again and the field read anew.
+std::string readFieldOrHint(GameIo& io, const GameState& g, int row, std::size_t keep,
+                            const std::function<void()>& askHint) {
+    std::string entry = readField(io, g, row, keep);
+    while (askHint && entry == kHintKey) {
+        askHint();
+        blankAt(io.screen(), row, kEntryCol, kEchoCells);
+        io.screen().moveTo(row, kEntryCol - 1);
+        entry = readField(io, g, row, keep);
+    }
+    return entry;
+}
+
 // Reads the field of row until fault finds nothing wrong with it, with the
 // wrong entry procedure in between.
 template <typename Fault>
-std::string readCheckedField(GameIo& io, GameState& g, int row, std::size_t keep, Fault fault) {
-    std::string entry = readField(io, g, row, keep);
+std::string readCheckedField(GameIo& io, GameState& g, int row, std::size_t keep, Fault fault,
+                             const std::function<void()>& askHint = {}) {
+    std::string entry = readFieldOrHint(io, g, row, keep, askHint);
     for (EntryFault why = fault(entry); why != EntryFault::None; why = fault(entry)) {
         showWrongEntry(io, g, why, 3, 1);
         blankAt(io.screen(), row, kEntryCol, kEchoCells);
         io.screen().moveTo(row, kEntryCol - 1);
-        entry = readField(io, g, row, keep);
+        entry = readFieldOrHint(io, g, row, keep, askHint);
     }
     return entry;
 }
@@ -73,11 +90,11 @@ void applyHumanMove(GameIo& io, GameState& g, int fromPoint, int toPoint) {
 
 }  // namespace
 
-HumanMove humanPartialMove(GameIo& io, GameState& g) {
+HumanMove humanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint) {
     CellScreen& s = io.screen();
     for (;;) {
         writeAt(s, kFromRow, 12, colour::kLightGreen, io.texts[Text::HumanFrom]);
-        std::string from = readCheckedField(io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); });
+        std::string from = readCheckedField(io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); }, askHint);
         g.fromEntry = from;
         if (from == "end") {
             blankAt(s, kFromRow, kEntryCol, 3);

@@ -9,6 +9,14 @@
 
 namespace vemo {
 
+// A partial move in the game's codes: from 1..24, 25 Vemo's bar, 26 the
+// human's bar; to 1..24, 30 bearing off.
+struct PlayedMove {
+    int from = 0, to = 0;
+    bool hit = false;
+    bool operator==(const PlayedMove&) const = default;
+};
+
 // 0 for a text too short to hold the field.
 inline Point candidateFromPoint(std::string_view text) {
     return text.size() >= 2 ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
