@@ -130,7 +130,7 @@ std::string rulesText(const HintReason& reason) {
 }
 
 // Vemo's advice in at most maxChars (the moves of the first way are never
-// cut): the equal ways that fit, then what decided the choice if it fits.
+// cut): the equal ways that fit, with what decided the choice if it fits.
 std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars) {
     if (lines.empty()) return t[Text::HelpHintNoMove];
     const HintLine& first = lines.front();
@@ -307,12 +307,11 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
 }
 
 void HelpLine::showHint(const std::string& state) {
-    const std::size_t room = kMaxChars > charCount(state) + 1 ? kMaxChars - charCount(state) - 1 : 0;
-    const std::string beside = hintText(texts_, *hint_, room);
-    if (charCount(beside) <= room)
-        show({beside}, state);
+    const std::string advice = hintText(texts_, *hint_, kMaxChars);
+    if (charCount(advice) + 1 + charCount(state) <= kMaxChars)
+        show({advice}, state);
     else
-        show({}, hintText(texts_, *hint_, kMaxChars));
+        show({}, advice);
 }
 
 void HelpLine::show(const std::vector<std::string>& context, const std::string& state) {

@@ -53,7 +53,7 @@ private:
     std::string stateText(const GameState& g, WaitFor what) const;
     void show(const std::vector<std::string>& context, const std::string& state);
     // Vemo's advice with what the keys do beside it, or alone when both
-    // would not fit.
+    // would not fit: the advice is what was asked for.
     void showHint(const std::string& state);
 
     Console& console_;

@@ -1,5 +1,7 @@
 #include "game/move_entry.h"
 
+#include <array>
+
 #include "game/display.h"
 #include "game/model/board.h"
 #include "game/model/human_move.h"
@@ -28,15 +30,26 @@ std::string readField(GameIo& io, const GameState& g, int row, std::size_t keep)
     return io.texts.germanEntry(typed, keep, {Text::KeyBar, Text::KeyEnd});
 }
 
-// The field of row; "?" asks for advice (when askHint is set): it is blanked
-// again and the field read anew.
+// The field of row; "?" asks for advice (when askHint is set): its echo is
+// taken back, the cells as they were before, and the field read anew.
 std::string readFieldOrHint(GameIo& io, const GameState& g, int row, std::size_t keep,
                             const std::function<void()>& askHint) {
+    CellScreen& s = io.screen();
+    std::array<Cell, kEchoCells> before{};
+    for (int c = 0; c < kEchoCells; ++c) before[c] = s.cell(row, kEntryCol + c);
+    const int fg = s.foreground(), bg = s.background();
     std::string entry = readField(io, g, row, keep);
     while (askHint && entry == kHintKey) {
         askHint();
-        blankAt(io.screen(), row, kEntryCol, kEchoCells);
-        io.screen().moveTo(row, kEntryCol - 1);
+        for (int c = 0; c < kEchoCells; ++c) {
+            s.setForeground(before[c].fg);
+            s.setBackground(before[c].bg);
+            s.moveTo(row, kEntryCol + c);
+            s.write(before[c].ch < 0x80 ? std::string(1, static_cast<char>(before[c].ch)) : std::string(" "));
+        }
+        s.setForeground(fg);
+        s.setBackground(bg);
+        s.moveTo(row, kEntryCol - 1);
         entry = readField(io, g, row, keep);
     }
     return entry;

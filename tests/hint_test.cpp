@@ -4,11 +4,14 @@
 // with the rule that decided it, and the advice asked for in the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ai/choose_computer_move.h"
 #include "ai/hint.h"
+#include "game/explain.h"
 #include "game/help_line.h"
 #include "game/model/board.h"
 #include "game/model/mirror.h"
@@ -187,6 +190,121 @@ TEST(Hint, IsTheSameEveryTimeAndLeavesTheGameAlone) {
         EXPECT_EQ(first.lines[k].moves, second.lines[k].moves);
     EXPECT_EQ(sidesOf(turn.start), sidesOf(before));
     EXPECT_EQ(h.g.gameRecord, before.gameRecord);
+}
+
+std::vector<std::string> notations(const Hint& hint) {
+    std::vector<std::string> out;
+    for (const HintLine& line : hint.lines) out.push_back(turnNotation(line.moves) + (line.fromBook ? " book" : ""));
+    return out;
+}
+
+// The human's opening move is Vemo's first-move book seen from the other
+// side, every option where Vemo would draw; the human's answer to Vemo's
+// opening is Vemo's reply book; later turns are the driver's.
+TEST(Hint, OpeningTurnsComeFromTheBooks) {
+    GameState start;
+    setUpNewGame(start);
+    start.humanDie1 = 6;
+    start.humanDie2 = 3;
+    GameState opening = start;
+    opening.openingReplyPending = "j";
+    EXPECT_EQ(notations(hintForHuman({opening, {}, false})), (std::vector<std::string>{"1/7 12/15 book", "1/7 7/10 book"}));
+    // after the first partial move of one option, that option goes on
+    EXPECT_EQ(notations(hintForHuman({opening, {{1, 7}}, false})), (std::vector<std::string>{"12/15 book", "7/10 book"}));
+
+    // Vemo opened with 3-1 (8/5 6/5); the human's 6-6 answer in its book
+    GameState reply = start;
+    reply.board[8] = -2;
+    reply.board[6] = -4;
+    reply.board[5] = -2;
+    reply.humanDie1 = reply.humanDie2 = 6;
+    const Hint answer = hintForHuman({reply, {}, true});
+    ASSERT_EQ(answer.lines.size(), 1u);
+    EXPECT_TRUE(answer.lines[0].fromBook);
+    EXPECT_EQ(answer.lines[0].moves.size(), 4u);
+    EXPECT_FALSE(hintForHuman({reply, {}, false}).lines.at(0).fromBook);
+}
+
+// A game at the human's 3-1 in the start position, with the help line (and
+// so the advice) or without it, and an explanation file.
+struct HintHarness : Harness {
+    explicit HintHarness(bool helpLine = true) {
+        io.hints = helpLine;
+        if (helpLine) flow.addListener(help);
+        flow.addListener(explainer);
+        setUpNewGame(g);
+        g.humanDie1 = 3;
+        g.humanDie2 = 1;
+    }
+    GameFlow::Ending play() { return flow.runFrom(FlowState::HumanTurnSetUp); }
+    bool showed(const std::string& line) const {
+        const auto& all = console.helpLines();
+        return std::find(all.begin(), all.end(), line) != all.end();
+    }
+    bool showedStart(const std::string& start) const {
+        const auto& all = console.helpLines();
+        return std::any_of(all.begin(), all.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    }
+    HelpLine help{console, Texts::german()};
+    std::ostringstream explained;
+    MoveExplainer explainer{explained};
+};
+
+// Making Vemo's 5-point seen from the other side: the human's 20-point,
+// decided by BEWERT.
+constexpr const char* kStartHint = "Vemo würde ziehen: 19/20 17/20 (BEWERT 20, BEWERT 322).";
+
+TEST(HintInTheGame, QuestionMarkAtFromShowsTheAdviceAndAsksAgain) {
+    HintHarness h;
+    h.lines({"?"});
+    const std::string record = h.g.gameRecord[3];
+    EXPECT_EQ(h.play(), GameFlow::Ending::InputEnded);
+    // the advice alone: what the keys do would not fit beside it
+    EXPECT_TRUE(h.showed(kStartHint)) << h.console.helpLine();
+    EXPECT_TRUE(h.sound.played.empty());  // no tone
+    EXPECT_EQ(h.row(3).find("Falsche Eingabe"), std::string::npos);
+    EXPECT_EQ(h.text(23, 18, 20), "   ");  // the "?" is taken back
+    EXPECT_EQ(h.g.gameRecord[3], record);
+    EXPECT_EQ(h.g.recordLineNo, 2);
+    // the explanation: headed as a hint, with the scored candidates
+    const std::string block = h.explained.str();
+    EXPECT_NE(block.find("hint for Spieler, dice 3 and 1"), std::string::npos) << block;
+    EXPECT_NE(block.find("Vemo would play: 19/20 17/20  (decided in BEWERT, BEWERT 20, BEWERT 322)"), std::string::npos);
+    EXPECT_NE(block.find("Candidates:"), std::string::npos);
+    EXPECT_EQ(block.find("drawn at random"), std::string::npos);
+}
+
+TEST(HintInTheGame, AfterAPartialMoveTheAdviceIsForTheRestOfTheTurn) {
+    HintHarness h;
+    h.lines({"17", "20", "?"});
+    h.play();
+    EXPECT_TRUE(h.showed("Vemo würde ziehen: 19/20 (C7). von: Punkt 1-24, zu ziehen 1")) << h.console.helpLine();
+}
+
+TEST(HintInTheGame, WithoutTheHelpLineTheQuestionMarkIsAWrongEntry) {
+    HintHarness h(false);
+    h.lines({"?"}).keys({" "});
+    h.play();
+    EXPECT_EQ(h.sound.played, std::vector<std::string>{"tone 220 15"});
+    EXPECT_TRUE(h.explained.str().empty());
+}
+
+TEST(HintInTheGame, TheTutorJudgesEachTurn) {
+    struct Case {
+        std::vector<const char*> moves;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {{"17", "20", "19", "20"}, "Vemo hätte genauso gezogen."},
+        {{"12", "15", "15", "16"}, "Vemo hätte 19/20 17/20 gezogen."},
+    };
+    for (const Case& c : cases) {
+        HintHarness h;
+        h.io.tutor = true;
+        for (const char* m : c.moves) h.lines({m});
+        h.play();
+        EXPECT_TRUE(h.showedStart(c.verdict)) << h.console.helpLine();
+    }
 }
 
 }  // namespace
