@@ -1,7 +1,8 @@
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
-// line: ?seed=N, ?lang=de|en, ?mute, ?glyphs, ?mat, and ?classic (no help line
-// below the screen).
+// line: ?seed=N, ?lang=de|en, ?mute, ?glyphs, ?mat, ?classic (no help line
+// below the screen) and ?tutor (Vemo's verdict on every turn of the player;
+// the page's control turns it on and off during the game).
 #include <emscripten.h>
 
 #include <charconv>
@@ -29,7 +30,10 @@ EM_JS(char*, vemo_address_query, (), {
     stringToUTF8(q, out, length);
     return out;
 });
-EM_JS(void, vemo_page_options, (int mute, int classic), { Module.vemoPage.applyOptions(mute != 0, classic != 0); });
+EM_JS(void, vemo_page_options, (int mute, int classic, int tutor),
+      { Module.vemoPage.applyOptions(mute != 0, classic != 0, tutor != 0); });
+// The hint button works where "?" asks for advice: at "von :".
+EM_JS(void, vemo_page_hint_ready, (int ready), { Module.vemoPage.hintReady(ready != 0); });
 EM_JS(void, vemo_page_seed, (const char* seed), { Module.vemoPage.setSeed(UTF8ToString(seed)); });
 // The languages there are ("de,en") and the one of this game, for the page's choice.
 EM_JS(void, vemo_page_languages, (const char* codes, const char* current),
@@ -46,7 +50,7 @@ namespace {
 
 struct Options {
     std::optional<std::uint64_t> seed;
-    bool mute = false, glyphs = false, mat = false, classic = false;
+    bool mute = false, glyphs = false, mat = false, classic = false, tutor = false;
     const vemo::Texts* texts = &vemo::Texts::german();
 };
 
@@ -112,10 +116,11 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
                      : name == "glyphs"  ? &options.glyphs
                      : name == "mat"     ? &options.mat
                      : name == "classic" ? &options.classic
+                     : name == "tutor"   ? &options.tutor
                                          : nullptr;
         if (flag == nullptr) {
             error = "unknown option '" + name + "' (known: seed=N, lang=" + vemo::Texts::languageList("|") +
-                    ", mute, glyphs, mat, classic)";
+                    ", mute, glyphs, mat, classic, tutor)";
             return std::nullopt;
         }
         if (hasValue && !value.empty()) {
@@ -127,7 +132,29 @@ std::optional<Options> parseOptions(std::string_view query, std::string& error) 
     return options;
 }
 
+// Tells the page's hint button whether the game waits at "von :".
+class HintButton final : public vemo::GameEvents {
+public:
+    void waiting(const vemo::GameState&, vemo::WaitFor what) override {
+        const bool ready = what == vemo::WaitFor::FromField;
+        if (ready || ready != ready_) vemo_page_hint_ready(ready ? 1 : 0);
+        ready_ = ready;
+    }
+
+private:
+    bool ready_ = false;
+};
+
+// The game's machine while it runs, for the page's tutor control.
+vemo::GameIo* runningIo = nullptr;
+
 }  // namespace
+
+// The page's tutor control: on (1) or off (0) from the next turn of the
+// player; never without the help line, where the verdict is told.
+extern "C" EMSCRIPTEN_KEEPALIVE void vemo_set_tutor(int on) {
+    if (runningIo) runningIo->tutor = on != 0 && runningIo->hints;
+}
 
 int main() {
     std::string error;
@@ -138,7 +165,7 @@ int main() {
         vemo_page_message("error", ("This address cannot be used: " + error).c_str());
         return 2;
     }
-    vemo_page_options(options->mute, options->classic);
+    vemo_page_options(options->mute, options->classic, options->tutor);
     vemo_page_languages(vemo::Texts::languageList(",").c_str(), options->texts->code().c_str());
     vemo::setDistinctComputerCheckers(options->glyphs);
 
@@ -167,7 +194,15 @@ int main() {
             io.recordCompanion = &matchExport;
         }
         if (!options->classic) flow.addListener(helpLine.emplace(console, *options->texts));
+        // The advice ("?" at "von :", the page's hint button) and the tutor's
+        // verdict are told on the help line.
+        io.hints = !options->classic;
+        HintButton hintButton;
+        if (io.hints) flow.addListener(hintButton);
+        io.tutor = options->tutor && !options->classic;
+        runningIo = &io;
         flow.run();
+        runningIo = nullptr;
     } catch (const std::exception& e) {
         console.render();
         vemo_page_internal_error(e.what());
