@@ -214,7 +214,10 @@ void HelpLine::tutorVerdict(const GameState&, const Hint& hint, bool same) {
     tutor_ = same ? texts_[Text::HelpTutorSame] : alternativesText(texts_, hint.lines, kVerdictChars, other);
 }
 
-void HelpLine::won(bool human, std::int64_t points) { winner_ = std::make_pair(human, points); }
+void HelpLine::won(bool human, std::int64_t points) {
+    winner_ = std::make_pair(human, points);
+    tutor_.clear();
+}
 
 void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
     wrong_ = reason(texts_, why, lastWait_ == WaitFor::ToField, g.humanBar > 0);
@@ -223,7 +226,6 @@ void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
 std::vector<std::string> HelpLine::vemoContext() const {
     const Texts& t = texts_;
     std::vector<std::string> parts;
-    if (!tutor_.empty()) parts.push_back(tutor_);
     if (humanClosedOut_) parts.push_back(t[Text::HelpHumanClosedOut]);
     if (vemoClosedOut_) {
         parts.push_back(t[Text::HelpVemoClosedOut]);
@@ -303,6 +305,10 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
         break;
     default: break;
     }
+    // The tutor's verdict stays until the human's next roll or the end of
+    // the game, the oldest part of the line.
+    if (what == WaitFor::SaveAnswer) tutor_.clear();
+    if (!tutor_.empty()) context.insert(context.begin(), tutor_);
     show(context, stateText(g, what));
 }
 
