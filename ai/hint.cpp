@@ -192,11 +192,15 @@ private:
     std::size_t followed_ = 0;
 };
 
-// The human's turn at its start, as Vemo's turn at its start.
+// The human's turn at its start, as Vemo's turn at its start. A start taken
+// in the middle of a turn (a game resumed there) keeps its counters: the
+// dice are then the ones still to play.
 GameState mirroredTurnStart(const HumanTurnSoFar& turn) {
     GameState m = mirroredSides(turn.start);
     m.openingReplyPending = turn.replyBookDue ? "j" : "";
     beginComputerTurn(m);
+    m.moveNumber = turn.start.moveNumber;
+    m.movesInTurn = turn.start.movesInTurn;
     return m;
 }
 

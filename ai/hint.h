@@ -23,7 +23,8 @@ using HintMove = PlayedMove;
 
 // The human's turn as far as it has gone.
 struct HumanTurnSoFar {
-    GameState start;             // as the turn was set up: dice set, moveNumber 1
+    GameState start;             // as the turn was set up: dice set, moveNumber 1 (or
+                                 // where a game resumed in the middle of a turn stood)
     std::vector<HintMove> made;  // the partial moves made since
     bool replyBookDue = false;   // Vemo opened the game and this is the human's first turn
 };

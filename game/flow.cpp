@@ -37,6 +37,7 @@ GameFlow::Ending GameFlow::runFrom(FlowState state) {
     try {
         if (state != FlowState::StartUp && state != FlowState::NewGame) drawPreparedPosition();
         if (state == FlowState::ComputerPartialMove) firstComputerMove_ = true;
+        if (state == FlowState::HumanPartialMove) humanTurn_.start = g_;  // the turn from here on
         while (state != FlowState::Done) state = step(state);
         return Ending::Exit;
     } catch (const EndOfInput&) {

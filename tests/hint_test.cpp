@@ -16,6 +16,7 @@
 #include "game/model/board.h"
 #include "game/model/mirror.h"
 #include "game/model/move_text.h"
+#include "computer_position.h"
 #include "game_harness.h"
 #include "robot_session.h"
 
@@ -43,21 +44,15 @@ const MirrorCase kMirrorCases[] = {
 };
 
 GameState mirrorCaseState(const MirrorCase& c) {
-    GameState g;
-    setUpNewGame(g);
-    g.board.fill(0);
-    for (auto [p, n] : c.points) g.board[p] = n;
-    g.humanBar = c.humanBar;
-    g.computerBar = c.computerBar;
+    // Vemo has a 2 left of its roll, the human's 6-3 is set for its turn.
+    GameState g = aitest::makeTurn({c.points, 2, 2, c.computerBar, c.computerOff, c.humanBar});
     g.humanOff = c.humanOff;
-    g.computerOff = c.computerOff;
     g.cubeOwner = c.cubeOwner;
     g.cubeValue = c.cubeValue;
     g.raceMode = c.raceMode;
     g.humanDie1 = 6;
     g.humanDie2 = 3;
-    g.die1 = 2;
-    g.movesInTurn = 2;
+    g.die2 = 0;
     g.moveNumber = 2;
     computePipCounts(g);
     return g;
@@ -218,6 +213,7 @@ TEST(Hint, OpeningTurnsComeFromTheBooks) {
     reply.board[6] = -4;
     reply.board[5] = -2;
     reply.humanDie1 = reply.humanDie2 = 6;
+    reply.movesInTurn = 4;
     const Hint answer = hintForHuman({reply, {}, true});
     ASSERT_EQ(answer.lines.size(), 1u);
     EXPECT_TRUE(answer.lines[0].fromBook);
@@ -278,7 +274,19 @@ TEST(HintInTheGame, AfterAPartialMoveTheAdviceIsForTheRestOfTheTurn) {
     HintHarness h;
     h.lines({"17", "20", "?"});
     h.play();
-    EXPECT_TRUE(h.showed("Vemo würde ziehen: 19/20 (C7). von: Punkt 1-24, zu ziehen 1")) << h.console.helpLine();
+    const std::string advice = "Vemo würde ziehen: 19/20 (C7). von: Punkt 1-24, zu ziehen 1";
+    EXPECT_TRUE(h.showed(advice)) << h.console.helpLine();
+
+    // the same turn in a game resumed after its first partial move
+    HintHarness resumed;
+    resumed.g.board[17] -= 1;
+    resumed.g.board[20] += 1;
+    resumed.g.humanDie1 = resumed.g.humanDie2 = 1;
+    resumed.g.moveNumber = 2;
+    resumed.g.movesInTurn = 2;
+    resumed.lines({"?"});
+    resumed.flow.runFrom(FlowState::HumanPartialMove);
+    EXPECT_TRUE(resumed.showed(advice)) << resumed.console.helpLine();
 }
 
 TEST(HintInTheGame, WithoutTheHelpLineTheQuestionMarkIsAWrongEntry) {
