@@ -1,7 +1,9 @@
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
 // line, read from the same rows (game/options.h): ?seed=N, ?lang=de|en, ?mute,
-// ?glyphs, ?mat, and ?classic (no help line below the screen); a setting is
+// ?glyphs, ?mat, ?classic (no help line below the screen) and ?tutor (Vemo's
+// verdict on every turn of the player; the page's control turns it on and off
+// during the game); a setting is
 // also ?mute=1 or ?mute=true, and ?mute=0 or ?mute=false turns it off.
 #include <emscripten.h>
 
@@ -25,7 +27,10 @@ EM_JS(char*, vemo_address_query, (), {
     stringToUTF8(q, out, length);
     return out;
 });
-EM_JS(void, vemo_page_options, (int mute, int classic), { Module.vemoPage.applyOptions(mute != 0, classic != 0); });
+EM_JS(void, vemo_page_options, (int mute, int classic, int tutor),
+      { Module.vemoPage.applyOptions(mute != 0, classic != 0, tutor != 0); });
+// The hint button works where "?" asks for advice: at "von :".
+EM_JS(void, vemo_page_hint_ready, (int ready), { Module.vemoPage.hintReady(ready != 0); });
 EM_JS(void, vemo_page_seed, (const char* seed), { Module.vemoPage.setSeed(UTF8ToString(seed)); });
 // The languages there are ("de,en") and the one of this game, for the page's choice.
 EM_JS(void, vemo_page_languages, (const char* codes, const char* current),
@@ -58,6 +63,22 @@ std::uint64_t pageClockSeed() {
     return seed;
 }
 
+// Tells the page's hint button whether the game waits at "von :".
+class HintButton final : public vemo::GameEvents {
+public:
+    void waiting(const vemo::GameState&, vemo::WaitFor what) override {
+        const bool ready = what == vemo::WaitFor::FromField;
+        if (ready || ready != ready_) vemo_page_hint_ready(ready ? 1 : 0);
+        ready_ = ready;
+    }
+
+private:
+    bool ready_ = false;
+};
+
+// The game's machine while it runs, for the page's tutor control.
+vemo::GameIo* runningIo = nullptr;
+
 // The games on the page; the exit status.
 int play(const vemo::Options& options) {
     vemo::WebRecordFiles files;
@@ -66,7 +87,11 @@ int play(const vemo::Options& options) {
     vemo::WebSound sound(console);
     try {
         vemo::Session game(state, {console, sound, files, pageClockSeed}, options.session);
+        HintButton hintButton;
+        if (game.io().hints) game.addListener(hintButton);
+        runningIo = &game.io();
         game.run();
+        runningIo = nullptr;
         console.render();
         for (const std::string& problem : game.matchProblems())
             vemo_page_message("warning", ("?mat: " + problem).c_str());
@@ -85,6 +110,12 @@ int play(const vemo::Options& options) {
 
 }  // namespace
 
+// The page's tutor control: on (1) or off (0) from the next turn of the
+// player; never without the help line, where the verdict is told.
+extern "C" EMSCRIPTEN_KEEPALIVE void vemo_set_tutor(int on) {
+    if (runningIo) runningIo->tutor = on != 0 && runningIo->hints;
+}
+
 int main() {
     char* query = vemo_address_query();
     const vemo::Address address = vemo::readAddress(query);
@@ -96,7 +127,7 @@ int main() {
         vemo_page_message("error", vemo::addressMessage(*address.fault, *options.session.texts).c_str());
         return 2;
     }
-    vemo_page_options(options.mute, !options.session.helpLine);
+    vemo_page_options(options.mute, !options.session.helpLine, options.session.tutor);
     vemo_page_seed(std::to_string(options.session.seed.value_or(0)).c_str());
     return play(options);
 }

@@ -37,6 +37,7 @@ GameFlow::Ending GameFlow::runFrom(FlowState state) {
     try {
         if (state != FlowState::StartUp && state != FlowState::NewGame) drawPreparedPosition();
         if (state == FlowState::ComputerPartialMove) firstComputerMove_ = true;
+        if (state == FlowState::HumanPartialMove) humanTurn_.start = g_;  // the turn from here on
         while (state != FlowState::Done) state = step(state);
         return Ending::Exit;
     } catch (const EndOfInput&) {
@@ -68,6 +69,10 @@ FlowState GameFlow::step(FlowState s) {
     case FlowState::HumanTurnSetUp:
         g_.movesInTurn = g_.humanDie1 == g_.humanDie2 ? 4 : 2;
         g_.moveNumber = 1;
+        if (io_.hints || io_.tutor) humanTurn_.start = g_;
+        humanTurn_.made.clear();
+        humanTurn_.replyBookDue = humanRepliesToOpening_;
+        humanRepliesToOpening_ = false;
         return FlowState::HumanPartialMove;
     case FlowState::HumanPartialMove: return humanPartialMove();
     case FlowState::HumanMoveEnd: return humanMoveEnd();
@@ -124,6 +129,7 @@ FlowState GameFlow::openingRoll() {
     tell([&](GameEvents& l) { l.rolled(false, computerDie, humanDie); });
     firstMoveBook(g_, io_.random);
     firstComputerMove_ = true;
+    humanRepliesToOpening_ = true;
     return FlowState::ComputerPartialMove;
 }
 
@@ -156,12 +162,15 @@ FlowState GameFlow::humanRoll() {
 
 FlowState GameFlow::humanPartialMove() {
     const int computerBarBefore = g_.computerBar;
-    switch (vemo::humanPartialMove(io_, g_)) {
+    const std::function<void()> askHint = io_.hints ? std::function<void()>([this] { giveHint(); }) : nullptr;
+    switch (vemo::humanPartialMove(io_, g_, askHint)) {
     case HumanMove::Abandoned: return FlowState::SavePrompt;
     case HumanMove::Passed: return FlowState::HumanMoveEnd;
     case HumanMove::Moved: break;
     }
-    tell([&](GameEvents& l) { l.moved(true, g_.moveFrom, g_.moveTo, g_.computerBar > computerBarBefore); });
+    const bool hit = g_.computerBar > computerBarBefore;
+    humanTurn_.made.push_back(PlayedMove{g_.moveFrom, g_.moveTo, hit});
+    tell([&](GameEvents& l) { l.moved(true, g_.moveFrom, g_.moveTo, hit); });
     click(io_);
     return FlowState::HumanMoveEnd;
 }
@@ -178,6 +187,7 @@ FlowState GameFlow::humanMoveEnd() {
     showPipCounts(s, g_);
     if (io_.afterPartialMove) io_.afterPartialMove(g_);
     if (g_.moveNumber <= g_.movesInTurn) return FlowState::HumanPartialMove;
+    if (io_.tutor) tellTutorVerdict();
     g_.humanDie1 = g_.humanDie2 = 0;
     clearDiceRow(s, 23);
     clearDiceRow(s, 24);
@@ -252,6 +262,20 @@ FlowState GameFlow::computerPartialMove() {
     click(io_);
     waitForKey(io_, g_, WaitFor::ComputerMoveSeen);
     return FlowState::ComputerMoveEnd;
+}
+
+void GameFlow::giveHint() {
+    const Hint hint = hintForHuman(humanTurn_, tracesWanted());
+    tell([&](GameEvents& l) { l.hintGiven(g_, hint); });
+}
+
+void GameFlow::tellTutorVerdict() {
+    if (humanTurn_.made.empty()) return;  // passed: there was no move to judge
+    HumanTurnSoFar atStart{humanTurn_.start, {}, humanTurn_.replyBookDue};
+    const Hint hint = hintForHuman(atStart);
+    if (hint.lines.empty()) return;
+    const bool same = playsHint(humanTurn_, hint);
+    tell([&](GameEvents& l) { l.tutorVerdict(g_, hint, same); });
 }
 
 void GameFlow::drawComputerMove(Point from, Point to, int fromCountBefore, bool hit) {

@@ -41,6 +41,12 @@ struct GameIo {
     // --mat); none in the plain game.
     RecordCompanion* recordCompanion = nullptr;
 
+    // "?" at "von :" asks Vemo for advice (where the help line can show it;
+    // otherwise "?" is a wrong entry as ever). tutor: after each turn of the
+    // human, Vemo's verdict on it.
+    bool hints = false;
+    bool tutor = false;
+
     CellScreen& screen() { return console.screen(); }
 };
 

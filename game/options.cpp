@@ -19,6 +19,7 @@ void setGlyphs(Options& o, const OptionValue& v) {
 void setMatchFiles(Options& o, const OptionValue& v) { o.session.matchFiles = v.on; }
 void setExplain(Options& o, const OptionValue& v) { o.explainPath = v.text; }
 void setClassic(Options& o, const OptionValue& v) { o.session.helpLine = !v.on; }
+void setTutor(Options& o, const OptionValue& v) { o.session.tutor = v.on; }
 void showHelp(Options& o, const OptionValue&) { o.show = Options::Show::Help; }
 void showVersion(Options& o, const OptionValue&) { o.show = Options::Show::Version; }
 
@@ -137,8 +138,12 @@ const std::vector<OptionRow>& optionRows() {
          setExplain},
         {"classic", OptionKind::Flag, kEverywhere, "",
          "no help line below the board (shown from 27 rows on:\nwhat the keys do now, Vemo's last turn, why an\n"
-         "entry was refused, who won)",
+         "entry was refused, who won, Vemo's advice for your\nroll when you type ? at \"von :\")",
          setClassic},
+        {"tutor", OptionKind::Flag, kEverywhere, "",
+         "after each of your turns the help line says whether\nVemo would have played the same, and if not what\n"
+         "it would have played (not with --classic)",
+         setTutor},
         {"help", OptionKind::Show, kCommandLine, "", "display this help and exit", showHelp},
         {"version", OptionKind::Show, kCommandLine, "", "output version information and exit", showVersion},
     };
@@ -186,7 +191,8 @@ std::string usageText() {
            options +
            "\n"
            "Keys: from/to points 1..24, \"bar\" to enter, \"ab\" to bear off, \"0\" to pass,\n"
-           "\"v\" to double, \"end\" to abandon a game. Saved games go to VEMO.001, ...\n"
+           "\"v\" to double, \"end\" to abandon a game, \"?\" at \"von :\" for Vemo's advice\n"
+           "(on the help line). Saved games go to VEMO.001, ...\n"
            "in the current directory. In English: \"y\" for yes, \"d\" to double, \"off\" to\n"
            "bear off (the German keys work too); the saved games stay German.\n"
            "\n"

@@ -44,7 +44,8 @@ struct SessionOptions {
     const Texts* texts = &Texts::german();
     CheckerGlyphs glyphs = CheckerGlyphs::AllO;
     bool matchFiles = false;  // a match file beside every saved record
-    bool helpLine = true;     // the line of help below the screen
+    bool helpLine = true;     // the line of help below the screen; with it "?" asks for advice
+    bool tutor = false;       // Vemo's verdict on every turn of the player, on the help line
     // Where the explanations of Vemo's choices go; none when empty. The run's
     // separator in them names when the run started and its options as typed.
     ExplainWriter explain = {};
@@ -62,6 +63,8 @@ public:
     GameFlow::Ending run() { return flow_.run(); }
 
     GameIo& io() { return io_; }
+    // The session's one source of random numbers (the dice, the book, the driver).
+    RandomSource& random() { return random_; }
     GameFlow& flow() { return flow_; }
 
     // Another listener of the game's events (a test's probe, a journal),

@@ -121,6 +121,15 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpPlayerName, "Name für die Datei (bis 9 Zeichen), leer: Spieler", Fit::Notice, 80},
     {Text::HelpNewGameAnswer, "j: neues Spiel, sonst Ende", Fit::Notice, 80},
     {Text::HelpFarewellKey, "Taste: Programm beenden", Fit::Notice, 80},
+    // Vemo's advice for the human's roll ("?" at "von :") and the tutor's
+    // verdict after the human's turn; {moves} in the board's numbering,
+    // {rules} the rules or stages of Vemo's choice that decided it.
+    {Text::HelpHint, "Vemo würde ziehen: {moves}.", Fit::Notice, 80},
+    {Text::HelpHintDecided, "Vemo würde ziehen: {moves} ({rules}).", Fit::Notice, 80},
+    {Text::HelpHintBook, "Vemo würde ziehen: {moves} (Eröffnungsbuch).", Fit::Notice, 80},
+    {Text::HelpHintNoMove, "Vemo: kein Zug möglich.", Fit::Notice, 80},
+    {Text::HelpTutorSame, "Vemo hätte genauso gezogen.", Fit::Notice, 80},
+    {Text::HelpTutorOther, "Vemo hätte {moves} gezogen.", Fit::Notice, 80},
     {Text::WhyNotAPointTo, "bei nach nur 1-24 oder ab", Fit::Notice, 80},
     {Text::WhyNotAPointFrom, "bei von nur 1-24, bar, 0 oder end", Fit::Notice, 80},
     {Text::WhyNoChecker, "dort steht kein eigener Stein", Fit::Notice, 80},
