@@ -13,16 +13,12 @@ namespace vemo {
 
 namespace {
 
-std::string twoDigits(int n) {
-    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
-}
-
 // 1 for "w1", 2 for "w2".
 int tagOf(const CandidateMove& c) { return (c.size() >= 6 && c[5] == '2') ? 2 : 1; }
 
 void addCandidate(GameState& g, Point from, Point to, int tag) {
     if (g.candidateCount >= kMaxCandidates) return;  // cannot happen with 15 checkers
-    g.candidates[++g.candidateCount] = twoDigits(from) + twoDigits(to) + "w" + static_cast<char>('0' + tag);
+    g.candidates[++g.candidateCount] = computerMoveText(from, to) + "w" + static_cast<char>('0' + tag);
 }
 
 bool computerCheckerAbove(const GameState& g, int p) {

@@ -10,20 +10,13 @@
 
 namespace vemo {
 
-namespace {
-
-// A book move uses one of the dice like a chosen candidate does: the entry of
-// the used die takes the value of the other, so that the dice of the tags are
-// right should a later partial move of the turn be chosen by the driver.
-void markBookDieUsed(GameState& g, const std::string& move) {
+void markDieUsed(GameState& g, const std::string& move) {
     if (computerMoveUsesSecondDie(candidateFromPoint(move), candidateToPoint(move), g.candidateDice[1],
                                   g.candidateDice[2]))
         g.candidateDice[2] = g.candidateDice[1];
     else
         g.candidateDice[1] = g.candidateDice[2];
 }
-
-}  // namespace
 
 void beginComputerTurn(GameState& g) {
     g.movesInTurn = g.die1 == g.die2 ? 4 : 2;
@@ -37,16 +30,18 @@ void beginComputerTurn(GameState& g) {
     }
 }
 
+std::optional<std::string> nextBookMove(GameState& g) {
+    if (g.moveNumber < 1 || g.moveNumber > 4 || g.bookMoves[g.moveNumber].empty()) return std::nullopt;
+    std::string move = g.bookMoves[g.moveNumber];
+    g.bookMoves[g.moveNumber].clear();
+    if (!isComputerMoveText(move)) return std::nullopt;
+    markDieUsed(g, move);
+    g.chosenMove = move;
+    return move;
+}
+
 std::optional<std::string> nextComputerMove(GameState& g, RandomSource& random, DriverTrace* trace) {
-    if (g.moveNumber >= 1 && g.moveNumber <= 4 && !g.bookMoves[g.moveNumber].empty()) {
-        std::string move = g.bookMoves[g.moveNumber];
-        g.bookMoves[g.moveNumber].clear();
-        if (isComputerMoveText(move)) {
-            markBookDieUsed(g, move);
-            g.chosenMove = move;
-            return move;
-        }
-    }
+    if (std::optional<std::string> book = nextBookMove(g)) return book;
     clearCandidates(g);
     generateCandidates(g);
     if (!choosePartialMove(g, random, trace)) return std::nullopt;

@@ -17,6 +17,16 @@ namespace vemo {
 // previousFromPoint := 0, and the reply book when openingReplyPending is "j".
 void beginComputerTurn(GameState& g);
 
+// A move played without the driver's pick (a book move) uses one of the dice
+// like a chosen candidate does: the entry of the used die in candidateDice
+// takes the value of the other, so that the dice of the tags are right should
+// a later partial move of the turn be chosen by the driver.
+void markDieUsed(GameState& g, const std::string& move);
+
+// The book's entry for this partial move, taken out of the book and played
+// (chosenMove, the dice of the tags); nothing when the book has none.
+std::optional<std::string> nextBookMove(GameState& g);
+
 // The next partial move: a book entry when there is one, otherwise generation,
 // the filters and the driver's choice. The four-character move text, or nothing
 // when no move is possible.

@@ -144,9 +144,7 @@ int collectBestCandidates(GameState& g) {
     return n;
 }
 
-namespace {
-
-void playBest(GameState& g, int k) {
+void playBestCandidate(GameState& g, int k) {
     const CandidateMove& chosen = g.bestCandidates[k];
     g.chosenMove.assign(chosen, 0, 4);
     const bool firstDie = chosen.size() >= 6 && chosen[4] == 'w' && chosen[5] == '1';
@@ -156,8 +154,6 @@ void playBest(GameState& g, int k) {
         g.candidateDice[2] = g.candidateDice[1];
 }
 
-}  // namespace
-
 void pickAmongBest(GameState& g, int n, RandomSource& random) {
     if (n < 1) {
         g.chosenMove.clear();
@@ -166,26 +162,22 @@ void pickAmongBest(GameState& g, int n, RandomSource& random) {
     const double r = random.next();
     // A source that ever returned 1 must still pick an entry of the set.
     const int k = std::clamp(static_cast<int>(std::floor(n * r)) + 1, 1, n);
-    playBest(g, k);
+    playBestCandidate(g, k);
 }
 
-bool choosePartialMove(GameState& g, RandomSource& random, DriverTrace* trace) {
+BestSet findBestCandidates(GameState& g, DriverTrace* trace) {
     if (trace) {
         trace->candidates.clear();
         trace->raw.clear();
     }
     applySamePointRule(g);
     applySingleDieRule(g);
-    if (g.candidateCount <= 0) {
-        g.chosenMove.clear();
-        return false;
-    }
+    if (g.candidateCount <= 0) return {0, false};
     if (g.candidateCount == 1) {
         // The only move is played without scoring and without a draw.
         g.bestCandidates[1] = g.candidates[1];
         for (int k = 2; k <= kMaxCandidates; ++k) g.bestCandidates[k].clear();
-        playBest(g, 1);
-        return true;
+        return {1, false};
     }
 
     computePositionValues(g);
@@ -193,8 +185,19 @@ bool choosePartialMove(GameState& g, RandomSource& random, DriverTrace* trace) {
     if (trace) trace->raw.assign(g.scores.begin(), g.scores.begin() + g.candidateCount + 1);
 
     clampScores(g);
-    const int n = collectBestCandidates(g);
-    pickAmongBest(g, n, random);
+    return {collectBestCandidates(g), true};
+}
+
+bool choosePartialMove(GameState& g, RandomSource& random, DriverTrace* trace) {
+    const BestSet best = findBestCandidates(g, trace);
+    if (best.count == 0) {
+        g.chosenMove.clear();
+        return false;
+    }
+    if (best.scored)
+        pickAmongBest(g, best.count, random);
+    else
+        playBestCandidate(g, 1);
     return true;
 }
 

@@ -70,6 +70,19 @@ void clampScores(GameState& g);
 // order, and returns n.
 int collectBestCandidates(GameState& g);
 
+// The driver's choice up to the draw: the filters and, with more than one
+// candidate left, the scoring, the clamp and the best set in bestCandidates
+// 1..count (count 0: no move). An only candidate is its own best set,
+// unscored.
+struct BestSet {
+    int count = 0;
+    bool scored = false;
+};
+BestSet findBestCandidates(GameState& g, DriverTrace* trace = nullptr);
+
+// Plays bestCandidates entry k: sets chosenMove and updates candidateDice.
+void playBestCandidate(GameState& g, int k);
+
 // Picks bestCandidates entry INT(n * r) + 1 with one draw, sets chosenMove and
 // updates candidateDice.
 void pickAmongBest(GameState& g, int n, RandomSource& random);

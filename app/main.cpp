@@ -11,16 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "app/seed_text.h"
-#include "game/display.h"
 #include "game/end_of_game.h"
-#include "game/explain.h"
-#include "game/flow.h"
-#include "game/help_line.h"
 #include "game/journal_start.h"
-#include "game/match_export.h"
+#include "game/options.h"
+#include "game/session.h"
 #include "game/texts.h"
 #include "platform/append_file.h"
 #include "platform/file_store.h"
@@ -35,67 +31,12 @@ constexpr const char* kVersion = VEMO_VERSION;
 constexpr const char* kVersion = "1.0.0";
 #endif
 
-void printUsage(std::FILE* out) {
-    const std::string languages = vemo::Texts::languageList(", ");
-    std::fprintf(out,
-                 "Usage: vemo [OPTION]...\n"
-                 "Play backgammon against the computer \"Vemo\" on a 40x25 colour text screen\n"
-                 "(German texts). The terminal must be at least 40 columns by 25 rows.\n"
-                 "\n"
-                 "      --lang LANG     the language of the game's texts and keys: %s\n"
-                 "                        (de, German, is the default)\n"
-                 "      --seed N        roll the dice from seed N instead of the clock: the same\n"
-                 "                        seed and the same keys give the same game\n"
-                 "      --mute          no sound at all (no tunes, clicks, tones or bell)\n"
-                 "      --glyphs        draw Vemo's checkers as X instead of O, for screens\n"
-                 "                        without colour (also when NO_COLOR is set, and on\n"
-                 "                        a terminal that shows fewer than 8 colours)\n"
-                 "      --mat           write each saved game also as a Jellyfish match file\n"
-                 "                        VEMO.nnn.mat beside its record VEMO.nnn\n"
-                 "      --explain FILE  append to FILE, for every partial move of Vemo, the\n"
-                 "                        candidates, their scores and the rules that applied,\n"
-                 "                        and for Vemo's cube decisions the rules behind them\n"
-                 "      --classic       no help line below the board (shown from 27 rows on:\n"
-                 "                        what the keys do now, Vemo's last turn, why an\n"
-                 "                        entry was refused, who won)\n"
-                 "      --new           start a new session even when a game was interrupted\n"
-                 "                        (the interrupted one is kept aside, not continued)\n"
-                 "      --help          display this help and exit\n"
-                 "      --version       output version information and exit\n"
-                 "\n"
-                 "Keys: from/to points 1..24, \"bar\" to enter, \"ab\" to bear off, \"0\" to pass,\n"
-                 "\"v\" to double, \"end\" to abandon a game. Saved games go to VEMO.001, ...\n"
-                 "in the current directory. In English: \"y\" for yes, \"d\" to double, \"off\" to\n"
-                 "bear off (the German keys work too); the saved games stay German.\n"
-                 "\n"
-                 "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
-                 "the --explain file cannot be opened, or a record, match file, explanation\n"
-                 "or the journal of the game in progress could not be written, 2 for a wrong\n"
-                 "option. The game in progress is kept in $XDG_STATE_HOME/vemo/ (by default\n"
-                 "~/.local/state/vemo/) and offered again when the program was cut off.\n"
-                 "The manual page vemo(6) tells the whole game.\n", languages.c_str());
-}
-
 std::uint64_t clockSeed() {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     auto steady = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
            (static_cast<std::uint64_t>(steady.count()) << 1);
 }
-
-struct Options {
-    enum class Show { kGame, kHelp, kVersion };
-    Show show = Show::kGame;
-    std::optional<std::uint64_t> seed;
-    bool mute = false;
-    bool glyphs = false;
-    bool mat = false;
-    bool classic = false;  // no help line
-    bool fresh = false;    // --new: no question about an interrupted game
-    std::optional<std::string> explainPath;
-    const vemo::Texts* texts = &vemo::Texts::german();
-    std::string typed;  // the options as typed, for the --explain file's run separator
-};
 
 // The local time as the --explain file's run separator shows it.
 std::string localTimeText() {
@@ -106,208 +47,153 @@ std::string localTimeText() {
     return text;
 }
 
-// The options of the command line, or nothing with error saying what is wrong.
-// --help and --version end the reading: what follows them is not looked at.
-std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
-    Options options;
-    for (int i = 1; i < argc; ++i) options.typed += (i > 1 ? " " : "") + std::string(argv[i]);
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--mute" || arg == "--glyphs" || arg == "--mat") {
-            (arg == "--mute" ? options.mute : arg == "--glyphs" ? options.glyphs : options.mat) = true;
-            continue;
-        }
-        if (arg == "--classic" || arg == "--new") {
-            (arg == "--classic" ? options.classic : options.fresh) = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "--version") {
-            options.show = arg == "--help" ? Options::Show::kHelp : Options::Show::kVersion;
-            return options;
-        }
-        const bool explain = arg == "--explain" || arg.substr(0, 10) == "--explain=";
-        const bool seed = arg == "--seed" || arg.substr(0, 7) == "--seed=";
-        const bool lang = arg == "--lang" || arg.substr(0, 7) == "--lang=";
-        if (!explain && !seed && !lang) {
-            error = "unrecognized option '" + std::string(arg) + "'";
-            return std::nullopt;
-        }
-        std::string_view value;
-        if (arg == "--explain" || arg == "--seed" || arg == "--lang") {
-            if (i + 1 >= argc) {
-                error = "option '" + std::string(arg) + "' requires an argument";
-                return std::nullopt;
-            }
-            value = argv[++i];
-        } else {
-            value = arg.substr(arg.find('=') + 1);
-        }
-        if (explain) {
-            if (value.empty()) {
-                error = "option '--explain' requires a file name";
-                return std::nullopt;
-            }
-            options.explainPath = std::string(value);
-            continue;
-        }
-        if (lang) {
-            options.texts = vemo::Texts::forLanguage(value);
-            if (!options.texts) {
-                error = "unknown language '" + std::string(value) + "' (" + vemo::Texts::languageList(", ") + ")";
-                return std::nullopt;
-            }
-            continue;
-        }
-        std::uint64_t number = 0;
-        switch (vemo::parseSeed(value, number)) {
-            case vemo::SeedText::kValid:
-                options.seed = number;
-                break;
-            case vemo::SeedText::kNotANumber:
-                error = "invalid seed '" + std::string(value) + "' (a whole number 0 or more)";
-                return std::nullopt;
-            case vemo::SeedText::kTooLarge:
-                error = "seed '" + std::string(value) + "' is too large (0 to " + std::to_string(UINT64_MAX) + ")";
-                return std::nullopt;
-        }
+// The explanations are appended: an existing file is never truncated. False
+// once the reason is told.
+bool openExplainFile(const std::string& path, vemo::AppendFile& file) {
+    std::string error;
+    if (file.open(path, error)) return true;
+    std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", path.c_str(), error.c_str());
+    return false;
+}
+
+// The terminal, or nothing once the reason is told.
+std::unique_ptr<vemo::TerminalConsole> openTerminal(const vemo::Texts& texts) {
+    std::string error;
+    std::unique_ptr<vemo::TerminalConsole> console = vemo::TerminalConsole::open(error, [&texts](int cols, int rows) {
+        return texts.filled(vemo::Text::TerminalTooSmall, {{"minCols", std::to_string(vemo::kScreenCols)},
+                                                           {"minRows", std::to_string(vemo::kScreenRows)},
+                                                           {"cols", std::to_string(cols)},
+                                                           {"rows", std::to_string(rows)}});
+    });
+    if (!console) std::fprintf(stderr, "vemo: the terminal cannot be used: %s\n", error.c_str());
+    return console;
+}
+
+// Without colours the sides differ by their glyphs alone: on a terminal that
+// shows fewer than 8 colours and when NO_COLOR is set, as with --glyphs.
+vemo::CheckerGlyphs colourPolicy(vemo::CheckerGlyphs asked, const vemo::TerminalConsole& console) {
+    const char* noColor = std::getenv("NO_COLOR");
+    const bool colourless = (noColor != nullptr && *noColor != '\0') || !console.showsColours();
+    return colourless ? vemo::CheckerGlyphs::ComputerX : asked;
+}
+
+// The session's options on this terminal, its explanations into explainFile.
+vemo::SessionOptions terminalSession(const vemo::Options& options, const vemo::TerminalConsole& console,
+                                     vemo::AppendFile& explainFile) {
+    vemo::SessionOptions session = options.session;
+    session.glyphs = colourPolicy(session.glyphs, console);
+    session.runStarted = localTimeText();
+    if (options.explainPath)
+        session.explain = [&explainFile](const std::string& block, std::string& error) {
+            return explainFile.append(block, error);
+        };
+    return session;
+}
+
+// How the games on the terminal ended.
+struct Outcome {
+    int signal = 0;                     // the signal that ended them; 0 for none
+    std::vector<std::string> problems;  // what could not be written, for standard error
+    std::vector<std::string> notes;     // told on standard error too, but no failure of the run
+};
+
+// The games on the terminal, with its sound unless --mute, and the journal of
+// the game in progress in the user's state directory: an interrupted game is
+// offered first.
+Outcome play(vemo::TerminalConsole& console, const vemo::Options& options, vemo::SessionOptions session) {
+    vemo::SilentSound silent;
+    std::optional<vemo::TerminalSound> terminalSound;
+    if (!options.mute) terminalSound.emplace(console);
+    vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
+    vemo::DirectoryRecordFiles files(".");
+    vemo::DirectoryJournalStore journalStore(vemo::userJournalDirectory());
+    vemo::GameJournal journal(&journalStore);
+    vemo::JournaledPlatform journaled({console, sound, files, clockSeed}, journal);
+    vemo::UnsavedRecords unsaved;
+    Outcome outcome;
+    std::optional<vemo::Session> game;
+    vemo::GameState state;
+    try {
+        const vemo::JournalStartUp up = vemo::startJournal(journaled.console, *session.texts, journal, journalStore,
+                                                           vemo::journalStartOf(session), options.fresh);
+        if (!up.keptAside.empty()) outcome.notes.push_back("the interrupted game could not go on: " + up.keptAside);
+        vemo::playWithJournal(up, journal, session);
+        game.emplace(state, journaled.platform(), std::move(session));
+        game->addListener(journal);
+        game->addListener(unsaved);
+        game->run();
+    } catch (const vemo::TerminalSignal& s) {
+        outcome.signal = s.signal;
+    } catch (const vemo::EndOfInput&) {
+        // the keys ended at the question about an interrupted game
     }
-    return options;
+    for (const std::string& problem : unsaved.problems) outcome.problems.push_back("not saved: " + problem);
+    if (!journal.problem().empty())
+        outcome.problems.push_back("the game in progress could not be kept for later: " + journal.problem());
+    if (!game) return outcome;
+    for (const std::string& problem : game->matchProblems()) outcome.problems.push_back("--mat: " + problem);
+    if (!game->explainProblem().empty())
+        outcome.problems.push_back("--explain: '" + *options.explainPath + "': " + game->explainProblem());
+    return outcome;
+}
+
+// The terminal is restored: end the way the signal asked for, without the
+// core file that SIGQUIT would leave.
+int endBySignal(int signal) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return 128 + signal;
+}
+
+int internalError(const char* what) {
+    std::fprintf(stderr, "vemo: internal error%s%s\n", what ? ": " : "", what ? what : "");
+    return 70;
 }
 
 // Plays the games; the exit status.
-int run(Options options) {
-    // The explanations are appended: an existing file is never truncated.
+int run(const vemo::Options& options) {
     vemo::AppendFile explainFile;
-    if (options.explainPath) {
-        std::string error;
-        if (!explainFile.open(*options.explainPath, error)) {
-            std::fprintf(stderr, "vemo: cannot open '%s' for --explain: %s\n", options.explainPath->c_str(), error.c_str());
-            return 1;
-        }
-    }
-
-    vemo::SeededRandom random(options.seed.value_or(0));
-    vemo::DirectoryRecordFiles files(".");
-    vemo::GameState state;
-    vemo::MatchExport matchExport;
-    vemo::UnsavedRecords unsaved;
-    vemo::MoveExplainer explainer(
-        [&explainFile](const std::string& block, std::string& error) { return explainFile.append(block, error); });
-    int raisedSignal = 0;
-    std::string journalProblem, journalKeptAside;
+    if (options.explainPath && !openExplainFile(*options.explainPath, explainFile)) return 1;
+    Outcome outcome;
     {
-        std::string error;
-        std::unique_ptr<vemo::TerminalConsole> console = vemo::TerminalConsole::open(error, [&options](int cols, int rows) {
-            return options.texts->filled(vemo::Text::TerminalTooSmall,
-                                         {{"minCols", std::to_string(vemo::kScreenCols)},
-                                          {"minRows", std::to_string(vemo::kScreenRows)},
-                                          {"cols", std::to_string(cols)},
-                                          {"rows", std::to_string(rows)}});
-        });
-        if (!console) {
-            std::fprintf(stderr, "vemo: the terminal cannot be used: %s\n", error.c_str());
-            return 1;
-        }
-        // Without colours the sides differ by their glyphs alone.
-        const char* noColor = std::getenv("NO_COLOR");
-        vemo::setDistinctComputerCheckers(options.glyphs || (noColor != nullptr && *noColor != '\0') ||
-                                          !console->showsColours());
-        // The journal of the game in progress: an interrupted game goes on
-        // with the journal's language, seed and match files.
-        vemo::DirectoryJournalStore journalStore(vemo::userJournalDirectory());
-        vemo::GameJournal journal(&journalStore);
-        vemo::JournalConsole journalConsole(*console, journal);
+        std::unique_ptr<vemo::TerminalConsole> console = openTerminal(*options.session.texts);
+        if (!console) return 1;
         try {
-            const vemo::JournalStartUp startUp =
-                vemo::startJournal(journalConsole, *options.texts, journal, journalStore,
-                                   {options.texts->code(), options.seed, options.mat}, options.fresh);
-            journalKeptAside = startUp.keptAside;
-            options.texts = vemo::Texts::forLanguage(startUp.start.language);
-            options.seed = startUp.start.seed;
-            options.mat = startUp.start.matchFiles;
-            random = vemo::SeededRandom(options.seed.value_or(0));
-            explainer.describeRun(localTimeText(), options.typed + (startUp.resumed ? " (an interrupted game continued)" : ""));
-            if (options.seed) explainer.seeded(*options.seed, false);
-            explainer.quietWhile([&journal] { return journal.replaying(); });
-            vemo::SilentSound silent;  // --mute
-            std::optional<vemo::TerminalSound> terminalSound;
-            if (!options.mute) terminalSound.emplace(*console);
-            vemo::Sound& plainSound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
-            vemo::JournalSound sound(plainSound, journalConsole, journal);
-            vemo::JournalFiles journalFiles(files, journal);
-            vemo::GameIo io{journalConsole, sound, journalFiles, random, *options.texts};
-            if (!options.seed)
-                io.seedRandom = [&random, &explainer, &journal] {
-                    const std::uint64_t drawn = journal.drawn(clockSeed);
-                    random = vemo::SeededRandom(drawn);
-                    explainer.seeded(drawn, true);
-                };
-            std::optional<vemo::HelpLine> helpLine;
-            vemo::GameFlow flow(io, state);
-            flow.addListener(journal);
-            flow.addListener(unsaved);
-            if (options.mat) {
-                flow.addListener(matchExport);
-                io.recordCompanion = &matchExport;
-            }
-            if (options.explainPath) flow.addListener(explainer);
-            if (!options.classic) flow.addListener(helpLine.emplace(journalConsole, *options.texts));
-            flow.run();
-            journalProblem = journal.problem();
-        } catch (const vemo::TerminalSignal& s) {
-            raisedSignal = s.signal;
-        } catch (const vemo::EndOfInput&) {
-            // the keys ended at the question about an interrupted game
+            outcome = play(*console, options, terminalSession(options, *console, explainFile));
         } catch (const std::exception& e) {
             console.reset();
-            std::fprintf(stderr, "vemo: internal error: %s\n", e.what());
-            return 70;
+            return internalError(e.what());
         } catch (...) {
             console.reset();
-            std::fprintf(stderr, "vemo: internal error\n");
-            return 70;
+            return internalError(nullptr);
         }
     }
-    for (const std::string& problem : matchExport.problems()) std::fprintf(stderr, "vemo: --mat: %s\n", problem.c_str());
-    for (const std::string& problem : unsaved.problems) std::fprintf(stderr, "vemo: not saved: %s\n", problem.c_str());
-    if (!journalKeptAside.empty())
-        std::fprintf(stderr, "vemo: the interrupted game could not go on: %s\n", journalKeptAside.c_str());
-    if (!journalProblem.empty())
-        std::fprintf(stderr, "vemo: the game in progress could not be kept for later: %s\n", journalProblem.c_str());
-    const std::string explainProblem = explainer.problem();
-    if (!explainProblem.empty())
-        std::fprintf(stderr, "vemo: --explain: '%s': %s\n", options.explainPath->c_str(), explainProblem.c_str());
-    if (raisedSignal != 0) {
-        // The terminal is restored; end the way the signal asked for, without
-        // the core file that SIGQUIT would leave.
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        std::signal(raisedSignal, SIG_DFL);
-        std::raise(raisedSignal);
-        return 128 + raisedSignal;
-    }
-    const bool allWritten = matchExport.problems().empty() && unsaved.problems.empty() && explainProblem.empty();
-    return allWritten && journalProblem.empty() ? 0 : 1;
+    for (const std::string& note : outcome.notes) std::fprintf(stderr, "vemo: %s\n", note.c_str());
+    for (const std::string& problem : outcome.problems) std::fprintf(stderr, "vemo: %s\n", problem.c_str());
+    if (outcome.signal != 0) return endBySignal(outcome.signal);
+    return outcome.problems.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    std::optional<Options> options = parseOptions(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "vemo: %s\nTry 'vemo --help' for more information.\n", error.c_str());
+    const vemo::CommandLine read = vemo::readCommandLine(argc, argv);
+    if (read.fault) {
+        std::fprintf(stderr, "vemo: %s\nTry 'vemo --help' for more information.\n",
+                     vemo::commandLineMessage(*read.fault).c_str());
         return 2;
     }
-    switch (options->show) {
-        case Options::Show::kHelp:
-            printUsage(stdout);
+    switch (read.options.show) {
+        case vemo::Options::Show::Help:
+            std::fputs(vemo::usageText().c_str(), stdout);
             return 0;
-        case Options::Show::kVersion:
+        case vemo::Options::Show::Version:
             std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kVersion);
             return 0;
-        case Options::Show::kGame:
+        case vemo::Options::Show::Game:
             break;
     }
-    return run(*options);
+    return run(read.options);
 }

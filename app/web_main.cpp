@@ -1,24 +1,22 @@
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
-// line: ?seed=N, ?lang=de|en, ?mute, ?glyphs, ?mat, ?classic (no help line
-// below the screen), and ?new (an interrupted game is not offered again).
+// line, read from the same rows (game/options.h): ?seed=N, ?lang=de|en, ?mute,
+// ?glyphs, ?mat, ?classic (no help line below the screen), ?tutor (Vemo's
+// verdict on every turn of the player; the page's control turns it on and off
+// during the game) and ?new (an interrupted game is not offered); a setting is
+// also ?mute=1 or ?mute=true, and ?mute=0 or ?mute=false turns it off.
 #include <emscripten.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "app/seed_text.h"
-#include "game/display.h"
-#include "game/flow.h"
 #include "game/end_of_game.h"
-#include "game/help_line.h"
 #include "game/journal_start.h"
-#include "game/match_export.h"
+#include "game/options.h"
+#include "game/session.h"
 #include "game/texts.h"
 #include "platform/web_console.h"
 #include "platform/web_journal_store.h"
@@ -32,7 +30,10 @@ EM_JS(char*, vemo_address_query, (), {
     stringToUTF8(q, out, length);
     return out;
 });
-EM_JS(void, vemo_page_options, (int mute, int classic), { Module.vemoPage.applyOptions(mute != 0, classic != 0); });
+EM_JS(void, vemo_page_options, (int mute, int classic, int tutor),
+      { Module.vemoPage.applyOptions(mute != 0, classic != 0, tutor != 0); });
+// The hint button works where "?" asks for advice: at "von :".
+EM_JS(void, vemo_page_hint_ready, (int ready), { Module.vemoPage.hintReady(ready != 0); });
 EM_JS(void, vemo_page_seed, (const char* seed), { Module.vemoPage.setSeed(UTF8ToString(seed)); });
 // The languages there are ("de,en") and the one of this game, for the page's choice.
 EM_JS(void, vemo_page_languages, (const char* codes, const char* current),
@@ -40,6 +41,7 @@ EM_JS(void, vemo_page_languages, (const char* codes, const char* current),
 EM_JS(void, vemo_page_message, (const char* kind, const char* text),
       { Module.vemoPage.showMessage(UTF8ToString(kind), UTF8ToString(text)); });
 EM_JS(void, vemo_page_finished, (), { Module.vemoPage.finished(); });
+EM_JS(void, vemo_page_note, (const char* text), { console.info(UTF8ToString(text)); });
 // The time of day in microseconds, as the page's clock has it.
 EM_JS(double, vemo_clock_microseconds, (), { return Math.floor((performance.timeOrigin + performance.now()) * 1000); });
 // Shown with the seed that replays the game.
@@ -47,166 +49,112 @@ EM_JS(void, vemo_page_internal_error, (const char* what), { Module.vemoPage.inte
 
 namespace {
 
-struct Options {
-    std::optional<std::uint64_t> seed;
-    bool mute = false, glyphs = false, mat = false, classic = false, fresh = false;
-    const vemo::Texts* texts = &vemo::Texts::german();
-};
-
-// "%C3%BC" and "+" as a browser writes them into an address.
-std::string decodeQueryPart(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size()) {
-            int value = 0;
-            auto [end, ec] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
-            if (ec != std::errc() || end != text.data() + i + 3) {
-                out += text[i];
-                continue;
-            }
-            out += static_cast<char>(value);
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+// The address's parameters that are no options of the page, named once in
+// the browser's console.
+void noteIgnored(const std::vector<std::string>& ignored) {
+    if (ignored.empty()) return;
+    std::string names;
+    for (const std::string& name : ignored) names += (names.empty() ? "" : ", ") + name;
+    vemo_page_note(("Vemo: not an option of the page, ignored: " + names).c_str());
 }
 
-// The options of the address ("?seed=7&mute"); error tells what is wrong.
-std::optional<Options> parseOptions(std::string_view query, std::string& error) {
-    Options options;
-    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
-    while (!query.empty()) {
-        const std::size_t amp = query.find('&');
-        const std::string_view part = query.substr(0, amp);
-        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
-        if (part.empty()) continue;
-        const std::size_t eq = part.find('=');
-        const std::string name = decodeQueryPart(part.substr(0, eq));
-        const bool hasValue = eq != std::string_view::npos;
-        const std::string value = hasValue ? decodeQueryPart(part.substr(eq + 1)) : std::string();
-        if (name == "seed") {
-            std::uint64_t seed = 0;
-            switch (vemo::parseSeed(value, seed)) {
-                case vemo::SeedText::kValid:
-                    options.seed = seed;
-                    continue;
-                case vemo::SeedText::kNotANumber:
-                    error = "seed=" + value + ": the seed is a whole number 0 or more, for example ?seed=7";
-                    return std::nullopt;
-                case vemo::SeedText::kTooLarge:
-                    error = "seed=" + value + ": the seed is too large (0 to " + std::to_string(UINT64_MAX) + ")";
-                    return std::nullopt;
-            }
-        }
-        if (name == "lang") {
-            options.texts = vemo::Texts::forLanguage(value);
-            if (!options.texts) {
-                error = "lang=" + value + ": no such language (known: " + vemo::Texts::languageList(", ") +
-                        "), for example ?lang=en";
-                return std::nullopt;
-            }
-            continue;
-        }
-        bool* flag = name == "mute"      ? &options.mute
-                     : name == "glyphs"  ? &options.glyphs
-                     : name == "mat"     ? &options.mat
-                     : name == "classic" ? &options.classic
-                     : name == "new"     ? &options.fresh
-                                         : nullptr;
-        if (flag == nullptr) {
-            error = "unknown option '" + name + "' (known: seed=N, lang=" + vemo::Texts::languageList("|") +
-                    ", mute, glyphs, mat, classic, new)";
-            return std::nullopt;
-        }
-        if (hasValue && !value.empty()) {
-            error = "the option '" + name + "' takes no value: write ?" + name;
-            return std::nullopt;
-        }
-        *flag = true;
+// The page's seed, for the message of an internal error: ?seed=N from the
+// start, or else the clock's, drawn when the title screen is left.
+std::uint64_t pageClockSeed() {
+    const auto seed = static_cast<std::uint64_t>(vemo_clock_microseconds());
+    vemo_page_seed(std::to_string(seed).c_str());
+    return seed;
+}
+
+// Tells the page's hint button whether the game waits at "von :".
+class HintButton final : public vemo::GameEvents {
+public:
+    void waiting(const vemo::GameState&, vemo::WaitFor what) override {
+        const bool ready = what == vemo::WaitFor::FromField;
+        if (ready || ready != ready_) vemo_page_hint_ready(ready ? 1 : 0);
+        ready_ = ready;
     }
-    return options;
+
+private:
+    bool ready_ = false;
+};
+
+// The game's machine while it runs, for the page's tutor control.
+vemo::GameIo* runningIo = nullptr;
+
+// The games on the page; the exit status.
+// The journal of the game in progress is kept beside the records: an
+// interrupted game is offered first.
+int play(const vemo::Options& options) {
+    vemo::WebRecordFiles files;
+    vemo::GameState state;
+    vemo::WebConsole console;
+    vemo::WebSound sound(console);
+    vemo::WebJournalStore journalStore;
+    vemo::GameJournal journal(&journalStore);
+    vemo::JournaledPlatform journaled({console, sound, files, pageClockSeed}, journal);
+    vemo::UnsavedRecords unsaved;
+    try {
+        vemo::SessionOptions session = options.session;
+        const vemo::JournalStartUp up = vemo::startJournal(journaled.console, *session.texts, journal, journalStore,
+                                                           vemo::journalStartOf(session), options.fresh);
+        if (!up.keptAside.empty())
+            vemo_page_message("warning", ("The interrupted game could not go on: " + up.keptAside).c_str());
+        vemo::playWithJournal(up, journal, session);
+        if (up.resumed) {
+            vemo_page_seed(std::to_string(session.seed.value_or(0)).c_str());
+            vemo_page_languages(vemo::Texts::languageList(",").c_str(), session.texts->code().c_str());
+        }
+        vemo::Session game(state, journaled.platform(), std::move(session));
+        game.addListener(journal);
+        game.addListener(unsaved);
+        HintButton hintButton;
+        if (game.io().hints) game.addListener(hintButton);
+        runningIo = &game.io();
+        game.run();
+        runningIo = nullptr;
+        journaled.console.show();
+        console.render();
+        for (const std::string& problem : game.matchProblems())
+            vemo_page_message("warning", ("?mat: " + problem).c_str());
+        for (const std::string& problem : unsaved.problems) vemo_page_message("warning", ("Not saved: " + problem).c_str());
+        if (!journal.problem().empty())
+            vemo_page_message("warning", ("The game in progress could not be kept for later: " + journal.problem()).c_str());
+    } catch (const std::exception& e) {
+        journaled.console.show();
+        console.render();
+        vemo_page_internal_error(e.what());
+        return 70;
+    } catch (...) {
+        journaled.console.show();
+        console.render();
+        vemo_page_internal_error("unknown exception");
+        return 70;
+    }
+    vemo_page_finished();
+    return 0;
 }
 
 }  // namespace
 
+// The page's tutor control: on (1) or off (0) from the next turn of the
+// player; never without the help line, where the verdict is told.
+extern "C" EMSCRIPTEN_KEEPALIVE void vemo_set_tutor(int on) {
+    if (runningIo) runningIo->tutor = on != 0 && runningIo->hints;
+}
+
 int main() {
-    std::string error;
     char* query = vemo_address_query();
-    std::optional<Options> options = parseOptions(query, error);
+    const vemo::Address address = vemo::readAddress(query);
     std::free(query);
-    if (!options) {
-        vemo_page_message("error", ("This address cannot be used: " + error).c_str());
+    noteIgnored(address.ignored);
+    const vemo::Options& options = address.options;
+    vemo_page_languages(vemo::Texts::languageList(",").c_str(), options.session.texts->code().c_str());
+    if (address.fault) {
+        vemo_page_message("error", vemo::addressMessage(*address.fault, *options.session.texts).c_str());
         return 2;
     }
-    vemo_page_options(options->mute, options->classic);
-    vemo_page_languages(vemo::Texts::languageList(",").c_str(), options->texts->code().c_str());
-    vemo::setDistinctComputerCheckers(options->glyphs);
-
-    vemo::WebRecordFiles records;
-    vemo::GameState state;
-    vemo::MatchExport matchExport;
-    vemo::UnsavedRecords unsaved;
-    vemo::WebConsole webConsole;
-    vemo::WebSound webSound(webConsole);
-    // The journal of the game in progress: an interrupted game goes on with
-    // the journal's language, seed and match files.
-    vemo::WebJournalStore journalStore;
-    vemo::GameJournal journal(&journalStore);
-    vemo::JournalConsole console(webConsole, journal);
-    vemo::JournalSound sound(webSound, console, journal);
-    vemo::JournalFiles files(records, journal);
-    try {
-        const vemo::JournalStartUp startUp = vemo::startJournal(
-            console, *options->texts, journal, journalStore, {options->texts->code(), options->seed, options->mat}, options->fresh);
-        if (!startUp.keptAside.empty())
-            vemo_page_message("warning", ("The interrupted game could not go on: " + startUp.keptAside).c_str());
-        options->texts = vemo::Texts::forLanguage(startUp.start.language);
-        options->seed = startUp.start.seed;
-        options->mat = startUp.start.matchFiles;
-        vemo_page_languages(vemo::Texts::languageList(",").c_str(), options->texts->code().c_str());
-        // The seed the page names with an internal error: ?seed=N from the
-        // start, or else the clock's, taken when the title screen is left.
-        const std::uint64_t seed = options->seed.value_or(0);
-        vemo_page_seed(std::to_string(seed).c_str());
-        vemo::SeededRandom random(seed);
-        vemo::GameIo io{console, sound, files, random, *options->texts};
-        if (!options->seed)
-            io.seedRandom = [&random, &journal] {
-                const auto clockSeed = journal.drawn([] { return static_cast<std::uint64_t>(vemo_clock_microseconds()); });
-                random = vemo::SeededRandom(clockSeed);
-                vemo_page_seed(std::to_string(clockSeed).c_str());
-            };
-        std::optional<vemo::HelpLine> helpLine;
-        vemo::GameFlow flow(io, state);
-        flow.addListener(journal);
-        flow.addListener(unsaved);
-        if (options->mat) {
-            flow.addListener(matchExport);
-            io.recordCompanion = &matchExport;
-        }
-        if (!options->classic) flow.addListener(helpLine.emplace(console, *options->texts));
-        flow.run();
-    } catch (const std::exception& e) {
-        console.show();
-        webConsole.render();
-        vemo_page_internal_error(e.what());
-        return 70;
-    } catch (...) {
-        console.show();
-        webConsole.render();
-        vemo_page_internal_error("unknown exception");
-        return 70;
-    }
-    console.show();
-    webConsole.render();
-    for (const std::string& problem : matchExport.problems()) vemo_page_message("warning", ("?mat: " + problem).c_str());
-    for (const std::string& problem : unsaved.problems) vemo_page_message("warning", ("Not saved: " + problem).c_str());
-    if (!journal.problem().empty())
-        vemo_page_message("warning", ("The game in progress could not be kept for later: " + journal.problem()).c_str());
-    vemo_page_finished();
-    return 0;
+    vemo_page_options(options.mute, !options.session.helpLine, options.session.tutor);
+    vemo_page_seed(std::to_string(options.session.seed.value_or(0)).c_str());
+    return play(options);
 }

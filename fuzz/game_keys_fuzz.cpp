@@ -2,7 +2,8 @@
 // keys pressed in a whole session on the in-memory screen; the invariants of
 // self-play (checker counts, pip counts, screen cells, the record replayed)
 // are checked after every partial move of either side. The first
-// eight bytes seed the dice.
+// eight bytes seed the dice. The help line is on, with Vemo's advice at "?"
+// and the tutor.
 //
 // A byte below 0x80 is one key (0x0d Enter, 0x08 and 0x7f Backspace, 0x1b
 // the escape key); a byte from 0x80 types one whole entry of the game's own
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "game/game_events.h"
+#include "game/help_line.h"
 #include "selfplay/invariants.h"
 #include "selfplay/session.h"
 
@@ -69,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     NewGames newGames(replay);
     session.flow.addListener(newGames);
+    // "?" at "von :" asks for advice, and the tutor judges every turn.
+    vemo::HelpLine help(session.keys, vemo::Texts::german());
+    session.flow.addListener(help);
+    session.io.hints = session.io.tutor = true;
     try {
         session.flow.run();  // ends when the keys run out, or when no new game is wanted
     } catch (const std::exception& e) {

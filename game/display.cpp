@@ -43,8 +43,6 @@ constexpr std::array<int, 780> buildTable() {
 
 constexpr std::array<int, 780> kCheckerTable = buildTable();
 
-bool computerCheckersAsX = false;
-
 // A drawing step leaves the cursor where the game had it.
 class KeepCursor {
 public:
@@ -96,14 +94,12 @@ void blankAt(CellScreen& s, int row, int col, int count) {
     s.write(std::string(static_cast<std::size_t>(count), ' '));
 }
 
-void setDistinctComputerCheckers(bool on) { computerCheckersAsX = on; }
-bool distinctComputerCheckers() { return computerCheckersAsX; }
-
-void drawChecker(CellScreen& s, Point slot, int n, bool human) {
+void drawChecker(CellScreen& s, Point slot, int n, bool human, CheckerGlyphs glyphs) {
     if (n < 1 || n > 15) return;
     KeepCursor keep(s);
     CheckerCell c = checkerCell(slot, n);
-    writeAt(s, c.row, c.col, human ? colour::kLightGreen : colour::kLightRed, !human && computerCheckersAsX ? "X" : "O");
+    writeAt(s, c.row, c.col, human ? colour::kLightGreen : colour::kLightRed,
+            !human && glyphs == CheckerGlyphs::ComputerX ? "X" : "O");
 }
 
 void blankChecker(CellScreen& s, Point slot, int n) {
@@ -144,7 +140,7 @@ void showCubeField(CellScreen& s, const Texts& t, bool human, std::int64_t value
     writeEndingAt(s, row, 31, colour::kYellow, numberText(value));
 }
 
-void drawPosition(CellScreen& s, const Texts& t, const GameState& g) {
+void drawPosition(CellScreen& s, const Texts& t, const GameState& g, CheckerGlyphs glyphs) {
     writeAt(s, 1, 21, colour::kLightRed, t[Text::ComputerName]);
     writeEndingAt(s, 1, 31, colour::kLightRed, numberText(g.computerPips));
     writeAt(s, 1, 33, colour::kLightGreen, t[Text::PipDifference]);
@@ -157,9 +153,9 @@ void drawPosition(CellScreen& s, const Texts& t, const GameState& g) {
 
     writeAt(s, 4, 1, colour::kLightGrey, topLabels(t));
     for (int p = 1; p <= 24; ++p)
-        for (int n = 1; n <= std::min(std::abs(g.board[p]), 15); ++n) drawChecker(s, p, n, g.board[p] > 0);
-    for (int n = 1; n <= std::min(g.computerBar, 15); ++n) drawChecker(s, kComputerBar, n, false);
-    for (int n = 1; n <= std::min(g.humanBar, 15); ++n) drawChecker(s, kHumanBar, n, true);
+        for (int n = 1; n <= std::min(std::abs(g.board[p]), 15); ++n) drawChecker(s, p, n, g.board[p] > 0, glyphs);
+    for (int n = 1; n <= std::min(g.computerBar, 15); ++n) drawChecker(s, kComputerBar, n, false, glyphs);
+    for (int n = 1; n <= std::min(g.humanBar, 15); ++n) drawChecker(s, kHumanBar, n, true, glyphs);
     writeAt(s, 22, 1, colour::kLightGrey, bottomLabels(t));
 
     drawCubeFieldRow(s, t, 23, colour::kLightGreen, g.cubeOwner != 2, g.cubeValue);
@@ -170,6 +166,8 @@ void drawPosition(CellScreen& s, const Texts& t, const GameState& g) {
     writeEndingAt(s, 24, 39, colour::kLightGreen, numberText(g.humanScore));
 }
 
-void drawNewGameScreen(CellScreen& s, const Texts& t, const GameState& g) { drawPosition(s, t, g); }
+void drawNewGameScreen(CellScreen& s, const Texts& t, const GameState& g, CheckerGlyphs glyphs) {
+    drawPosition(s, t, g, glyphs);
+}
 
 }  // namespace vemo

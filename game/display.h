@@ -37,20 +37,20 @@ void writeAt(CellScreen& s, int row, int col, int colour, std::string_view text)
 void writeEndingAt(CellScreen& s, int row, int endCol, int colour, std::string_view text);
 void blankAt(CellScreen& s, int row, int col, int count);
 
-// The whole screen for a new game, drawn on a cleared screen.
-void drawNewGameScreen(CellScreen& s, const Texts& t, const GameState& g);
-// The same screen for any position: the checkers of the board and the bars,
-// the pip counts, the cube fields, the borne-off counts and the scores.
-void drawPosition(CellScreen& s, const Texts& t, const GameState& g);
-
 // Every checker is an "O" in its side's colour. For screens where the two
 // colours cannot be told apart (--glyphs, NO_COLOR) the computer's checkers
-// become "X"; a setting for the whole run, off unless asked for.
-void setDistinctComputerCheckers(bool on);
-bool distinctComputerCheckers();
+// become "X". A choice of the session, which the game hands to every drawing
+// of a checker (GameIo::glyphs).
+enum class CheckerGlyphs { AllO, ComputerX };
+
+// The whole screen for a new game, drawn on a cleared screen.
+void drawNewGameScreen(CellScreen& s, const Texts& t, const GameState& g, CheckerGlyphs glyphs);
+// The same screen for any position: the checkers of the board and the bars,
+// the pip counts, the cube fields, the borne-off counts and the scores.
+void drawPosition(CellScreen& s, const Texts& t, const GameState& g, CheckerGlyphs glyphs);
 
 // Drawing steps; each keeps the cursor where it was.
-void drawChecker(CellScreen& s, Point slot, int n, bool human);
+void drawChecker(CellScreen& s, Point slot, int n, bool human, CheckerGlyphs glyphs);
 void blankChecker(CellScreen& s, Point slot, int n);
 void showOffCount(CellScreen& s, bool human, int count);
 void showPipCounts(CellScreen& s, const GameState& g);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "ai/driver.h"
+#include "ai/hint.h"
+#include "game/help_line.h"
 #include "game/model/move_text.h"
 #include "game/model/record_lines.h"
 
@@ -70,7 +72,7 @@ std::string positionText(const GameState& g) {
            "  " + cubeText(g) + "\n";
 }
 
-std::string candidatesText(const GameState& g, const DriverTrace& trace) {
+std::string candidatesText(const GameState& g, const DriverTrace& trace, bool drawn) {
     std::string out = "  Candidates: score after the limit to -60..60 (raw score before it); per stage its change,\n"
                       "  the score after it and the rules that applied (a stage that applied no rule and left the\n"
                       "  score as it was is left out; +0: the stage's rules left the score as it was)\n";
@@ -91,7 +93,8 @@ std::string candidatesText(const GameState& g, const DriverTrace& trace) {
     int bestCount = 0;
     for (int i = 1; i <= g.candidateCount; ++i) bestCount += g.scores[i] == best ? 1 : 0;
     out += "  Chosen: " + moveText(g.chosenMove);
-    if (bestCount > 1) out += " (drawn at random among the " + std::to_string(bestCount) + " best)";
+    if (bestCount > 1)
+        out += (drawn ? " (drawn at random among the " : " (the first of the ") + std::to_string(bestCount) + " best)";
     return out + "\n";
 }
 
@@ -156,15 +159,16 @@ std::string cubeDecisionText(const CubeTrace& trace) {
     return out;
 }
 
-MoveExplainer::MoveExplainer(std::ostream& out)
-    : write_([&out](const std::string& block, std::string& error) {
-          out << block;
-          out.flush();
-          if (out) return true;
-          out.clear();
-          error = "the output failed";
-          return false;
-      }) {}
+ExplainWriter explainInto(std::ostream& out) {
+    return [&out](const std::string& block, std::string& error) {
+        out << block;
+        out.flush();
+        if (out) return true;
+        out.clear();
+        error = "the output failed";
+        return false;
+    };
+}
 
 void MoveExplainer::describeRun(std::string started, std::string options) {
     started_ = std::move(started);
@@ -231,6 +235,33 @@ void MoveExplainer::computerChose(const GameState& g, const DriverTrace* trace, 
         block += candidatesText(g, *trace);
     else
         block += "  Chosen: " + moveText(*move) + ", the only move\n";
+    emit(block + "\n");
+}
+
+void MoveExplainer::hintGiven(const GameState& g, const Hint& hint) {
+    std::string block = "Game " + std::to_string(game_) + ", Spieler's turn " + std::to_string(humanTurn_) +
+                        ", partial move " + std::to_string(g.moveNumber) + " of " + std::to_string(g.movesInTurn) +
+                        ": hint for Spieler, dice " + std::to_string(g.humanDie1) + " and " +
+                        std::to_string(g.humanDie2) + "\n" + positionText(g);
+    if (hint.lines.empty()) return emit(block + "  Vemo would play: no move is possible.\n\n");
+    for (std::size_t k = 0; k < hint.lines.size(); ++k) {
+        const HintLine& line = hint.lines[k];
+        block += std::string(k == 0 ? "  Vemo would play: " : "                or: ") + turnNotation(line.moves);
+        if (line.fromBook) block += "  (opening book)";
+        if (line.reason) {
+            block += "  (decided in " + line.reason->stage;
+            for (const std::string& rule : line.reason->rules) block += ", " + rule;
+            block += ")";
+        }
+        block += "\n";
+    }
+    if (!hint.choices.empty())
+        block += "  Vemo plays Spieler's side for the hint: in the positions below the board is turned round\n"
+                 "  (Spieler's checkers are Vemo's, point p is point 25 - p). Each partial move the driver scored:\n";
+    for (const HintChoice& choice : hint.choices)
+        block += "  Partial move " + std::to_string(choice.state.moveNumber) + " of " +
+                 std::to_string(choice.state.movesInTurn) + "\n" + positionText(choice.state) +
+                 candidatesText(choice.state, choice.trace, false);
     emit(block + "\n");
 }
 

@@ -24,8 +24,9 @@ std::string positionText(const GameState& g);
 
 // The candidates of a scored choice: the final score (after the limit to
 // -60..60 and the floors), the raw one, the stages with their score and the
-// rules that applied, the best set and the chosen move marked.
-std::string candidatesText(const GameState& g, const DriverTrace& trace);
+// rules that applied, the best set and the chosen move marked (drawn: among
+// the best at random, as in Vemo's turn; otherwise the first of them).
+std::string candidatesText(const GameState& g, const DriverTrace& trace, bool drawn = true);
 
 // The separator that opens a run's explanations: when it started, the seed
 // (to play the same dice again with --seed) and the options.
@@ -42,17 +43,21 @@ std::string cubeDecisionText(const CubeTrace& trace);
 // Where the explanations go, one whole block at a time: true when the block
 // is written; otherwise false, with the reason in error.
 using ExplainWriter = std::function<bool(const std::string& block, std::string& error)>;
+// Into a stream, flushed after every block (a stream that failed is cleared,
+// so that the next block is tried).
+ExplainWriter explainInto(std::ostream& out);
 
 // The listener behind --explain: writes the run's separator and legend before
 // its first game, one block per partial move of the computer and one per cube
-// decision of the computer. A block that cannot be written is counted and the
+// decision of the computer and one per hint for the human. A block that cannot be written is counted and the
 // next one tried again, headed by a note of the blocks missing before it.
 class MoveExplainer final : public GameEvents {
 public:
     explicit MoveExplainer(ExplainWriter write) : write_(std::move(write)) {}
-    // Into a stream, flushed after every block (a stream that failed is
-    // cleared, so that the next block is tried).
-    explicit MoveExplainer(std::ostream& out);
+    explicit MoveExplainer(std::ostream& out) : MoveExplainer(explainInto(out)) {}
+
+    // Whether the explanations go anywhere.
+    bool writes() const { return static_cast<bool>(write_); }
 
     // The run: when it started and its options; the seed once it is drawn.
     void describeRun(std::string started, std::string options);
@@ -69,6 +74,7 @@ public:
     void computerCubeDecision(const GameState& g, CubeDecision decision, const CubeTrace* trace) override;
     void doubled(bool human, std::int64_t newValue) override;
     void answered(bool human, bool take) override;
+    void hintGiven(const GameState& g, const Hint& hint) override;
 
     // Empty when every block was written; otherwise how many were not and
     // why the first one failed, for the program to report when it ends.

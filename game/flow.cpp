@@ -37,6 +37,7 @@ GameFlow::Ending GameFlow::runFrom(FlowState state) {
     try {
         if (state != FlowState::StartUp && state != FlowState::NewGame) drawPreparedPosition();
         if (state == FlowState::ComputerPartialMove) firstComputerMove_ = true;
+        if (state == FlowState::HumanPartialMove) humanTurn_.start = g_;  // the turn from here on
         while (state != FlowState::Done) state = step(state);
         return Ending::Exit;
     } catch (const EndOfInput&) {
@@ -49,7 +50,7 @@ void GameFlow::drawPreparedPosition() {
     s.setBackground(colour::kBlue);
     s.clear();
     computePipCounts(g_);
-    drawPosition(s, io_.texts, g_);
+    drawPosition(s, io_.texts, g_, io_.glyphs);
     if (g_.die1 != 0) showDie(s, io_.texts, 2, g_.die1);
     if (g_.die2 != 0) showDie(s, io_.texts, 3, g_.die2);
     if (g_.humanDie1 != 0) showDie(s, io_.texts, 23, g_.humanDie1);
@@ -68,6 +69,10 @@ FlowState GameFlow::step(FlowState s) {
     case FlowState::HumanTurnSetUp:
         g_.movesInTurn = g_.humanDie1 == g_.humanDie2 ? 4 : 2;
         g_.moveNumber = 1;
+        if (io_.hints || io_.tutor) humanTurn_.start = g_;
+        humanTurn_.made.clear();
+        humanTurn_.replyBookDue = humanRepliesToOpening_;
+        humanRepliesToOpening_ = false;
         return FlowState::HumanPartialMove;
     case FlowState::HumanPartialMove: return humanPartialMove();
     case FlowState::HumanMoveEnd: return humanMoveEnd();
@@ -98,7 +103,7 @@ FlowState GameFlow::newGame() {
     tell([&](GameEvents& l) { l.gameStarted(g_); });
     CellScreen& s = io_.screen();
     s.setBackground(colour::kBlue);
-    drawNewGameScreen(s, io_.texts, g_);
+    drawNewGameScreen(s, io_.texts, g_, io_.glyphs);
     click(io_);
     waitForKey(io_, g_, WaitFor::NewGameKey);
     return FlowState::OpeningRoll;
@@ -124,6 +129,7 @@ FlowState GameFlow::openingRoll() {
     tell([&](GameEvents& l) { l.rolled(false, computerDie, humanDie); });
     firstMoveBook(g_, io_.random);
     firstComputerMove_ = true;
+    humanRepliesToOpening_ = true;
     return FlowState::ComputerPartialMove;
 }
 
@@ -156,12 +162,15 @@ FlowState GameFlow::humanRoll() {
 
 FlowState GameFlow::humanPartialMove() {
     const int computerBarBefore = g_.computerBar;
-    switch (vemo::humanPartialMove(io_, g_)) {
+    const std::function<void()> askHint = io_.hints ? std::function<void()>([this] { giveHint(); }) : nullptr;
+    switch (vemo::humanPartialMove(io_, g_, askHint)) {
     case HumanMove::Abandoned: return FlowState::SavePrompt;
     case HumanMove::Passed: return FlowState::HumanMoveEnd;
     case HumanMove::Moved: break;
     }
-    tell([&](GameEvents& l) { l.moved(true, g_.moveFrom, g_.moveTo, g_.computerBar > computerBarBefore); });
+    const bool hit = g_.computerBar > computerBarBefore;
+    humanTurn_.made.push_back(PlayedMove{g_.moveFrom, g_.moveTo, hit});
+    tell([&](GameEvents& l) { l.moved(true, g_.moveFrom, g_.moveTo, hit); });
     click(io_);
     return FlowState::HumanMoveEnd;
 }
@@ -178,6 +187,7 @@ FlowState GameFlow::humanMoveEnd() {
     showPipCounts(s, g_);
     if (io_.afterPartialMove) io_.afterPartialMove(g_);
     if (g_.moveNumber <= g_.movesInTurn) return FlowState::HumanPartialMove;
+    if (io_.tutor) tellTutorVerdict();
     g_.humanDie1 = g_.humanDie2 = 0;
     clearDiceRow(s, 23);
     clearDiceRow(s, 24);
@@ -254,17 +264,31 @@ FlowState GameFlow::computerPartialMove() {
     return FlowState::ComputerMoveEnd;
 }
 
+void GameFlow::giveHint() {
+    const Hint hint = hintForHuman(humanTurn_, tracesWanted());
+    tell([&](GameEvents& l) { l.hintGiven(g_, hint); });
+}
+
+void GameFlow::tellTutorVerdict() {
+    if (humanTurn_.made.empty()) return;  // passed: there was no move to judge
+    HumanTurnSoFar atStart{humanTurn_.start, {}, humanTurn_.replyBookDue};
+    const Hint hint = hintForHuman(atStart);
+    if (hint.lines.empty()) return;
+    const bool same = playsHint(humanTurn_, hint);
+    tell([&](GameEvents& l) { l.tutorVerdict(g_, hint, same); });
+}
+
 void GameFlow::drawComputerMove(Point from, Point to, int fromCountBefore, bool hit) {
     CellScreen& s = io_.screen();
     if (hit) {
-        drawChecker(s, kHumanBar, g_.humanBar, true);
+        drawChecker(s, kHumanBar, g_.humanBar, true, io_.glyphs);
         blankChecker(s, to, 1);
         io_.sound.play(kHitClick);
     }
     if (to == kOff)
         showOffCount(s, false, g_.computerOff);
     else
-        drawChecker(s, to, -g_.board[to], false);
+        drawChecker(s, to, -g_.board[to], false, io_.glyphs);
     blankChecker(s, from, fromCountBefore);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/hint.h"
 #include "game/game_events.h"
 #include "game/io.h"
 #include "game/model/game_state.h"
@@ -72,6 +73,8 @@ private:
     FlowState computerMoveEnd();
     FlowState gameWon();
     FlowState exitScreen();
+    void giveHint();
+    void tellTutorVerdict();
     void drawComputerMove(Point from, Point to, int fromCountBefore, bool hit);
     void drawPreparedPosition();
 
@@ -108,6 +111,10 @@ private:
     std::vector<GameEvents*> listeners_;
     WaitReports waits_{listeners_};
     bool firstComputerMove_ = false;
+    // The human's turn so far, for Vemo's advice and the tutor; the reply
+    // book is due while the human answers Vemo's opening move.
+    HumanTurnSoFar humanTurn_;
+    bool humanRepliesToOpening_ = false;
     bool humanWon_ = false;
     bool byRefusal_ = false;
 };

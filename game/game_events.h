@@ -15,6 +15,7 @@ namespace vemo {
 
 class CubeTrace;
 class DriverTrace;
+struct Hint;
 
 enum class CubeDecision { Doubles, Takes, Refuses };
 
@@ -47,6 +48,14 @@ public:
     // reports of that double, with the cube trace when some listener wants
     // one. A turn start without a double is not told.
     virtual void computerCubeDecision(const GameState&, CubeDecision, const CubeTrace* /*trace*/) {}
+
+    // The human asked for Vemo's advice at "von :" (with its scored choices
+    // when some listener wants traces); the game goes on as if nothing had
+    // been typed.
+    virtual void hintGiven(const GameState&, const Hint&) {}
+    // The tutor, after a turn of the human that moved: whether the turn
+    // played one of Vemo's moves for it (the advice at the turn's start).
+    virtual void tutorVerdict(const GameState&, const Hint&, bool /*same*/) {}
 
     // Before every wait for a key or a typed line: what the game waits for,
     // with the game as it stands at that moment.

@@ -109,6 +109,41 @@ std::string winText(const Texts& t, const GameState& g, bool human) {
     return t.filled(Text::HelpWinResult, {{"winner", winner}, {"kind", kind}, {"points", points}});
 }
 
+// The ways of playing joined by " oder ", the first always, the others
+// while the text made of them keeps within maxChars.
+template <class Fill>
+std::string alternativesText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars, Fill fill) {
+    std::string moves = turnNotation(lines.front().moves);
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::string more = moves + t[Text::HelpTargetOr] + turnNotation(lines[k].moves);
+        if (charCount(fill(more)) > maxChars) break;
+        moves = more;
+    }
+    return fill(moves);
+}
+
+std::string rulesText(const HintReason& reason) {
+    if (reason.rules.empty()) return reason.stage;
+    std::string out;
+    for (const std::string& rule : reason.rules) out += (out.empty() ? "" : ", ") + rule;
+    return out;
+}
+
+// Vemo's advice in at most maxChars (the moves of the first way are never
+// cut): the equal ways that fit, with what decided the choice if it fits.
+std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars) {
+    if (lines.empty()) return t[Text::HelpHintNoMove];
+    const HintLine& first = lines.front();
+    const auto plain = [&](const std::string& moves) { return t.filled(Text::HelpHint, {{"moves", moves}}); };
+    const auto why = [&](const std::string& moves) {
+        if (first.fromBook) return t.filled(Text::HelpHintBook, {{"moves", moves}});
+        return t.filled(Text::HelpHintDecided, {{"moves", moves}, {"rules", rulesText(*first.reason)}});
+    };
+    const std::string withWhy = first.fromBook || first.reason ? alternativesText(t, lines, maxChars, why) : "";
+    const std::string without = alternativesText(t, lines, maxChars, plain);
+    return !withWhy.empty() && charCount(withWhy) <= maxChars ? withWhy : without;
+}
+
 }  // namespace
 
 std::string turnNotation(const std::vector<PlayedMove>& moves) {
@@ -135,11 +170,16 @@ void HelpLine::gameStarted(const GameState&) {
     vemoMoves_.clear();
     vemoTurnSeen_ = vemoStuck_ = vemoClosedOut_ = humanClosedOut_ = false;
     wrong_.clear();
+    tutor_.clear();
+    hint_.reset();
     winner_.reset();
 }
 
 void HelpLine::rolled(bool human, int die1, int die2) {
-    if (human) return;
+    if (human) {
+        tutor_.clear();
+        return;
+    }
     vemoDie1_ = die1;
     vemoDie2_ = die2;
     vemoMoves_.clear();
@@ -165,7 +205,19 @@ void HelpLine::computerChose(const GameState&, const DriverTrace*, const std::op
     if (!move) vemoStuck_ = true;
 }
 
-void HelpLine::won(bool human, std::int64_t points) { winner_ = std::make_pair(human, points); }
+void HelpLine::hintGiven(const GameState&, const Hint& hint) { hint_ = hint.lines; }
+
+void HelpLine::tutorVerdict(const GameState&, const Hint& hint, bool same) {
+    // Vemo's own turn follows and is told beside it.
+    constexpr std::size_t kVerdictChars = 40;
+    const auto other = [&](const std::string& moves) { return texts_.filled(Text::HelpTutorOther, {{"moves", moves}}); };
+    tutor_ = same ? texts_[Text::HelpTutorSame] : alternativesText(texts_, hint.lines, kVerdictChars, other);
+}
+
+void HelpLine::won(bool human, std::int64_t points) {
+    winner_ = std::make_pair(human, points);
+    tutor_.clear();
+}
 
 void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
     wrong_ = reason(texts_, why, lastWait_ == WaitFor::ToField, g.humanBar > 0);
@@ -231,6 +283,11 @@ std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
 
 void HelpLine::waiting(const GameState& g, WaitFor what) {
     lastWait_ = what;
+    if (hint_ && what == WaitFor::FromField) {
+        showHint(stateText(g, what));
+        return;
+    }
+    hint_.reset();
     std::vector<std::string> context;
     switch (what) {
     case WaitFor::RollKey:
@@ -249,7 +306,19 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
         break;
     default: break;
     }
+    // The tutor's verdict stays until the human's next roll or the end of
+    // the game, the oldest part of the line.
+    if (what == WaitFor::SaveAnswer) tutor_.clear();
+    if (!tutor_.empty()) context.insert(context.begin(), tutor_);
     show(context, stateText(g, what));
+}
+
+void HelpLine::showHint(const std::string& state) {
+    const std::string advice = hintText(texts_, *hint_, kMaxChars);
+    if (charCount(advice) + 1 + charCount(state) <= kMaxChars)
+        show({advice}, state);
+    else
+        show({}, advice);
 }
 
 void HelpLine::show(const std::vector<std::string>& context, const std::string& state) {

@@ -11,19 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "ai/hint.h"
 #include "game/game_events.h"
+#include "game/model/move_text.h"
 #include "game/texts.h"
 #include "platform/console.h"
 
 namespace vemo {
-
-// A partial move in the game's codes: from 1..24, 25 Vemo's bar, 26 the
-// human's bar; to 1..24, 30 bearing off.
-struct PlayedMove {
-    int from = 0, to = 0;
-    bool hit = false;
-    bool operator==(const PlayedMove&) const = default;
-};
 
 // A turn in the usual notation, with the point numbers the board shows:
 // "13/8 13/7*", "bar/20", "6/off"; a move played more than once in the turn
@@ -47,6 +41,8 @@ public:
     void waiting(const GameState& g, WaitFor what) override;
     void wrongEntry(const GameState& g, EntryFault why) override;
     void recordNotSaved(const std::string&, const std::string& why, bool) override { unsaved_ = why; }
+    void hintGiven(const GameState& g, const Hint& hint) override;
+    void tutorVerdict(const GameState& g, const Hint& hint, bool same) override;
 
     // The line shown now ("" before the first wait).
     const std::string& text() const { return text_; }
@@ -57,6 +53,9 @@ private:
     std::vector<std::string> endContext() const;
     std::string stateText(const GameState& g, WaitFor what) const;
     void show(const std::vector<std::string>& context, const std::string& state);
+    // Vemo's advice with what the keys do beside it, or alone when both
+    // would not fit: the advice is what was asked for.
+    void showHint(const std::string& state);
 
     Console& console_;
     const Texts& texts_;
@@ -69,6 +68,9 @@ private:
     bool humanClosedOut_ = false;
     std::string wrong_;  // why the last entry was refused
     std::string unsaved_;  // why the record was not saved
+    // Vemo's advice, shown at the "von :" that follows the question.
+    std::optional<std::vector<HintLine>> hint_;
+    std::string tutor_;  // the tutor's verdict on the human's last turn
     WaitFor lastWait_ = WaitFor::TitleKey;
     std::optional<std::pair<bool, std::int64_t>> winner_;  // human?, points
 };

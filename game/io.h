@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/display.h"
 #include "game/model/entry_fault.h"
 #include "game/model/game_state.h"
 #include "game/texts.h"
@@ -25,6 +26,8 @@ struct GameIo {
     RandomSource& random;
     // The language of every text on the screen and of the key words.
     const Texts& texts = Texts::german();
+    // How the checkers are drawn.
+    CheckerGlyphs glyphs = CheckerGlyphs::AllO;
     // Seeds the random source from the clock when the title screen is left;
     // empty when the session runs on a fixed seed.
     std::function<void()> seedRandom = {};
@@ -37,6 +40,12 @@ struct GameIo {
     // A file saved with every record under its number (the match file of
     // --mat); none in the plain game.
     RecordCompanion* recordCompanion = nullptr;
+
+    // "?" at "von :" asks Vemo for advice (where the help line can show it;
+    // otherwise "?" is a wrong entry as ever). tutor: after each turn of the
+    // human, Vemo's verdict on it.
+    bool hints = false;
+    bool tutor = false;
 
     CellScreen& screen() { return console.screen(); }
 };

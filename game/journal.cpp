@@ -89,11 +89,13 @@ std::optional<std::string_view> bodyOf(std::string_view line) {
 
 bool parseHeader(std::string_view body, JournalStart& start) {
     const std::vector<std::string_view> w = words(body);
-    if (w.size() != 5 || w[0] != kMagic || w[1] != std::to_string(kFormat)) return false;
-    if (w[2].substr(0, 5) != "lang=" || w[3].substr(0, 5) != "seed=" || (w[4] != "mat=0" && w[4] != "mat=1"))
+    if (w.size() != 6 || w[0] != kMagic || w[1] != std::to_string(kFormat)) return false;
+    if (w[2].substr(0, 5) != "lang=" || w[3].substr(0, 5) != "seed=" || (w[4] != "mat=0" && w[4] != "mat=1") ||
+        (w[5] != "hints=0" && w[5] != "hints=1"))
         return false;
     start.language = std::string(w[2].substr(5));
     start.matchFiles = w[4] == "mat=1";
+    start.hints = w[5] == "hints=1";
     const std::string_view seed = w[3].substr(5);
     if (seed == "-") return true;
     std::uint64_t value = 0;
@@ -135,7 +137,8 @@ bool lineKeysFromText(std::string_view text, std::deque<std::string>& keys) {
 
 std::string journalHeaderLine(const JournalStart& start) {
     return sealed(std::string(kMagic) + " " + std::to_string(kFormat) + " lang=" + start.language +
-                  " seed=" + (start.seed ? std::to_string(*start.seed) : "-") + " mat=" + (start.matchFiles ? "1" : "0"));
+                  " seed=" + (start.seed ? std::to_string(*start.seed) : "-") + " mat=" + (start.matchFiles ? "1" : "0") +
+                  " hints=" + (start.hints ? "1" : "0"));
 }
 
 std::string journalEntryLine(const JournalEntry& e) {

@@ -33,6 +33,7 @@ struct JournalStart {
     std::string language = "de";
     std::optional<std::uint64_t> seed;  // none: drawn from the clock, an entry of its own
     bool matchFiles = false;            // --mat: the record takes only numbers free for both files
+    bool hints = false;                 // "?" at "von :" asks for advice (else a wrong entry)
     bool operator==(const JournalStart&) const = default;
 };
 

@@ -90,6 +90,7 @@ JournalFinding inspectJournal(const std::string& bytes) {
     SeededRandom random(f.text.start.seed.value_or(0));
     GameState g;
     GameIo io{console, sound, files, random, *texts};
+    io.hints = f.text.start.hints;
     if (!f.text.start.seed) io.seedRandom = [&] { random = SeededRandom(journal.drawn([] { return 0; })); };
     MatchExport match;
     GameFlow flow(io, g);
@@ -115,6 +116,33 @@ JournalFinding inspectJournal(const std::string& bytes) {
     } catch (const std::exception&) {
         return broken(f, {JournalFault::Differs, journal.entriesReplayed()});
     }
+}
+
+JournaledPlatform::JournaledPlatform(const SessionPlatform& real, GameJournal& journal)
+    : console(real.console, journal),
+      sound(real.sound, console, journal),
+      files(real.files, journal),
+      journal_(journal),
+      clockSeed_(real.clockSeed) {}
+
+SessionPlatform JournaledPlatform::platform() {
+    std::function<std::uint64_t()> seed;
+    if (clockSeed_) seed = [this] { return journal_.drawn(clockSeed_); };
+    return {console, sound, files, seed};
+}
+
+JournalStart journalStartOf(const SessionOptions& options) {
+    return {options.texts->code(), options.seed, options.matchFiles, options.helpLine};
+}
+
+void playWithJournal(const JournalStartUp& up, const GameJournal& journal, SessionOptions& options) {
+    options.replaying = [&journal] { return journal.replaying(); };
+    if (!up.resumed) return;
+    if (const Texts* texts = Texts::forLanguage(up.start.language)) options.texts = texts;
+    options.seed = up.start.seed;
+    options.matchFiles = up.start.matchFiles;
+    options.helpLine = up.start.hints;  // "?" must mean what it meant
+    options.runOptions += " (an interrupted game continued)";
 }
 
 JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJournal& journal, JournalStore& store,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/journal.h"
+#include "game/session.h"
 #include "game/texts.h"
 
 namespace vemo {
@@ -36,5 +37,28 @@ struct JournalStartUp {
 // without a journal and says so once on the help line.
 JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJournal& journal, JournalStore& store,
                             const JournalStart& own, bool fresh);
+
+// The platform's parts with the journal between them and the game.
+class JournaledPlatform {
+public:
+    JournaledPlatform(const SessionPlatform& real, GameJournal& journal);
+    // For the session: these parts, and the clock's seed as the journal has it.
+    SessionPlatform platform();
+
+    JournalConsole console;
+    JournalSound sound;
+    JournalFiles files;
+
+private:
+    GameJournal& journal_;
+    std::function<std::uint64_t()> clockSeed_;
+};
+
+// The start of a session with these options, as its journal keeps it.
+JournalStart journalStartOf(const SessionOptions& options);
+// The options of the session after the start-up: a resumed one plays with the
+// journal's language, seed, match files and advice, and is marked in the
+// explanations; none is explained anew while it is replayed.
+void playWithJournal(const JournalStartUp& up, const GameJournal& journal, SessionOptions& options);
 
 }  // namespace vemo

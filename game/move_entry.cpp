@@ -1,5 +1,7 @@
 #include "game/move_entry.h"
 
+#include <array>
+
 #include "game/display.h"
 #include "game/model/board.h"
 #include "game/model/human_move.h"
@@ -14,6 +16,8 @@ constexpr int kEntryCol = 18;  // the typed text; the blank before it is column 
 // Both fields echo at most 3 characters, so that the typed text stays inside
 // the prompt line; whatever was echoed is blanked again.
 constexpr int kEchoCells = 3;
+// Typed at "von :" for Vemo's advice, in every language.
+constexpr const char* kHintKey = "?";
 
 // Reads the field of row at the cursor in white: a key word of the field
 // ("bar" or "end" from, "ab" to, in the session's language or German) as the
@@ -26,16 +30,42 @@ std::string readField(GameIo& io, const GameState& g, int row, std::size_t keep)
     return io.texts.germanEntry(typed, keep, {Text::KeyBar, Text::KeyEnd});
 }
 
+// The field of row; "?" asks for advice (when askHint is set): its echo is
+// taken back, the cells as they were before, and the field read anew.
+std::string readFieldOrHint(GameIo& io, const GameState& g, int row, std::size_t keep,
+                            const std::function<void()>& askHint) {
+    CellScreen& s = io.screen();
+    std::array<Cell, kEchoCells> before{};
+    for (int c = 0; c < kEchoCells; ++c) before[c] = s.cell(row, kEntryCol + c);
+    const int fg = s.foreground(), bg = s.background();
+    std::string entry = readField(io, g, row, keep);
+    while (askHint && entry == kHintKey) {
+        askHint();
+        for (int c = 0; c < kEchoCells; ++c) {
+            s.setForeground(before[c].fg);
+            s.setBackground(before[c].bg);
+            s.moveTo(row, kEntryCol + c);
+            s.write(before[c].ch < 0x80 ? std::string(1, static_cast<char>(before[c].ch)) : std::string(" "));
+        }
+        s.setForeground(fg);
+        s.setBackground(bg);
+        s.moveTo(row, kEntryCol - 1);
+        entry = readField(io, g, row, keep);
+    }
+    return entry;
+}
+
 // Reads the field of row until fault finds nothing wrong with it, with the
 // wrong entry procedure in between.
 template <typename Fault>
-std::string readCheckedField(GameIo& io, GameState& g, int row, std::size_t keep, Fault fault) {
-    std::string entry = readField(io, g, row, keep);
+std::string readCheckedField(GameIo& io, GameState& g, int row, std::size_t keep, Fault fault,
+                             const std::function<void()>& askHint = {}) {
+    std::string entry = readFieldOrHint(io, g, row, keep, askHint);
     for (EntryFault why = fault(entry); why != EntryFault::None; why = fault(entry)) {
         showWrongEntry(io, g, why, 3, 1);
         blankAt(io.screen(), row, kEntryCol, kEchoCells);
         io.screen().moveTo(row, kEntryCol - 1);
-        entry = readField(io, g, row, keep);
+        entry = readFieldOrHint(io, g, row, keep, askHint);
     }
     return entry;
 }
@@ -45,7 +75,7 @@ void recordHumanMove(GameState& g, int from, int to, bool hit) { addRecordLine(g
 // The computer checker on the target point goes to the computer's bar.
 void hitComputerChecker(GameIo& io, GameState& g, int q) {
     g.computerBar += 1;
-    drawChecker(io.screen(), kComputerBar, g.computerBar, false);
+    drawChecker(io.screen(), kComputerBar, g.computerBar, false, io.glyphs);
     blankChecker(io.screen(), q, 1);
     g.board[q] = 0;
     g.computerWasHit = 1;
@@ -60,7 +90,7 @@ void applyHumanMove(GameIo& io, GameState& g, int fromPoint, int toPoint) {
     } else {
         if (boardAt(g.board, toPoint) == -1) hitComputerChecker(io, g, toPoint);
         g.board[toPoint] += 1;
-        drawChecker(s, toPoint, g.board[toPoint], true);
+        drawChecker(s, toPoint, g.board[toPoint], true, io.glyphs);
     }
     if (fromPoint == 0) {
         blankChecker(s, kHumanBar, g.humanBar);
@@ -73,11 +103,11 @@ void applyHumanMove(GameIo& io, GameState& g, int fromPoint, int toPoint) {
 
 }  // namespace
 
-HumanMove humanPartialMove(GameIo& io, GameState& g) {
+HumanMove humanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint) {
     CellScreen& s = io.screen();
     for (;;) {
         writeAt(s, kFromRow, 12, colour::kLightGreen, io.texts[Text::HumanFrom]);
-        std::string from = readCheckedField(io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); });
+        std::string from = readCheckedField(io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); }, askHint);
         g.fromEntry = from;
         if (from == "end") {
             blankAt(s, kFromRow, kEntryCol, 3);

@@ -3,6 +3,7 @@
 // typed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/io.h"
@@ -14,7 +15,8 @@ enum class HumanMove { Moved, Passed, Abandoned };
 
 // Asks for the fields until a move is accepted; records, applies and draws it
 // (a hit with its sound). "0" passes the rest of the turn, "end" abandons the
-// game. The click and the end-of-move steps are the caller's.
-HumanMove humanPartialMove(GameIo& io, GameState& g);
+// game. The click and the end-of-move steps are the caller's. "?" in the from
+// field calls askHint and asks for the field again, when there is one.
+HumanMove humanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint = {});
 
 }  // namespace vemo

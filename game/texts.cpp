@@ -68,6 +68,15 @@ constexpr TextInfo kTexts[] = {
      "Das Terminal ist zu klein: mindestens {minCols} x {minRows} Zeichen, jetzt {cols} x {rows}. "
      "Bitte vergrößern - das Spiel wartet.",
      Fit::Notice, 0},
+    // The page's message for an address it cannot start from; {problem} is
+    // one of the four after it, {name} and {value} the parameter as given.
+    {Text::AddressRefused, "Mit dieser Adresse startet das Spiel nicht: {problem}", Fit::Notice, 0},
+    {Text::AddressSeedNotANumber, "{name}={value}: der Startwert ist eine ganze Zahl ab 0, zum Beispiel ?seed=7",
+     Fit::Notice, 0},
+    {Text::AddressSeedTooLarge, "{name}={value}: der Startwert ist zu groß (0 bis {max})", Fit::Notice, 0},
+    {Text::AddressUnknownLanguage,
+     "{name}={value}: diese Sprache gibt es nicht (bekannt: {languages}), zum Beispiel ?lang=en", Fit::Notice, 0},
+    {Text::AddressFlagValue, "{name}={value}: ?{name} oder ?{name}=1 schaltet ein, ?{name}=0 aus", Fit::Notice, 0},
     // The help line below the screen: whole phrases, and the reasons of a
     // refused entry that go into {reason}. The line holds at most 80
     // characters; the German and English key letters are named in them.
@@ -127,6 +136,15 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpSaveRetry, "{why}. j: nochmal (erst Platz schaffen), sonst nicht speichern", Fit::Notice, 80},
     {Text::HelpNewGameAnswer, "j: neues Spiel, sonst Ende", Fit::Notice, 80},
     {Text::HelpFarewellKey, "Taste: Programm beenden", Fit::Notice, 80},
+    // Vemo's advice for the human's roll ("?" at "von :") and the tutor's
+    // verdict after the human's turn; {moves} in the board's numbering,
+    // {rules} the rules or stages of Vemo's choice that decided it.
+    {Text::HelpHint, "Vemo würde ziehen: {moves}.", Fit::Notice, 80},
+    {Text::HelpHintDecided, "Vemo würde ziehen: {moves} ({rules}).", Fit::Notice, 80},
+    {Text::HelpHintBook, "Vemo würde ziehen: {moves} (Eröffnungsbuch).", Fit::Notice, 80},
+    {Text::HelpHintNoMove, "Vemo: kein Zug möglich.", Fit::Notice, 80},
+    {Text::HelpTutorSame, "Vemo hätte genauso gezogen.", Fit::Notice, 80},
+    {Text::HelpTutorOther, "Vemo hätte {moves} gezogen.", Fit::Notice, 80},
     {Text::WhyNotAPointTo, "bei nach nur 1-24 oder ab", Fit::Notice, 80},
     {Text::WhyNotAPointFrom, "bei von nur 1-24, bar, 0 oder end", Fit::Notice, 80},
     {Text::WhyNoChecker, "dort steht kein eigener Stein", Fit::Notice, 80},
@@ -233,13 +251,15 @@ std::string Texts::languageList(std::string_view separator) {
     return list;
 }
 
+std::string replacedAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 std::string Texts::filled(Text id, std::initializer_list<std::pair<std::string_view, std::string>> values) const {
     std::string text = (*this)[id];
-    for (const auto& [name, value] : values) {
-        const std::string placeholder = "{" + std::string(name) + "}";
-        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-            text.replace(at, placeholder.size(), value);
-    }
+    for (const auto& [name, value] : values) text = replacedAll(std::move(text), "{" + std::string(name) + "}", value);
     return text;
 }
 

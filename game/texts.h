@@ -38,6 +38,8 @@ enum class Text {
     TitleOtherKey,
     // the terminal
     TerminalTooSmall,
+    // the page's address
+    AddressRefused, AddressSeedNotANumber, AddressSeedTooLarge, AddressUnknownLanguage, AddressFlagValue,
     // an interrupted game at start-up
     JournalAskGame, JournalAskScore, JournalAskPrompt, JournalCannotGoOn, JournalForeign, JournalDamaged,
     JournalDiffers, JournalKeptAs, JournalAnyKey, JournalBusy,
@@ -49,7 +51,8 @@ enum class Text {
     HelpToTargetsOrBack, HelpToAny, HelpTargetOr, HelpTypedOpeningDie, HelpTypedHumanDie, HelpTypedVemoDie,
     HelpContinue, HelpCubeOffer, HelpVemoTakes, HelpVemoDrops, HelpWrong, HelpWrongWithoutReason, HelpBoreOff,
     HelpWinResult, HelpWinByRefusal, HelpSingle, HelpSaveAnswer, HelpPlayerName, HelpSaveRetry, HelpNewGameAnswer,
-    HelpFarewellKey, WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
+    HelpFarewellKey, HelpHint, HelpHintDecided, HelpHintBook, HelpHintNoMove, HelpTutorSame, HelpTutorOther,
+    WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
     WhyPointBlocked, WhyEntryBlocked, WhyTargetsBlocked, WhyWrongWay, WhyNoDieFits, WhyOnlyBearOff,
     WhyNotInHome, WhyCheckersOutside, WhyCheckerBehind, WhyMovePossible, WhyNotADie, WhySameOpeningDie,
     // key words
@@ -75,6 +78,9 @@ struct TextInfo {
 // The table of every text and key, in the order of the enumeration.
 const std::vector<TextInfo>& textTable();
 const TextInfo& textInfo(Text id);
+
+// The text with every `from` in it replaced by `to`.
+std::string replacedAll(std::string text, std::string_view from, std::string_view to);
 
 class Texts {
 public:

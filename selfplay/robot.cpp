@@ -132,6 +132,10 @@ RobotConsole::Prompt RobotConsole::prompt() const {
 }
 
 std::vector<std::string> RobotConsole::answer(Prompt p) {
+    // Asking for advice takes no number from the robot's own random source,
+    // so the play that follows is the play without it.
+    hintAsked_ = askHints_ && p == Prompt::From && !hintAsked_;
+    if (hintAsked_) return keysOf("?");
     const bool roughNow = style_ == Style::RandomKeys && chance(0.45);
     switch (p) {
     case Prompt::From:

@@ -56,6 +56,9 @@ public:
     // signature.
     void afterPartialMove(const GameState& g);
 
+    // With hints asked, the robot types "?" at every "von :" before its entry.
+    void askHints(bool on) { askHints_ = on; }
+
     const std::vector<GameOutcome>& outcomes() const { return outcomes_; }
     long partialMoves() const { return totalPartialMoves_; }
     // FNV-1a over every position after a partial move, every record line and
@@ -95,6 +98,7 @@ private:
     int gamesWanted_;
     std::deque<std::string> keys_;  // the rest of the line being typed, ending in Enter
     std::string plannedTo_;
+    bool askHints_ = false, hintAsked_ = false;
 
     RecordReplay replay_;
     std::vector<GameOutcome> outcomes_;

@@ -102,11 +102,9 @@ private:
 };
 
 TEST(Explain, EveryPartialMoveOfTheComputerInRobotGames) {
-    testing::RobotSession session(31, 3);
     std::ostringstream out;
-    MoveExplainer explainer(out);
+    testing::RobotSession session(31, 3, {.helpLine = false, .explain = explainInto(out)});
     RecordedMoves recorded(session.g);
-    session.flow.addListener(explainer);
     session.flow.addListener(recorded);
     ASSERT_EQ(session.flow.run(), GameFlow::Ending::Exit);
     const std::string text = out.str();
@@ -184,10 +182,8 @@ TEST(ExplainFile, EachRunOpensWithItsSeparatorAndTheLegend) {
 TEST(ExplainFile, TheLegendNamesEveryStageTheExplanationsShow) {
     std::set<std::string> stages;
     for (std::uint64_t seed : {31u, 32u, 33u}) {
-        testing::RobotSession session(seed, 3);
         std::ostringstream out;
-        MoveExplainer explainer(out);
-        session.flow.addListener(explainer);
+        testing::RobotSession session(seed, 3, {.helpLine = false, .explain = explainInto(out)});
         ASSERT_EQ(session.flow.run(), GameFlow::Ending::Exit);
         const std::regex stage(R"(^        (\S+) [+-]\d+ = -?\d+)");
         std::istringstream lines(out.str());
@@ -362,10 +358,8 @@ TEST(CubeTraceOfTheComputer, TheSixPrimeAddsUpRuleByRule) {
 // In the game: Vemo's double and its answer to the human's, each a block.
 TEST(CubeTraceOfTheComputer, TheExplanationsShowVemosDoubleAndItsAnswer) {
     {
-        testing::Harness h;
         std::ostringstream out;
-        MoveExplainer explainer(out);
-        h.flow.addListener(explainer);
+        testing::Harness h({.seed = 1, .helpLine = false, .explain = explainInto(out)});
         h.position({{1, -1}, {2, -1}, {19, 5}, {20, 4}, {21, 4}});
         h.g.computerOff = 13;
         h.g.humanOff = 2;
@@ -380,10 +374,8 @@ TEST(CubeTraceOfTheComputer, TheExplanationsShowVemosDoubleAndItsAnswer) {
                   std::string::npos) << text;
     }
     {
-        testing::Harness h;
         std::ostringstream out;
-        MoveExplainer explainer(out);
-        h.flow.addListener(explainer);
+        testing::Harness h({.seed = 1, .helpLine = false, .explain = explainInto(out)});
         h.position({{1, 2}, {17, 8}, {19, 5}, {24, -2}, {8, -8}, {6, -4}});
         h.g.computerBar = 1;
         computePipCounts(h.g);

@@ -76,7 +76,7 @@ TEST(BoardScreen, NewGameScreenMatchesTheLayoutCellByCell) {
     s.clear();
     GameState g;
     setUpNewGame(g);
-    drawNewGameScreen(s, Texts::german(), g);
+    drawNewGameScreen(s, Texts::german(), g, CheckerGlyphs::AllO);
     for (int r = 1; r <= 25; ++r) {
         EXPECT_EQ(s.text(r), kNewGameText[r - 1]) << "row " << r;
         std::string colours = kNewGameColours[r - 1];
@@ -176,7 +176,7 @@ TEST(BoardScreen, APreparedPositionShowsBarsOffCountsAndTheCubeOwner) {
     g.cubeOwner = 1;
     g.humanScore = 10;
     computePipCounts(g);
-    drawPosition(s, Texts::german(), g);
+    drawPosition(s, Texts::german(), g, CheckerGlyphs::AllO);
     EXPECT_EQ(s.text(2, 22, 31), std::string(10, ' '));  // the human owns the cube
     EXPECT_EQ(s.text(23, 22, 31), "Dopp.:  16");
     EXPECT_EQ(s.text(3, 33, 34), "12");

@@ -136,18 +136,16 @@ std::vector<std::string> germanOnlyTexts() {
     return words;
 }
 
-struct Session {
+// Games with the help line.
+struct PlayedGames {
     std::unique_ptr<Harness> h;
-    std::unique_ptr<HelpLine> help;
     std::vector<Moment> moments;
     int moves = 0;
 };
 
-Session playGames(std::uint64_t seed, const Texts& texts, int games) {
-    Session s{std::make_unique<Harness>(seed, texts), nullptr, {}, 0};
+PlayedGames playGames(std::uint64_t seed, const Texts& texts, int games) {
+    PlayedGames s{std::make_unique<Harness>(SessionOptions{.seed = seed, .texts = &texts, .helpLine = true}), {}, 0};
     Harness& h = *s.h;
-    s.help = std::make_unique<HelpLine>(h.console, texts);
-    h.flow.addListener(*s.help);
     ScreenPlayer player(h, games);
     const std::vector<std::string> foreign = &texts == &Texts::german() ? std::vector<std::string>{} : germanOnlyTexts();
     h.console.responder = [&] {
@@ -167,8 +165,8 @@ Session playGames(std::uint64_t seed, const Texts& texts, int games) {
 TEST(EnglishGames, PlayAndRecordExactlyAsTheGermanGamesWithTheSameSeedAndKeys) {
     for (std::uint64_t seed : {11u, 2024u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Session de = playGames(seed, Texts::german(), 2);
-        Session en = playGames(seed, english(), 2);
+        PlayedGames de = playGames(seed, Texts::german(), 2);
+        PlayedGames en = playGames(seed, english(), 2);
         EXPECT_GT(en.moves, 30);
         EXPECT_EQ(en.moves, de.moves);
         EXPECT_EQ(en.h->files.files, de.h->files.files);  // the records, byte for byte
@@ -265,9 +263,7 @@ TEST(EnglishPrompts, StandInTheGermanCellsWithTheGermanCursor) {
 
 // A harness whose flow tells the help line in English.
 struct EnglishHelp {
-    std::unique_ptr<Harness> h = englishGame();
-    HelpLine help{h->console, english()};
-    EnglishHelp() { h->flow.addListener(help); }
+    std::unique_ptr<Harness> h = std::make_unique<Harness>(SessionOptions{.seed = 1, .texts = &english(), .helpLine = true});
     const std::vector<std::string>& lines() const { return h->console.helpLines(); }
 };
 

@@ -1,5 +1,6 @@
 // A whole game on the in-memory screen: console, recording sound, files in
-// memory, a fixed seed, and helpers to prepare positions and read the screen.
+// memory, a fixed seed, the session built on them as every front end builds
+// it, and helpers to prepare positions and read the screen.
 #pragma once
 
 #include <algorithm>
@@ -12,22 +13,26 @@
 
 #include "game/flow.h"
 #include "game/model/board.h"
+#include "game/session.h"
 #include "platform/memory_screen.h"
 
 namespace vemo::testing {
 
 struct Harness {
-    // A session in the language of texts (German unless told).
+    // The classic game (no help line) in the language of texts (German
+    // unless told).
     explicit Harness(std::uint64_t seed = 1, const Texts& texts = Texts::german())
-        : random(seed), io{console, sound, files, random, texts} {}
+        : Harness(SessionOptions{.seed = seed, .texts = &texts, .helpLine = false}) {}
+    // A session with these options.
+    explicit Harness(SessionOptions options) : session(g, {console, sound, files}, std::move(options)) {}
 
     MemoryConsole console;
     RecordingSound sound;
     MemoryRecordFiles files;
-    SeededRandom random;
     GameState g;
-    GameIo io;
-    GameFlow flow{io, g};
+    Session session;
+    GameIo& io = session.io();
+    GameFlow& flow = session.flow();
 
     const CellScreen& screen() const { return console.screen(); }
     std::string row(int r) const { return screen().text(r); }
@@ -110,6 +115,16 @@ inline void humanAboutToWin(Harness& h, std::initializer_list<std::pair<int, int
     h.g.board[24] = 1;
     h.g.humanOff = 14;
     computePipCounts(h.g);
+}
+
+// The human bears off the last checker with typed dice of 6 and 5 at the
+// turn's start, saves the game as "Max" and wants no new one.
+inline void humanWinsAndSavesAsMax(Harness& h) {
+    humanAboutToWin(h, {{6, -5}, {5, -5}, {4, -5}});
+    h.g.manualDice = "j";
+    h.keys({" "}).lines({"6", "5", "24", "ab"});
+    h.keys({" ", " ", " ", " "});  // 15 off; the result; the points; the score
+    h.lines({"j", "Max", "n"}).keys({" "});
 }
 
 }  // namespace vemo::testing

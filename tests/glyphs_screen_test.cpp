@@ -1,7 +1,8 @@
 // Vemo's checkers as "X" (--glyphs, NO_COLOR): the new-game screen differs
 // from the usual one in exactly the computer's checker cells, checkers that
 // move, are hit or enter are drawn the same way, and without the setting
-// every checker stays an "O".
+// every checker stays an "O". The setting is the session's: two sessions side
+// by side keep theirs.
 #include <gtest/gtest.h>
 
 #include "game/display.h"
@@ -13,27 +14,23 @@ namespace {
 
 using testing::Harness;
 
-// The setting is one for the whole run: every test leaves it off.
-class Glyphs : public ::testing::Test {
-protected:
-    void TearDown() override { setDistinctComputerCheckers(false); }
-};
-
-CellScreen newGameScreen() {
+CellScreen newGameScreen(CheckerGlyphs glyphs) {
     GameState g;
     setUpNewGame(g);
     CellScreen s;
     s.setBackground(colour::kBlue);
     s.clear();
-    drawNewGameScreen(s, Texts::german(), g);
+    drawNewGameScreen(s, Texts::german(), g, glyphs);
     return s;
 }
 
-TEST_F(Glyphs, OnlyTheComputersCheckerCellsChange) {
-    ASSERT_FALSE(distinctComputerCheckers());  // off unless asked for
-    const CellScreen usual = newGameScreen();
-    setDistinctComputerCheckers(true);
-    const CellScreen marked = newGameScreen();
+SessionOptions withGlyphs(CheckerGlyphs glyphs) {
+    return {.seed = 1, .texts = &Texts::german(), .glyphs = glyphs, .helpLine = false};
+}
+
+TEST(Glyphs, OnlyTheComputersCheckerCellsChange) {
+    const CellScreen usual = newGameScreen(CheckerGlyphs::AllO);
+    const CellScreen marked = newGameScreen(CheckerGlyphs::ComputerX);
 
     GameState g;
     setUpNewGame(g);
@@ -55,9 +52,8 @@ TEST_F(Glyphs, OnlyTheComputersCheckerCellsChange) {
     EXPECT_EQ(computerCells, 15);
 }
 
-TEST_F(Glyphs, AHumanHitSendsAnXToTheComputersBar) {
-    setDistinctComputerCheckers(true);
-    Harness h;
+TEST(Glyphs, AHumanHitSendsAnXToTheComputersBar) {
+    Harness h(withGlyphs(CheckerGlyphs::ComputerX));
     h.position({{5, -1}, {6, -14}, {1, 15}});
     h.g.cubeOwner = 2;  // no cube question
     h.g.manualDice = "j";
@@ -71,16 +67,29 @@ TEST_F(Glyphs, AHumanHitSendsAnXToTheComputersBar) {
     EXPECT_EQ(h.fg(point.row, point.col), colour::kLightGreen);
 }
 
-TEST_F(Glyphs, TheComputerEnteringAndHittingIsDrawnAsX) {
-    for (bool distinct : {false, true}) {
-        setDistinctComputerCheckers(distinct);
-        Harness h;
-        h.computerLastCheckerOnTheBar();
-        h.lines({"5", "3"});
-        h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the entry
+TEST(Glyphs, TheComputerEnteringAndHittingIsDrawnAsX) {
+    // Both sessions exist at once: the one with X leaves the other's O alone.
+    Harness plain(withGlyphs(CheckerGlyphs::AllO)), marked(withGlyphs(CheckerGlyphs::ComputerX));
+    for (Harness* h : {&marked, &plain}) {
+        h->computerLastCheckerOnTheBar();
+        h->lines({"5", "3"});
+        h->flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the entry
+    }
+    for (Harness* h : {&plain, &marked}) {
         const CheckerCell point = checkerCell(20, 1), humanBar = checkerCell(kHumanBar, 1);
-        EXPECT_EQ(h.screen().cell(point.row, point.col).ch, distinct ? U'X' : U'O');
-        EXPECT_EQ(h.screen().cell(humanBar.row, humanBar.col).ch, U'O');
+        EXPECT_EQ(h->screen().cell(point.row, point.col).ch, h == &marked ? U'X' : U'O');
+        EXPECT_EQ(h->screen().cell(humanBar.row, humanBar.col).ch, U'O');
+    }
+}
+
+// The whole game from the title screen: the new game's board in the session's glyphs.
+TEST(Glyphs, TheNewGameBoardOfASessionShowsItsGlyphs) {
+    for (CheckerGlyphs glyphs : {CheckerGlyphs::AllO, CheckerGlyphs::ComputerX}) {
+        Harness h(withGlyphs(glyphs));
+        h.keys({" "});  // the title; the game ends in the wait for the new game's key
+        h.flow.run();
+        const CellScreen expected = newGameScreen(glyphs);
+        for (int r = 5; r <= 21; ++r) EXPECT_EQ(h.row(r), expected.text(r)) << r;
     }
 }
 

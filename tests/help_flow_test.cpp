@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/hint.h"
 #include "game/help_line.h"
 #include "game_harness.h"
 #include "selfplay/session.h"
@@ -52,8 +53,7 @@ private:
 
 // A harness whose flow tells a help line on its in-memory console.
 struct HelpHarness : Harness {
-    HelpHarness() { flow.addListener(help); }
-    HelpLine help{console, Texts::german()};
+    HelpHarness() : Harness(SessionOptions{.seed = 1, .helpLine = true}) {}
     // Whether some help line so far was exactly this one.
     bool showed(const std::string& line) const {
         const auto& all = console.helpLines();
@@ -260,11 +260,11 @@ TEST(HelpLineInTheGame, TheCubeAndTheResultWithWhoWonHowMuch) {
 TEST(HelpLineInTheGame, RobotGamesShowTheSameScreenWithAndWithoutIt) {
     for (selfplay::Style style : selfplay::kStyles) {
         SCOPED_TRACE(std::string(selfplay::styleName(style)));
-        selfplay::RobotSession plain(23, 23 * 7919 + 1, style, 3), helped(23, 23 * 7919 + 1, style, 3);
-        HelpLine help(helped.robot, Texts::german());
-        WaitProbe plainProbe(plain.robot, nullptr), helpedProbe(helped.robot, &help);
+        selfplay::RobotSession plain(23, 23 * 7919 + 1, style, 3),
+            helped(23, 23 * 7919 + 1, style, 3, true, nullptr, {.helpLine = true});
+        ASSERT_EQ(plain.session.helpLine(), nullptr);
+        WaitProbe plainProbe(plain.robot, nullptr), helpedProbe(helped.robot, helped.session.helpLine());
         plain.flow.addListener(plainProbe);
-        helped.flow.addListener(help);
         helped.flow.addListener(helpedProbe);
         plain.flow.run();
         helped.flow.run();
@@ -276,6 +276,45 @@ TEST(HelpLineInTheGame, RobotGamesShowTheSameScreenWithAndWithoutIt) {
             EXPECT_FALSE(line.empty());
             EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
         }
+    }
+}
+
+// Counts the advice given.
+struct HintCount final : GameEvents {
+    void hintGiven(const GameState&, const Hint&) override { ++hints; }
+    int hints = 0;
+};
+
+// The robot's games with Vemo's advice asked at every "von :" and without:
+// the same screen at every wait, the same records, the same play and the
+// same dice after them; only the help line tells the advice.
+TEST(HelpLineInTheGame, AdviceAskedAtEveryFromFieldChangesNothingElse) {
+    for (selfplay::Style style : {selfplay::Style::Legal, selfplay::Style::TypedDice}) {
+        SCOPED_TRACE(std::string(selfplay::styleName(style)));
+        selfplay::RobotSession plain(29, 29 * 7919 + 1, style, 3), asking(29, 29 * 7919 + 1, style, 3);
+        HelpLine plainHelp(plain.robot, Texts::german()), askingHelp(asking.robot, Texts::german());
+        WaitProbe plainProbe(plain.robot, &plainHelp), askingProbe(asking.robot, &askingHelp);
+        HintCount count;
+        plain.flow.addListener(plainHelp);
+        plain.flow.addListener(plainProbe);
+        asking.flow.addListener(askingHelp);
+        asking.flow.addListener(askingProbe);
+        asking.flow.addListener(count);
+        plain.io.hints = asking.io.hints = true;
+        asking.robot.askHints(true);
+        plain.flow.run();
+        asking.flow.run();
+        EXPECT_GT(count.hints, 50);
+        // every "?" adds one wait at "von :", with the screen as it was
+        std::vector<std::uint64_t> askingScreens;
+        for (std::size_t k = 0; k < askingProbe.screens.size(); ++k)
+            if (askingProbe.lines[k].rfind("Vemo würde ziehen", 0) != 0 && askingProbe.lines[k].rfind("Vemo: kein Zug", 0) != 0)
+                askingScreens.push_back(askingProbe.screens[k]);
+        EXPECT_EQ(plainProbe.screens, askingScreens);
+        EXPECT_EQ(plain.files.files, asking.files.files);
+        EXPECT_EQ(plain.robot.signature(), asking.robot.signature());
+        EXPECT_EQ(plain.session.random().next(), asking.session.random().next());
+        for (const std::string& line : askingProbe.lines) EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
     }
 }
 

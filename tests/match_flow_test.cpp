@@ -19,25 +19,17 @@ namespace {
 
 using testing::Harness;
 
-// The exporter as --mat wires it: told of the game's events, and saving its
-// file with every record.
-void attach(Harness& h, MatchExport& exporter) {
-    h.flow.addListener(exporter);
-    h.io.recordCompanion = &exporter;
-}
+// The session of --mat: its exporter told of the game's events, and saving
+// its file with every record.
+struct MatchHarness : Harness {
+    MatchHarness() : Harness(SessionOptions{.seed = 1, .matchFiles = true, .helpLine = false}) {}
+    const MatchExport& exporter = session.matchExport();
+};
 
 TEST(MatchExportInTheGame, TheMatchFileStandsBesideTheSavedRecord) {
-    Harness h;
-    MatchExport exporter;
-    attach(h, exporter);
-    h.position({{6, -5}, {5, -5}, {4, -5}});
-    h.g.board[24] = 1;  // the human's last checker
-    h.g.humanOff = 14;
-    computePipCounts(h.g);
-    h.g.manualDice = "j";
-    h.keys({" "}).lines({"6", "5", "24", "ab"});
-    h.keys({" ", " ", " ", " "});  // 15 off; the result; the points; the score
-    h.lines({"j", "Max", "n"}).keys({" "});
+    MatchHarness h;
+    const MatchExport& exporter = h.exporter;
+    testing::humanWinsAndSavesAsMax(h);
     ASSERT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);
 
     ASSERT_EQ(h.files.files.count("VEMO.001"), 1u);
@@ -57,9 +49,7 @@ TEST(MatchExportInTheGame, TheMatchFileStandsBesideTheSavedRecord) {
 // The program may end at the new-game prompt (end of input here; a signal
 // or a closed terminal likewise): the saved game has its match file by then.
 TEST(MatchExportInTheGame, TheMatchFileIsWrittenWithTheRecordBeforeTheNewGamePrompt) {
-    Harness h;
-    MatchExport exporter;
-    attach(h, exporter);
+    MatchHarness h;
     h.g.fromEntry = "end";
     h.lines({"j", "Max"});  // no answer to "Neues Spiel j/n ?"
     ASSERT_EQ(h.flow.runFrom(FlowState::SavePrompt), GameFlow::Ending::InputEnded);
@@ -72,9 +62,8 @@ TEST(MatchExportInTheGame, TheMatchFileIsWrittenWithTheRecordBeforeTheNewGamePro
 // A match file whose record is gone (or that belongs to nothing) keeps its
 // number: the record and its match file take the first number free for both.
 TEST(MatchExportInTheGame, AStaleMatchFileIsLeftAloneAndItsNumberSkipped) {
-    Harness h;
-    MatchExport exporter;
-    attach(h, exporter);
+    MatchHarness h;
+    const MatchExport& exporter = h.exporter;
     for (const char* name : {"VEMO.001", "VEMO.002", "VEMO.003", "VEMO.004", "VEMO.005", "VEMO.006.mat"})
         h.files.files[name] = "old";
     h.g.fromEntry = "end";
@@ -108,9 +97,7 @@ TEST(MatchExportInTheGame, AMatchFileMadeMeanwhileIsNotReplacedAndIsReported) {
 }
 
 TEST(MatchExportInTheGame, NoSaveNoMatchFile) {
-    Harness h;
-    MatchExport exporter;
-    attach(h, exporter);
+    MatchHarness h;
     h.g.fromEntry = "end";
     h.lines({"n", "n"}).keys({" "});
     ASSERT_EQ(h.flow.runFrom(FlowState::SavePrompt), GameFlow::Ending::Exit);
@@ -119,9 +106,8 @@ TEST(MatchExportInTheGame, NoSaveNoMatchFile) {
 
 TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
     {
-        Harness h;
-        MatchExport exporter;
-        attach(h, exporter);
+        MatchHarness h;
+        const MatchExport& exporter = h.exporter;
         h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
         h.g.humanBar = 1;
         h.g.cubeOwner = 1;  // the computer may not double
@@ -133,9 +119,8 @@ TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
         EXPECT_EQ(exporter.log().actions[0].die1, 0);
     }
     {
-        Harness h;
-        MatchExport exporter;
-        attach(h, exporter);
+        MatchHarness h;
+        const MatchExport& exporter = h.exporter;
         h.position({{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 3}, {6, -14}});
         h.g.computerBar = 1;
         h.g.cubeOwner = 1;
@@ -177,11 +162,8 @@ private:
 };
 
 std::vector<FinishedGame> robotGames(std::uint64_t seed, int count) {
-    testing::RobotSession session(seed, count);
-    MatchExport exporter;
-    GameCollector collector(session.g, exporter);
-    session.flow.addListener(exporter);
-    session.io.recordCompanion = &exporter;
+    testing::RobotSession session(seed, count, {.matchFiles = true, .helpLine = false});
+    GameCollector collector(session.g, session.session.matchExport());
     session.flow.addListener(collector);
     EXPECT_EQ(session.flow.run(), GameFlow::Ending::Exit);
     return collector.games;

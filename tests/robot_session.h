@@ -4,16 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "selfplay/session.h"
 
 namespace vemo::testing {
 
 // Add listeners to flow, then run it: the robot plays `games` legal games,
-// checking the invariants after every partial move.
+// checking the invariants after every partial move, in a session with these
+// options (the classic game unless told).
 struct RobotSession : selfplay::RobotSession {
-    RobotSession(std::uint64_t seed, int games)
-        : selfplay::RobotSession(seed, seed * 7919 + 1, selfplay::Style::Legal, games) {}
+    RobotSession(std::uint64_t seed, int games, SessionOptions options = selfplay::classicOptions())
+        : selfplay::RobotSession(seed, seed * 7919 + 1, selfplay::Style::Legal, games, true, nullptr,
+                                 std::move(options)) {}
 };
 
 }  // namespace vemo::testing

@@ -104,7 +104,7 @@ TEST(SelfPlayGames, PlantedFaultsAreCaught) {
              if (n != 20) return;
              int p = 1;
              while (g.board[p] != 0) ++p;
-             drawChecker(s, p, 1, false);
+             drawChecker(s, p, 1, false, CheckerGlyphs::AllO);
          },
          "checker 1 at row"},
         {"a move without its record line", [](GameState& g, CellScreen&, int n) { if (n == 9) g.recordLineNo -= 1; },

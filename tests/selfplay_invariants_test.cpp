@@ -19,7 +19,7 @@ struct Fixture {
         computePipCounts(g);
         screen.setBackground(colour::kBlue);
         screen.clear();
-        drawNewGameScreen(screen, Texts::german(), g);
+        drawNewGameScreen(screen, Texts::german(), g, CheckerGlyphs::AllO);
     }
     std::vector<std::string> all() {
         std::vector<std::string> v;
@@ -44,7 +44,7 @@ TEST(SelfPlayInvariants, SoundPositionsPass) {
     f.g.computerOff = 2;
     computePipCounts(f.g);
     f.screen.clear();
-    drawPosition(f.screen, Texts::german(), f.g);
+    drawPosition(f.screen, Texts::german(), f.g, CheckerGlyphs::AllO);
     EXPECT_EQ(joined(f.all()), "");
 }
 
@@ -67,10 +67,10 @@ TEST(SelfPlayInvariants, EachCorruptionIsNamed) {
          [](GameState&, CellScreen& s) { blankAt(s, checkerCell(6, 5).row, checkerCell(6, 5).col, 1); },
          "slot 6 checker 5"},
         {"a checker in the wrong colour",
-         [](GameState&, CellScreen& s) { drawChecker(s, 12, 3, false); },
+         [](GameState&, CellScreen& s) { drawChecker(s, 12, 3, false, CheckerGlyphs::AllO); },
          "slot 12 checker 3"},
-        {"a checker drawn on an empty point", [](GameState&, CellScreen& s) { drawChecker(s, 2, 1, true); }, "slot 2 checker 1"},
-        {"a checker left on the bar", [](GameState&, CellScreen& s) { drawChecker(s, kHumanBar, 1, true); }, "slot 26 checker 1"},
+        {"a checker drawn on an empty point", [](GameState&, CellScreen& s) { drawChecker(s, 2, 1, true, CheckerGlyphs::AllO); }, "slot 2 checker 1"},
+        {"a checker left on the bar", [](GameState&, CellScreen& s) { drawChecker(s, kHumanBar, 1, true, CheckerGlyphs::AllO); }, "slot 26 checker 1"},
         {"the borne-off count blanked", [](GameState&, CellScreen& s) { blankAt(s, 3, 33, 2); }, "the computer's borne-off count"},
         {"a pip count not shown", [](GameState&, CellScreen& s) { blankAt(s, 24, 28, 4); }, "the human's pip count"},
     };

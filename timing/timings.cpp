@@ -1,13 +1,19 @@
 // Timings of the computer's move choice: a whole partial move in positions
 // from self-play, one candidate through the five rule modules and through the
-// driver with tracing off and on, and whole self-play games.
+// driver with tracing off and on, a hint for the human's turn, and whole
+// self-play games.
 //
 //   vemo-timings --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "ai/candidates.h"
 #include "ai/driver.h"
 #include "ai/driver_rules.h"
+#include "ai/hint.h"
+#include "game/model/mirror.h"
 #include "timing/positions.h"
 #include "eval/modules.h"
 #include "selfplay/session.h"
@@ -118,6 +124,65 @@ void BM_SelfPlayGame(benchmark::State& st) {
     st.SetLabel(st.range(0) ? "with invariants" : "without invariants");
 }
 
+// Vemo's turns of self-play games at their start, as the human's turns of
+// the mirrored game: the turns a hint is asked for.
+class TurnStarts final : public GameEvents {
+public:
+    void computerChoosing(const GameState& g) override {
+        const bool book = std::any_of(g.bookMoves.begin(), g.bookMoves.end(), [](const std::string& m) { return !m.empty(); });
+        if (g.moveNumber == 1 && !book) turns.push_back(HumanTurnSoFar{mirroredSides(g), {}, false});
+    }
+    std::vector<HumanTurnSoFar> turns;
+};
+
+struct HintPosition {
+    std::string name;
+    HumanTurnSoFar turn;
+};
+
+// Of the human turns in a fixed set of games, the one whose hint took
+// longest (the worst case of the set) and the median one.
+const std::vector<HintPosition>& hintPositions() {
+    static const std::vector<HintPosition> positions = [] {
+        TurnStarts starts;
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            selfplay::RobotSession session(seed, seed * 31, selfplay::Style::Legal, 1, false);
+            session.flow.addListener(starts);
+            session.flow.run();
+        }
+        std::vector<std::pair<double, std::size_t>> took;
+        for (std::size_t k = 0; k < starts.turns.size(); ++k) {
+            const auto begin = std::chrono::steady_clock::now();
+            for (int n = 0; n < 3; ++n) benchmark::DoNotOptimize(hintForHuman(starts.turns[k]));
+            took.push_back({std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), k});
+        }
+        std::sort(took.begin(), took.end());
+        const auto describe = [&](const char* what, std::size_t k) {
+            const GameState& g = starts.turns[k].start;
+            return HintPosition{std::string(what) + " of " + std::to_string(took.size()) + ", dice " +
+                                    std::to_string(g.humanDie1) + "-" + std::to_string(g.humanDie2),
+                                starts.turns[k]};
+        };
+        return std::vector<HintPosition>{describe("worst", took.back().second),
+                                         describe("median", took[took.size() / 2].second)};
+    }();
+    return positions;
+}
+
+// A whole hint: the mirrored game, the rest of the turn through the book and
+// the driver, every equal best move followed. range(1): 1 with the scored
+// choices kept, as for --explain.
+void BM_Hint(benchmark::State& st) {
+    const HintPosition& p = hintPositions().at(static_cast<std::size_t>(st.range(0)));
+    std::size_t lines = 0;
+    for (auto _ : st) {
+        const Hint hint = hintForHuman(p.turn, st.range(1) != 0);
+        lines = hint.lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    st.SetLabel(p.name + ", " + std::to_string(lines) + " ways" + (st.range(1) ? ", with choices" : ""));
+}
+
 void allPositions(benchmark::internal::Benchmark* b) {
     for (int i = 0; i < static_cast<int>(timedPositions().size()); ++i) b->Arg(i);
 }
@@ -145,6 +210,8 @@ void registerAll() {
     allPositions(benchmark::RegisterBenchmark("BM_PartialMove", BM_PartialMove)->Unit(benchmark::kMicrosecond));
     modulePositions(benchmark::RegisterBenchmark("BM_FiveModules", BM_FiveModules)->Unit(benchmark::kMicrosecond));
     tracedPositions(benchmark::RegisterBenchmark("BM_ScoreCandidate", BM_ScoreCandidate)->Unit(benchmark::kMicrosecond));
+    benchmark::RegisterBenchmark("BM_Hint", BM_Hint)
+        ->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_SelfPlayGame", BM_SelfPlayGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }
 

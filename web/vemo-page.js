@@ -291,6 +291,21 @@
     }
     return "";
   }
+  // --- Vemo's advice: "?" at "von :", as if typed; the tutor during the game ---
+  const tutorEl = document.getElementById("tutor");
+  const hintEl = document.getElementById("hint");
+  hintEl.disabled = true;  // until the game waits at "von :"
+  hintEl.addEventListener("click", () => {
+    if (hintEl.disabled) return;
+    hintEl.disabled = true;  // until the game asks again
+    pushText("?");
+    pushKey("\r");
+    keysEl.focus({ preventScroll: true });
+  });
+  tutorEl.addEventListener("change", () => {
+    if (window.Module && window.Module._vemo_set_tutor) window.Module._vemo_set_tutor(tutorEl.checked ? 1 : 0);
+    keysEl.focus({ preventScroll: true });
+  });
 
   // --- the language: chosen before the game starts, so a change reloads ----------
   // The game names its languages and the one it plays in (?lang=...).
@@ -328,12 +343,14 @@
     pollKey: () => (queue.length ? queue.shift() : ""),
     setHelpLine: (text) => { helpEl.textContent = text; },
     query: () => window.location.search,
-    applyOptions: (mute, classic) => {
+    applyOptions: (mute, classic, tutor) => {
       page.muted = mute;
       muteEl.checked = mute;
+      tutorEl.checked = tutor;
       document.body.classList.toggle("classic", classic);
     },
     setSeed: (seed) => { page.seed = seed; },
+    hintReady: (ready) => { hintEl.disabled = !ready; },
     setLanguages,
     showMessage, internalError,
     finished: () => {

@@ -9,6 +9,14 @@
 
 namespace vemo {
 
+// A partial move in the game's codes: from 1..24, 25 Vemo's bar, 26 the
+// human's bar; to 1..24, 30 bearing off.
+struct PlayedMove {
+    int from = 0, to = 0;
+    bool hit = false;
+    bool operator==(const PlayedMove&) const = default;
+};
+
 // 0 for a text too short to hold the field.
 inline Point candidateFromPoint(std::string_view text) {
     return text.size() >= 2 ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
@@ -17,6 +25,11 @@ inline Point candidateToPoint(std::string_view text) {
     return text.size() >= 4 ? (text[2] - '0') * 10 + (text[3] - '0') : 0;
 }
 
+// The four-digit move text of from (1..25) and to (1..24, 30): "2418", "0630".
+inline std::string computerMoveText(Point from, Point to) {
+    auto twoDigits = [](int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
+    return twoDigits(from) + twoDigits(to);
+}
 
 // A computer move text: four digits, a from-point 1..24 or the bar (25) and a
 // to-point 1..24 or bearing off (30).

@@ -6,6 +6,7 @@
 # - shrunk to 25 rows the line is gone and the board whole; enlarged again
 #   the line is back;
 # - a window of 25 rows never shows it;
+# - "?" at the from field shows Vemo's advice on it;
 # - --classic keeps a 27-row window to the classic screen, centred as ever.
 set -euo pipefail
 source "$(dirname "$0")/lib/terminal.sh"
@@ -57,6 +58,10 @@ tmux resize-window -t "$session:help" -x 80 -y 27
 await_line help 27 "Falsch: bei von nur 1-24"
 tmux send-keys -t "$session:help" Space
 await_line help 27 "von: "
+# "?" asks Vemo for advice: told on the help line, the board left alone
+tmux send-keys -t "$session:help" "?" Enter
+await_line help 27 "Vemo würde ziehen: "
+line help 3 | grep -qF "Falsche Eingabe" && fail "'?' was taken for a wrong entry" help
 tmux send-keys -t "$session:help" e n d Enter
 await_line help 27 "Spiel abgebrochen. j: Spiel speichern"
 tmux send-keys -t "$session:help" n Enter

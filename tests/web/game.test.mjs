@@ -3,7 +3,7 @@
 // the sounds are scheduled as the game plays them; a key typed during a tune
 // is read afterwards; a waiting page uses no script time; a reload keeps the
 // stored records, which can be downloaded again and deleted; a save never
-// replaces a name the store holds.
+// replaces a name the store holds; the hint button and the tutor.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
@@ -90,6 +90,34 @@ test("a page waiting at \"von :\" uses no script time", async () => {
   assert.ok(spent < 0.005, `script time while waiting: ${(spent * 1000).toFixed(2)} ms`);
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test("the hint button at \"von :\" shows Vemo's advice and leaves the screen; ?tutor judges the turn", async () => {
+  const { page, context, problems } = await openPage(env, "?seed=7&tutor");
+  const cdp = await context.newCDPSession(page);
+  const help = () => page.locator("#help").textContent();
+  assert.equal(await page.locator("#tutor").isChecked(), true);
+  await typeWhenAsked(page, cdp, expandKeys(gameScript.slice(0, 7)));  // the human opens with 3-1
+  await untilWaiting(page);
+  await page.waitForFunction(() => !document.querySelector("#hint").disabled);
+  const before = await pageScreen(page);
+  assert.match(before.text[22], /von :/);
+  await page.locator("#hint").click();
+  await page.waitForFunction(() => document.querySelector("#help").textContent.startsWith("Vemo würde"));
+  assert.equal(await help(), "Vemo würde ziehen: 17/20 19/20 (Eröffnungsbuch).");  // the keys would not fit beside it
+  await untilWaiting(page);
+  assert.deepEqual(await pageScreen(page), before);
+  await typeWhenAsked(page, cdp, expandKeys(["17", "20", "19", "20"]));
+  // Vemo's dice are typed in next; the verdict is told beside that
+  await page.waitForFunction(() => document.querySelector("#help").textContent ===
+                             "Vemo hätte genauso gezogen. Wurf von Vemo von Hand: Würfel 1-6 eingeben");
+  assert.deepEqual(problems, []);
+  await context.close();
+
+  const classic = await openPage(env, "?seed=7&classic");
+  assert.equal(await classic.page.locator("#hint").isVisible(), false);
+  assert.equal(await classic.page.locator("#tutor").isVisible(), false);
+  await classic.context.close();
 });
 
 test("a save never replaces what the store holds: it takes the first number free for both names (?mat)", async () => {

@@ -1,9 +1,10 @@
 // The page around the game: the grid whole at a phone's width and in a large
-// window, the address options and their messages, the help line, the mute
-// control, and readable messages when WebAssembly or the program is missing.
+// window, the address options (their messages, the parameters other sites
+// add, the values of a setting), the help line, the mute control, and
+// readable messages when WebAssembly or the program is missing.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { countAudioStarts, openPage, start } from "./helpers.mjs";
+import { countAudioStarts, nativeRun, openPage, pageScreen, sendKey, start, untilWaiting } from "./helpers.mjs";
 
 let env;
 before(async () => { env = await start(); });
@@ -27,21 +28,72 @@ for (const viewport of [{ width: 360, height: 640 }, { width: 1920, height: 1080
   });
 }
 
-test("bad address options get a clear message, never a broken page", async () => {
-  for (const [query, says] of [["?seed=abc", /seed=abc.*whole number/], ["?seed=-3", /seed=-3/],
-                               ["?seed=99999999999999999999999", /seed=9+: the seed is too large \(0 to 18446744073709551615\)/],
-                               ["?seed=7x", /seed=7x.*whole number/],
-                               ["?color", /unknown option 'color'/], ["?mute=2", /'mute' takes no value/],
-                               ["?lang=fr", /lang=fr: no such language \(known: de, en\)/],
-                               ["?lang=", /lang=: no such language/], ["?lang=EN", /lang=EN: no such language/]]) {
+test("bad values of the address options get a clear message in the page's language, never a broken page", async () => {
+  const german = "Mit dieser Adresse startet das Spiel nicht: ", english = "This address cannot be used: ";
+  for (const [query, says] of [
+    ["?seed=abc", `${german}seed=abc: der Startwert ist eine ganze Zahl ab 0, zum Beispiel ?seed=7`],
+    ["?seed=abc&lang=en", `${english}seed=abc: the seed is a whole number 0 or more, for example ?seed=7`],
+    ["?lang=en&seed=-3", `${english}seed=-3: the seed is a whole number 0 or more, for example ?seed=7`],
+    ["?seed=7x&lang=en", `${english}seed=7x: the seed is a whole number 0 or more, for example ?seed=7`],
+    ["?seed", `${german}seed=: der Startwert ist eine ganze Zahl ab 0, zum Beispiel ?seed=7`],
+    ["?seed=99999999999999999999999", `${german}seed=99999999999999999999999: der Startwert ist zu groß (0 bis 18446744073709551615)`],
+    ["?lang=en&seed=99999999999999999999999", `${english}seed=99999999999999999999999: the seed is too large (0 to 18446744073709551615)`],
+    ["?mute=2", `${german}mute=2: ?mute oder ?mute=1 schaltet ein, ?mute=0 aus`],
+    ["?lang=en&glyphs=yes", `${english}glyphs=yes: ?glyphs or ?glyphs=1 turns it on, ?glyphs=0 off`],
+    ["?lang=fr", `${german}lang=fr: diese Sprache gibt es nicht (bekannt: de, en), zum Beispiel ?lang=en`],
+    ["?lang=", `${german}lang=: diese Sprache gibt es nicht (bekannt: de, en), zum Beispiel ?lang=en`],
+    ["?lang=EN&fbclid=y", `${german}lang=EN: diese Sprache gibt es nicht (bekannt: de, en), zum Beispiel ?lang=en`],
+  ]) {
     const context = await env.browser.newContext();
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     await page.goto(env.base + query);
     await page.waitForSelector("#message:not([hidden])");
-    assert.match(await page.locator("#message").textContent(), says, query);
+    assert.equal(await page.locator("#message").textContent(), says, query);
+    assert.equal(await page.evaluate(() => window.vemoPage.waits), 0, `${query}: no game`);
     assert.deepEqual(errors, [], query);
+    await context.close();
+  }
+});
+
+test("parameters that other sites add to a link are ignored and named once in the console", async () => {
+  const keys = [" ", " "];
+  const [seven, eight] = [7, 8].map((seed) => nativeRun(keys, { seed, screens: 3 }));
+  assert.notDeepEqual(seven.screens[2].text, eight.screens[2].text, "the opening roll shows the seed");
+  const notes = [];
+  const context = await env.browser.newContext();
+  const page = await context.newPage();
+  page.on("console", (m) => { if (m.text().includes("ignored")) notes.push(`${m.type()}: ${m.text()}`); });
+  await page.goto(env.base + "?utm_source=x&fbclid=y&seed=7&color");
+  const cdp = await context.newCDPSession(page);
+  for (const key of keys) {
+    await untilWaiting(page);
+    await sendKey(cdp, key);
+  }
+  await page.waitForFunction(() => window.vemoPage.waits === 3 && window.vemoPage.waiting);
+  assert.deepEqual((await pageScreen(page)).text, seven.screens[2].text);
+  assert.equal(await page.locator("#message").isHidden(), true);
+  assert.deepEqual(notes, ["info: Vemo: not an option of the page, ignored: utm_source, fbclid, color"]);
+  await context.close();
+});
+
+test("a setting is on as ?mute, ?mute=1 or ?mute=true and off as ?mute=0 or ?mute=false", async () => {
+  for (const [query, on] of [["?seed=3&mute", true], ["?seed=3&mute=1", true], ["?seed=3&mute=true", true],
+                             ["?seed=3&mute=0", false], ["?seed=3&mute=false", false]]) {
+    const { page, context, problems } = await openPage(env, query, undefined, countAudioStarts);
+    assert.equal(await page.locator("#mute").isChecked(), on, query);
+    await page.locator("#screen").click();
+    await page.keyboard.press("x");
+    await page.waitForFunction(() => window.vemoPage.soundLog.length === 1 && window.vemoPage.waiting);
+    if (on) assert.equal(await page.evaluate(() => window.audioStarts), 0, `${query}: silent`);
+    assert.deepEqual(problems, [], query);
+    await context.close();
+  }
+  for (const [query, hidden] of [["?seed=3&classic=1", true], ["?seed=3&classic=0", false]]) {
+    const { page, context } = await openPage(env, query);
+    await page.waitForFunction(() => window.vemoPage.waits === 1);
+    assert.equal(await page.locator("#help").isHidden(), hidden, query);
     await context.close();
   }
 });

@@ -3,8 +3,10 @@
 // JSON: the screen at every wait for a key or a line (characters, foreground
 // and background per cell, cursor), the sounds and the saved files' bytes.
 //
-//   vemo-web-expect [--seed N] [--lang LANG] [--mat] [--glyphs] [--screens N] < keys.json
+//   vemo-web-expect [--screens N] [OPTION]... < keys.json
 //
+// The options are the game's own (--seed N, --lang LANG, --mat, --glyphs, ...),
+// as the page reads them from its address; without --seed the seed is 0.
 // keys.json is an array of keys: one character each, "\r" for Enter, "\b" for
 // Backspace. The game ends when the keys run out, as a closed stdin ends it.
 #include <cstdint>
@@ -13,13 +15,13 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "game/display.h"
-#include "game/flow.h"
-#include "game/match_export.h"
-#include "game/texts.h"
+#include "game/options.h"
+#include "game/session.h"
 #include "platform/memory_screen.h"
 #include "platform/file_store.h"
 
@@ -78,48 +80,31 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint64_t seed = 0;
-    bool mat = false, glyphs = false;
-    const vemo::Texts* texts = &vemo::Texts::german();
+    // --screens is the tool's own; the rest are the game's options.
     std::size_t maxScreens = static_cast<std::size_t>(-1);
+    std::vector<const char*> gameArgs{argv[0]};
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--seed" && i + 1 < argc) {
-            seed = std::stoull(argv[++i]);
-        } else if (arg == "--lang" && i + 1 < argc) {
-            texts = vemo::Texts::forLanguage(argv[++i]);
-            if (!texts) {
-                std::fprintf(stderr, "vemo-web-expect: unknown language '%s'\n", argv[i]);
-                return 2;
-            }
-        } else if (arg == "--screens" && i + 1 < argc) {
+        if (std::string_view(argv[i]) == "--screens" && i + 1 < argc)
             maxScreens = std::stoul(argv[++i]);
-        } else if (arg == "--mat" || arg == "--glyphs") {
-            (arg == "--mat" ? mat : glyphs) = true;
-        } else {
-            std::fprintf(stderr, "vemo-web-expect: unknown argument '%s'\n", arg.c_str());
-            return 2;
-        }
+        else
+            gameArgs.push_back(argv[i]);
+    }
+    const vemo::CommandLine read = vemo::readCommandLine(static_cast<int>(gameArgs.size()), gameArgs.data());
+    if (read.fault) {
+        std::fprintf(stderr, "vemo-web-expect: %s\n", vemo::commandLineMessage(*read.fault).c_str());
+        return 2;
     }
     std::string input(std::istreambuf_iterator<char>(std::cin), {});
     const json keys = json::parse(input);
     std::deque<std::string> script;
     for (const json& k : keys) script.push_back(k.get<std::string>());
 
-    vemo::setDistinctComputerCheckers(glyphs);
     ScriptConsole console(std::move(script), maxScreens);
     vemo::RecordingSound sound;
     vemo::MemoryRecordFiles files;
-    vemo::SeededRandom random(seed);
     vemo::GameState state;
-    vemo::GameIo io{console, sound, files, random, *texts};
-    vemo::GameFlow flow(io, state);
-    vemo::MatchExport matchExport;
-    if (mat) {
-        flow.addListener(matchExport);
-        io.recordCompanion = &matchExport;
-    }
-    const bool ended = flow.run() == vemo::GameFlow::Ending::Exit;
+    vemo::Session game(state, {console, sound, files}, read.options.session);
+    const bool ended = game.run() == vemo::GameFlow::Ending::Exit;
 
     json out = {{"screens", console.screens}, {"sounds", sound.played}, {"exited", ended}};
     out["files"] = json::object();

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/model/mirror.h"
+
+#include <utility>
+
+#include "game/model/board.h"
+#include "game/model/cube.h"
+#include "game/model/features.h"
+
+namespace vemo {
+
+namespace {
+
+int mirroredCubeOwner(int owner) { return owner == 1 ? 2 : owner == 2 ? 1 : owner; }
+
+}  // namespace
+
+GameState mirroredSides(const GameState& g) {
+    GameState m;
+    setUpNewGame(m);
+    for (Point p = 1; p <= 24; ++p) m.board[p] = -g.board[25 - p];
+    m.humanBar = g.computerBar;
+    m.computerBar = g.humanBar;
+    m.humanOff = g.computerOff;
+    m.computerOff = g.humanOff;
+    m.die1 = g.humanDie1;
+    m.die2 = g.humanDie2;
+    m.humanDie1 = g.die1;
+    m.humanDie2 = g.die2;
+    m.moveNumber = g.moveNumber;
+    m.movesInTurn = g.movesInTurn;
+    m.humanPips = g.computerPips;
+    m.computerPips = g.humanPips;
+    m.pipDifference = -g.pipDifference;
+    m.cubeValue = g.cubeValue;
+    m.cubeOwner = mirroredCubeOwner(g.cubeOwner);
+    m.raceMode = g.raceMode;
+    m.humanDeclined = g.computerDeclined;
+    m.computerDeclined = g.humanDeclined;
+    m.humanScore = g.computerScore;
+    m.computerScore = g.humanScore;
+    m.manualDice = g.manualDice;
+    computeCounters(m);
+    recomputeFeaturesWithoutOffer(m);
+    return m;
+}
+
+}  // namespace vemo

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/session.h"
+
+#include <utility>
+
+namespace vemo {
+
+Session::Session(GameState& g, const SessionPlatform& platform, SessionOptions options)
+    : random_(options.seed.value_or(0)),
+      io_{platform.console, platform.sound, platform.files, random_, *options.texts, options.glyphs},
+      flow_(io_, g),
+      explainer_(std::move(options.explain)) {
+    explainer_.describeRun(std::move(options.runStarted), std::move(options.runOptions));
+    explainer_.quietWhile(std::move(options.replaying));
+    if (options.seed)
+        explainer_.seeded(*options.seed, false);
+    else
+        seedFromClock(platform.clockSeed);
+    if (options.matchFiles) {
+        flow_.addListener(matchExport_);
+        io_.recordCompanion = &matchExport_;
+    }
+    if (explainer_.writes()) flow_.addListener(explainer_);
+    if (options.helpLine) flow_.addListener(helpLine_.emplace(platform.console, *options.texts));
+    // The advice ("?" at "von :") and the tutor's verdict are told on the help line.
+    io_.hints = options.helpLine;
+    io_.tutor = options.tutor && options.helpLine;
+}
+
+void Session::seedFromClock(const std::function<std::uint64_t()>& clockSeed) {
+    if (!clockSeed) return;
+    io_.seedRandom = [this, clockSeed] {
+        const std::uint64_t drawn = clockSeed();
+        random_ = SeededRandom(drawn);
+        explainer_.seeded(drawn, true);
+    };
+}
+
+}  // namespace vemo
