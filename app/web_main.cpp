@@ -13,10 +13,12 @@
 #include <string_view>
 
 #include "app/seed_text.h"
+#include "app/web_page_labels.h"
 #include "game/display.h"
 #include "game/flow.h"
 #include "game/help_line.h"
 #include "game/match_export.h"
+#include "game/narrator.h"
 #include "game/texts.h"
 #include "platform/web_console.h"
 #include "platform/web_record_files.h"
@@ -140,6 +142,7 @@ int main() {
     }
     vemo_page_options(options->mute, options->classic);
     vemo_page_languages(vemo::Texts::languageList(",").c_str(), options->texts->code().c_str());
+    vemo::sendPageLabels(*options->texts);
     vemo::setDistinctComputerCheckers(options->glyphs);
 
     // The seed the page names with an internal error: ?seed=N from the start,
@@ -160,13 +163,16 @@ int main() {
                 random = vemo::SeededRandom(clockSeed);
                 vemo_page_seed(std::to_string(clockSeed).c_str());
             };
-        std::optional<vemo::HelpLine> helpLine;
         vemo::GameFlow flow(io, state);
         if (options->mat) {
             flow.addListener(matchExport);
             io.recordCompanion = &matchExport;
         }
-        if (!options->classic) flow.addListener(helpLine.emplace(console, *options->texts));
+        // The page shows the help line unless ?classic or its own control hides it.
+        vemo::HelpLine helpLine(console, *options->texts);
+        flow.addListener(helpLine);
+        vemo::Narrator narrator(console, *options->texts);
+        flow.addListener(narrator);
         flow.run();
     } catch (const std::exception& e) {
         console.render();
