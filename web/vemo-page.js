@@ -268,7 +268,7 @@
   function setLanguages(codes, current) {
     langEl.replaceChildren(...codes.map((code) => new Option(code, code, false, code === current)));
     document.documentElement.lang = current;
-    document.getElementById("manual").hash = current === "de" ? "de" : "en";
+    document.getElementById("manual").setAttribute("href", "manual.html#" + (current === "de" ? "de" : "en"));
   }
   langEl.addEventListener("change", () => {
     const params = new URLSearchParams(window.location.search);

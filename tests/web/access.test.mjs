@@ -209,3 +209,23 @@ test("the help line and the X for Vemo's checkers are page settings, kept for th
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test("the manual link opens the browser edition's own page in a new tab, at the page's language", async () => {
+  for (const [query, section, heading] of [["?seed=1", "de", "Vemo im Browser"], ["?seed=1&lang=en", "en", "Vemo in the browser"]]) {
+    const { page, context, problems } = await openPage(env, query);
+    const [manual] = await Promise.all([context.waitForEvent("page"), page.locator("#manual").click()]);
+    await manual.waitForLoadState();
+    assert.equal(new URL(manual.url()).hash, `#${section}`);
+    assert.equal(await manual.locator(`section#${section}[lang=${section}] h1`).textContent(), heading);
+    // How to play by keys, the address options, offline, the records; the terminal's manual from there.
+    const text = await manual.locator(`section#${section}`).textContent();
+    for (const said of ["?seed=7", "?lang=en", "?mute", "?glyphs", "?classic", "?mat", "localStorage", "vemo-single.html", "F2"])
+      assert.ok(text.includes(said), `${section}: ${said}`);
+    const terminal = manual.locator(`section#${section} a[href='vemo.6.txt']`);
+    assert.equal(await terminal.count(), 1);
+    assert.equal((await manual.request.get(await terminal.evaluate((a) => a.href))).status(), 200);
+    assert.equal(page.url().startsWith(env.base), true, "the game stays in its own tab");
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
