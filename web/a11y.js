@@ -115,7 +115,7 @@
         e.preventDefault();
         pending = keyed = false;
         list.dispatchEvent(new Event("change"));
-      } else if ([...e.key].length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) {
+      } else if ([...e.key].length === 1 && e.key !== " " && !e.ctrlKey && !e.metaKey && !e.altKey) {
         e.preventDefault();
       } else if (/^(Arrow|Page|Home$|End$)/.test(e.key)) {
         keyed = true;

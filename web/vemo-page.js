@@ -187,7 +187,8 @@
   muteEl.addEventListener("change", () => {
     page.muted = muteEl.checked;
     if (!page.muted) startAudio();
-    keysEl.focus({ preventScroll: true });
+    // A click gives the keys back to the game; from the keyboard the focus stays.
+    if (!muteEl.matches(":focus-visible")) keysEl.focus({ preventScroll: true });
   });
 
   // --- the record store -------------------------------------------------------

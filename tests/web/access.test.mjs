@@ -52,6 +52,11 @@ test("Tab goes from the game through every control and back, the focus always sh
   assert.equal((await focused(page)).id, "VEMO.001");
   await page.keyboard.press("Shift+Tab");
   assert.equal((await focused(page)).id, "keys", "Shift+Tab comes back to the game");
+  // Space on a box toggles it and leaves the focus there.
+  await page.locator("#mute").focus();
+  await page.keyboard.press("Space");
+  assert.equal(await page.locator("#mute").isChecked(), true);
+  assert.equal((await focused(page)).id, "mute");
   // None of these keys went to the game.
   assert.equal(await page.evaluate(() => window.vemoPage.waits), waits);
   // Every link leaves the game in a tab of its own.
@@ -65,7 +70,7 @@ test("a letter on the language list neither switches the language nor reaches th
   const url = page.url();
   const waits = await page.evaluate(() => window.vemoPage.waits);
   await page.locator("#lang").focus();
-  for (const k of ["e", "n", "E", "d", " "]) await page.keyboard.press(k);
+  for (const k of ["e", "n", "E", "d"]) await page.keyboard.press(k);
   await page.keyboard.press("ArrowDown");  // chosen, not yet taken
   await page.locator("#mute").focus();     // leaving the list undoes it
   assert.equal(await page.locator("#lang").inputValue(), "de");
