@@ -56,13 +56,19 @@ async function servedCopy() {
 const cached = (page) => page.waitForFunction(async () =>
   navigator.serviceWorker.controller !== null && (await caches.keys()).length === 1, null, { timeout: 20000 });
 
-test("after one visit the game plays offline: a reload with the server gone plays to the first move", async () => {
+// A first visit to a served copy of the page, until the cache is filled.
+async function firstVisit() {
   const site = await servedCopy();
   const context = await env.browser.newContext();
   const { page, problems } = await newPage(context);
   await page.goto(site.base + "?seed=7");
   await untilWaiting(page);
   await cached(page);
+  return { site, context, page, problems };
+}
+
+test("after one visit the game plays offline: a reload with the server gone plays to the first move", async () => {
+  const { site, context, page, problems } = await firstVisit();
   await site.close();
   await context.setOffline(true);
   await page.reload();
@@ -75,12 +81,7 @@ test("after one visit the game plays offline: a reload with the server gone play
 });
 
 test("a new version takes the place of the cached one on the next visit", async () => {
-  const site = await servedCopy();
-  const context = await env.browser.newContext();
-  const { page, problems } = await newPage(context);
-  await page.goto(site.base + "?seed=7");
-  await untilWaiting(page);
-  await cached(page);
+  const { site, context, page, problems } = await firstVisit();
   const [oldCache] = await page.evaluate(() => caches.keys());
 
   // A new build: another style sheet, and so another service worker.
