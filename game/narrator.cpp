@@ -49,7 +49,11 @@ std::string Narrator::side(bool human) const { return word(texts_, human ? Text:
 void Narrator::gameStarted(const GameState&) {
     news_.clear();
     wrong_.clear();
+    gameOver_ = false;
 }
+
+// The result is told by the wait that shows it.
+void Narrator::won(bool, std::int64_t) { gameOver_ = true; }
 
 void Narrator::rolled(bool human, int die1, int die2) {
     if (!human) {
@@ -95,6 +99,11 @@ void Narrator::wrongEntry(const GameState& g, EntryFault why) {
 
 void Narrator::waiting(const GameState& g, WaitFor what) {
     lastWait_ = what;
+    // "end" leads straight to the question whether to save.
+    if ((what == WaitFor::SaveAnswer || what == WaitFor::NewGameAnswer) && !gameOver_) {
+        say(texts_[Text::HelpAbandoned]);
+        gameOver_ = true;
+    }
     std::string text;
     for (const std::string& sentence : news_) text += sentence + " ";
     news_.clear();

@@ -30,6 +30,7 @@ public:
     void moved(bool human, Point from, Point to, bool hit) override;
     void doubled(bool human, std::int64_t newValue) override;
     void answered(bool human, bool take) override;
+    void won(bool human, std::int64_t points) override;
     void computerChose(const GameState& g, const DriverTrace* trace, const std::optional<std::string>& move) override;
     void waiting(const GameState& g, WaitFor what) override;
     void wrongEntry(const GameState& g, EntryFault why) override;
@@ -43,6 +44,7 @@ private:
     std::vector<std::string> news_;  // what happened since the last wait
     int vemoDie1_ = 0, vemoDie2_ = 0;
     bool vemoMovedThisTurn_ = false;
+    bool gameOver_ = false;  // won, or told that it was abandoned
     std::string wrong_;  // why the last entry was refused
     WaitFor lastWait_ = WaitFor::TitleKey;
 };

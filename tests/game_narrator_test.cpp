@@ -76,6 +76,22 @@ TEST(Narrator, EachEventInWordsBeforeTheWaitsOwn) {
     }
 }
 
+TEST(Narrator, AnAbandonedGameIsToldOnceAWonOneByItsResult) {
+    for (const bool abandoned : {true, false}) {
+        MemoryConsole console;
+        Narrator narrator(console, Texts::german());
+        GameState g;
+        setUpNewGame(g);
+        narrator.gameStarted(g);
+        if (!abandoned) narrator.won(true, 2);
+        narrator.waiting(g, WaitFor::SaveAnswer);
+        narrator.waiting(g, WaitFor::NewGameAnswer);
+        const std::string told = abandoned ? "Spiel abgebrochen. " : "";
+        EXPECT_EQ(console.announcements(),
+                  (std::vector<std::string>{told + "j: Spiel speichern (VEMO.nnn), sonst nicht", "j: neues Spiel, sonst Ende"}));
+    }
+}
+
 TEST(Narrator, ThePositionInWords) {
     GameState g;
     setUpNewGame(g);
