@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/web_page_labels.h"
 #include "game/options.h"
 #include "game/session.h"
 #include "game/texts.h"
@@ -86,7 +88,14 @@ int play(const vemo::Options& options) {
     vemo::WebConsole console;
     vemo::WebSound sound(console);
     try {
-        vemo::Session game(state, {console, sound, files, pageClockSeed}, options.session);
+        // The page keeps the help line under ?classic and hides it (its own
+        // control shows it again); the advice follows ?classic. A screen
+        // reader hears the game in words either way.
+        vemo::SessionOptions session = options.session;
+        session.advice = session.helpLine;
+        session.helpLine = true;
+        session.narration = true;
+        vemo::Session game(state, {console, sound, files, pageClockSeed}, std::move(session));
         HintButton hintButton;
         if (game.io().hints) game.addListener(hintButton);
         runningIo = &game.io();
@@ -123,6 +132,7 @@ int main() {
     noteIgnored(address.ignored);
     const vemo::Options& options = address.options;
     vemo_page_languages(vemo::Texts::languageList(",").c_str(), options.session.texts->code().c_str());
+    vemo::sendPageLabels(*options.session.texts);
     if (address.fault) {
         vemo_page_message("error", vemo::addressMessage(*address.fault, *options.session.texts).c_str());
         return 2;

@@ -24,6 +24,20 @@ namespace vemo {
 // is written once with its count, "24/18(2)".
 std::string turnNotation(const std::vector<PlayedMove>& moves);
 
+// Why an entry was refused, in the words of the field it was typed in (the
+// to field or the from field, with or without a checker on the bar).
+std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool onBar);
+
+// What the game waits for and what the keys do at this wait, in the words of
+// the help line; wrongReason is what entryFaultText said of the last refusal.
+std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason);
+
+// "1 Punkt", "3 Punkte".
+std::string pointsText(const Texts& t, std::int64_t points);
+
+// A board text as a word of a sentence: without the blanks that fill its cells.
+std::string word(const Texts& t, Text id);
+
 class HelpLine final : public GameEvents {
 public:
     // No line is longer: it fits an 80-column terminal.
@@ -50,7 +64,6 @@ private:
     // What happened before this wait that the line tells with it.
     std::vector<std::string> vemoContext() const;
     std::vector<std::string> endContext() const;
-    std::string stateText(const GameState& g, WaitFor what) const;
     void show(const std::vector<std::string>& context, const std::string& state);
     // Vemo's advice with what the keys do beside it, or alone when both
     // would not fit: the advice is what was asked for.

@@ -51,6 +51,13 @@ enum class Text {
     WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
     WhyPointBlocked, WhyEntryBlocked, WhyTargetsBlocked, WhyWrongWay, WhyNoDieFits, WhyOnlyBearOff,
     WhyNotInHome, WhyCheckersOutside, WhyCheckerBehind, WhyMovePossible, WhyNotADie, WhySameOpeningDie,
+    // said to a screen reader: the moves and the cube in words, the position
+    SayRolled, SayMove, SayMoveHit, SayEnter, SayEnterHit, SayBearOff, SayDoubles, SayTakes, SayDrops,
+    SayNoMoreMove, SayOneChecker, SayCheckers, SayPoint, SayBar, SayOff, SayPips, SayCubeCentred,
+    SayCubeOwned, SayScore,
+    // the browser page's own labels
+    PageScreen, PageKeys, PageAnnouncements, PageReadPosition, PageMute, PageHelpLine, PageGlyphs,
+    PageGlyphsNext, PageLanguage, PageManual, PageRecords, PageDelete, PageSettings, PageHint, PageTutor,
     // key words
     KeyYes, KeyNo, KeyDouble, KeyTypedDice, KeyBar, KeyBearOff, KeyEnd,
 };

@@ -54,6 +54,13 @@ public:
     virtual void setHelpLine(std::string_view text) { (void)text; }
     static constexpr std::size_t kHelpLineChars = 80;
 
+    // For a screen reader: what changed on the screen and what the game waits
+    // for, in words (said once, as it happens), and the whole position in
+    // words (read out when the player asks). A backend without a screen
+    // reader to serve ignores both; the cells never change.
+    virtual void announce(std::string_view text) { (void)text; }
+    virtual void describePosition(std::string_view text) { (void)text; }
+
 protected:
     // The keys of a typed line; a backend may treat them apart from single waits.
     virtual std::string lineKey() { return waitKey(); }

@@ -40,6 +40,12 @@ public:
     std::string helpLine() const { return helpLines_.empty() ? "" : helpLines_.back(); }
     const std::vector<std::string>& helpLines() const { return helpLines_; }
 
+    // Keeps every announcement in order, and the last position described.
+    void announce(std::string_view text) override { announcements_.emplace_back(text); }
+    void describePosition(std::string_view text) override { position_ = text; }
+    const std::vector<std::string>& announcements() const { return announcements_; }
+    const std::string& position() const { return position_; }
+
     std::size_t keysLeft() const { return keys_.size(); }
     int waits() const { return waits_; }  // waits for a single key so far
 
@@ -54,6 +60,8 @@ private:
     std::deque<Key> keys_;
     int waits_ = 0;
     std::vector<std::string> helpLines_;
+    std::vector<std::string> announcements_;
+    std::string position_;
 };
 
 // Records what would have been played: "tone 220 15" or the music string.

@@ -17,6 +17,9 @@ public:
     std::string pollKey() override;
     std::string waitKey() override;
     void setHelpLine(std::string_view text) override;
+    // To the page's live region and its position readout.
+    void announce(std::string_view text) override;
+    void describePosition(std::string_view text) override;
 
     // Sends the cells and the cursor to the page when they changed since the
     // last time.

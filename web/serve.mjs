@@ -11,6 +11,7 @@ const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript",
   ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".ttf": "font/ttf",
   ".txt": "text/plain; charset=utf-8", ".json": "application/json",
+  ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
 // Resolves with the listening server; server.address().port is its port.
