@@ -2,6 +2,7 @@
 #include "engine/bench.h"
 
 #include <chrono>
+#include <cstdio>
 #include <sstream>
 
 #include "ai/choose_computer_move.h"

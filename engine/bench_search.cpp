@@ -216,6 +216,23 @@ const char* const kCrafted[] = {
     R"({"board":[0,-1,-2,-2,-2,-2,-2,0,0,0,0,0,3,-3,2,2,2,2,0,0,1,3,0,0,-1],"die1":4,"die2":1})",
 };
 
+// The source file of the stored positions.
+std::string sourceFile(const SearchOptions& options, const std::vector<std::string>& kept) {
+    std::ostringstream out;
+    out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+           "// The bench's stored positions, written by `vemo-engine bench-positions`\n"
+           "// (engine/bench_search.cpp); change them only through that command. Each run\n"
+           "// keeps the positions stored before it that still reach a rule nothing earlier\n"
+           "// reaches, then searches for more. The last run: --seed "
+        << options.seed << " --tries " << options.tries << ".\n"
+           "#include \"engine/bench.h\"\n\nnamespace vemo::engine {\n\n"
+           "const std::vector<std::string_view>& benchPositions() {\n"
+           "    static const std::vector<std::string_view> positions = {\n";
+    for (const std::string& p : kept) out << "        R\"(" << p << ")\",\n";
+    out << "    };\n    return positions;\n}\n\n}  // namespace vemo::engine\n";
+    return out.str();
+}
+
 bool gameOver(const GameState& g) { return g.computerOff >= 15 || g.humanOff >= 15; }
 
 }  // namespace
@@ -264,24 +281,12 @@ std::string searchBenchPositions(const SearchOptions& options) {
     for (long i = 0; i < options.tries; ++i) {
         const GameState& base = pool[static_cast<std::size_t>(search.pick(0, static_cast<int>(pool.size()) - 1))];
         GameState g = search.mutate(base);
-        if (tryPosition(g)) pool.push_back(g);
-        // the positions kept are mutated more often than the others
-        else if (search.pick(0, 50) == 0) pool.push_back(g);
+        // A position kept joins the pool; now and then one that is not does
+        // too, so that the search can walk through positions of no news.
+        if (tryPosition(g) || search.pick(0, 50) == 0) pool.push_back(g);
     }
 
-    std::ostringstream out;
-    out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
-           "// The bench's stored positions, written by `vemo-engine bench-positions`\n"
-           "// (engine/bench_search.cpp); change them only through that command. Each run\n"
-           "// keeps the positions stored before it that still reach a rule nothing earlier\n"
-           "// reaches, then searches for more. The last run: --seed "
-        << options.seed << " --tries " << options.tries << ".\n"
-           "#include \"engine/bench.h\"\n\nnamespace vemo::engine {\n\n"
-           "const std::vector<std::string_view>& benchPositions() {\n"
-           "    static const std::vector<std::string_view> positions = {\n";
-    for (const std::string& p : kept) out << "        R\"(" << p << ")\",\n";
-    out << "    };\n    return positions;\n}\n\n}  // namespace vemo::engine\n";
-    return out.str();
+    return sourceFile(options, kept);
 }
 
 }  // namespace vemo::engine
