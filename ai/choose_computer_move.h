@@ -3,6 +3,7 @@
 // opening book or from the driver). Applying a move is ai/apply_computer_move.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,9 @@ struct TurnMove {
 
 // A whole turn on the dice that are set, as the game flow plays it without
 // the screen: the start of the turn, then each partial move chosen and
-// applied (or the rest passed) and finished, until the turn is over.
-std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random);
+// applied (or the rest passed) and finished, until the turn is over. With
+// onChoice set, every choice is traced and the trace handed to it.
+std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random,
+                                       const std::function<void(const DriverTrace&)>& onChoice = {});
 
 }  // namespace vemo

@@ -76,7 +76,7 @@ void selectCandidate(GameState& g, int i) {
 
 void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
     selectCandidate(g, i);
-    if (trace) trace->beginCandidate(i);
+    if (trace) trace->beginCandidate(i, &g.scores[i]);
 
     EvaluationContext ctx{g, trace};
     const int f = g.fromPoint, t = g.toPoint;

@@ -6,7 +6,7 @@
 #include "selfplay/selfplay.h"
 
 int main() {
-    const vemo::selfplay::Summary s = vemo::selfplay::runSelfPlay(vemo::selfplay::benchOptions());
+    const vemo::selfplay::Summary s = vemo::selfplay::playBenchGames().summary;
     std::fputs(vemo::selfplay::formatSummary(s).c_str(), stdout);
     return s.failure ? 1 : 0;
 }

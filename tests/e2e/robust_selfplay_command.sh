@@ -25,7 +25,7 @@ grep -qF "games: 120" <<<"$bench1" || fail "bench: $bench1"
 echo "bench signature: $(signature "$bench1")"
 
 for args in "selfplay --games" "selfplay --games x" "selfplay --seed -1" "selfplay --style fast" "selfplay --frob 1" \
-            "frobnicate" "bench --games 3"; do
+            "frobnicate" "bench --games 3" "bench --rules 3" "bench-positions --tries"; do
   status=0
   # shellcheck disable=SC2086
   "$engine" $args > /dev/null 2>&1 || status=$?
