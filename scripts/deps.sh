@@ -13,10 +13,10 @@ web=(cmake ninja-build emscripten nodejs fonts-pc-extra)
 tests=(libgtest-dev nlohmann-json3-dev tmux libbenchmark-dev groff-base
        desktop-file-utils appstream dpkg-dev lintian librsvg2-bin
        npm chromium fonts-pc)
-npm_ci=0
+npm_ci=0 apt_options=()
 case "${1:-}" in
   "") packages=("${play[@]}" "${web[@]}" "${tests[@]}"); npm_ci=1 ;;
-  play) packages=("${play[@]}") ;;
+  play) packages=("${play[@]}"); apt_options=(--no-install-recommends) ;;  # no make, manual pages, image libraries
   web) packages=("${web[@]}") ;;
   fuzz) packages=("${play[@]}" "${web[@]}" "${tests[@]}" clang libclang-rt-dev); npm_ci=1 ;;
   *) echo "usage: scripts/deps.sh [play|web|fuzz]" >&2; exit 2 ;;
@@ -32,7 +32,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}" >&2
   if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
   $sudo apt-get update -qq || true
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${apt_options[@]}" "${missing[@]}"
 fi
 # The browser tests' one dependency, pinned in package-lock.json; it never
 # downloads a browser (the tests drive Debian's chromium).
