@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed as the player writes it, on the command line (--seed N) and in the
 // page's address (?seed=N): a whole number 0 or more that fits 64 bits. Each
 // program words its own refusal.

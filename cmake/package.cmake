@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made from the install rules: in the build folder,
 #   cpack -G DEB
 # writes vemo_<version>-<release>_<arch>.deb: the game in /usr/games (where

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a build needs, when they are missing.
 #
 #   scripts/deps.sh        everything scripts/test needs: the game, the engine

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bench signature, pinned: `vemo-engine bench` plays a fixed set of 120
 # games, and every decision of either side in them goes into its signature.
 # Any change of behaviour changes it, and this test fails until the pinned

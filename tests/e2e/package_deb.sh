@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the Debian package vemo_<version>-<release>_<arch>.deb, checked
 # by lintian (no error, no warning, and no other tag: the known ones are
 # overridden in the package with their reasons) and unpacked into a scratch

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plain terminals in tmux:
 # - a terminal type without colours (vt100), and one with only 4 colours,
 #   draws Vemo's checkers as X by itself; a colour terminal does not;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-play bench compiled to WebAssembly plays the same games as the
 // native `vemo-engine bench`: the same signature.
 import assert from "node:assert/strict";

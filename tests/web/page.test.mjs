@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: the grid whole at a phone's width and in a large
 // window, the address options and their messages, the help line, the mute
 // control, and readable messages when WebAssembly or the program is missing.
