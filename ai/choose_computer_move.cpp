@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn: the start of the turn, then one partial move after
 // another, from the opening book while it has a move, otherwise chosen by the
 // driver from the generated candidates.

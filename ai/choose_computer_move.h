@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the computer's moves, turn by turn as the game flow sees it: the
 // start of the turn, then one chosen partial move after another (from the
 // opening book or from the driver). Applying a move is ai/apply_computer_move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection driver: filters, position values, scoring of every candidate by
 // the driver's own groups and the five rule modules, clamp, floors and the
 // random pick among the best.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection driver: scores the candidates of one partial move with its own
 // rule groups and the five rule modules, clamps, and picks among the best.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-play bench as a WebAssembly program for node: the same fixed games
 // as `vemo-engine bench`, through the same self-play code, printing the same
 // summary with its signature.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
 // line, read from the same rows (game/options.h): ?seed=N, ?lang=de|en, ?mute,

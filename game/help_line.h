@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of help for new players beside the classic screen: what the game
 // waits for and what the keys do at this moment, what Vemo played in its last
 // turn, why an entry was refused, that a side is closed out or cannot move,

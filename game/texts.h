@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the game shows and every key word it reads, in the language of
 // the session. German is the game's own language; another language comes from
 // its message catalogue (lang/<code>.po), chosen once at start-up and handed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine as the game reaches it: a 40 x 25 cell screen, the keyboard,
 // sound and the record files. The game knows only these interfaces; the
 // terminal backend and the in-memory screen used by the tests implement them.

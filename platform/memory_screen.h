@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory console of the tests: the 40 x 25 cell screen plus a scripted
 // keyboard. When the script runs out, the keyboard reports the end of input,
 // which ends the game like a closed stdin.

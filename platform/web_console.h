@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's console: the 40 x 25 cells drawn into the page and
 // the keys from the page's key queue (web/vemo-page.js). Every wait is an
 // await of a JavaScript promise, so a page waiting for a key uses no time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games, the robot against the computer, on the in-memory screen; the
 // summary and the bench signature.
 #pragma once

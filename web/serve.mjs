@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server for the built page (build/web/) on 127.0.0.1, for
 // scripts/web and the browser tests. Any other static web server does as well.
 //

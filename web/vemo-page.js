@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the browser edition: the 40 x 25 cells, the key queue,
 // WebAudio, the record store in localStorage, the messages. The game (vemo.js
 // and vemo.wasm) reaches all of it through Module.vemoPage.

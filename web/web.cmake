@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition (Emscripten): the game's own libraries with the page's
 # console, sound and record store, plus the self-play bench for node. No
 # curses, ALSA, engine tool or nlohmann-json here. Included from the top-level

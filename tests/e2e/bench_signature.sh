@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bench signature, pinned: `vemo-engine bench` plays a fixed set of 120
 # games and the computer's turns from a fixed set of positions, and every
 # decision of either side in them, with every rule that applied and the score

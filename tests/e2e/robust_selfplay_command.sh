@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The self-play and bench commands of vemo-engine: the summary, a signature
 # that the same games reproduce, and wrong command lines refused.
 set -euo pipefail

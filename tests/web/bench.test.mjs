@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-play bench compiled to WebAssembly plays the same games as the
 // native `vemo-engine bench`, with the same rules applied on the way: the same
 // signature of the games. (The native bench goes on to its stored positions.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: the built page served on a free port,
 // Debian's chromium through playwright-core, the native build's expectations,
 // the screen read back from the page, and keys sent as real key events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the browser edition (a script, not a test; scripts/web-test does
 // not run it):
 //   node tests/web/measure.mjs

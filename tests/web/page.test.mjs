@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: the grid whole at a phone's width and in a large
 // window, the address options (their messages, the parameters other sites
 // add, the values of a setting), the help line, the mute control, and
