@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying the computer's chosen partial move (pure game-state steps): the
 // record line, the board, the dice bookkeeping and what follows a partial move.
 #include "ai/apply_computer_move.h"

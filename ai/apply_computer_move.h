@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-state steps of one partial move of the computer, without the screen:
 // the flow shows the move between applying it and finishing it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book: the computer's first move when it wins the opening roll,
 // and its reply to the human's opening move. Tables of data, read row by row
 // (ai/book_tables.cpp); this file holds the lookups.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book's tables: one row per roll of the first-move book, the
 // standard replies, and one row per recognised opening of the human.
 #include "ai/book.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate moves of one partial move of the computer and their legality filters.
 //
 // The computer's checkers are the negative counts; they move from 24 towards 1,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate moves of one partial move of the computer and their legality filters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn: the start of the turn, then one partial move after
 // another, from the opening book while it has a move, otherwise chosen by the
 // driver from the generated candidates.
@@ -48,13 +49,16 @@ std::optional<std::string> nextComputerMove(GameState& g, RandomSource& random, 
     return g.chosenMove;
 }
 
-std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random) {
+std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random,
+                                       const std::function<void(const DriverTrace&)>& onChoice) {
     std::vector<TurnMove> turn;
     beginComputerTurn(g);
     // A turn has at most four partial moves; the bound only guards the loop.
     for (int step = 0; step < 8; ++step) {
         const int lineBefore = g.recordLineNo;
-        const std::optional<std::string> move = nextComputerMove(g, random);
+        DriverTrace trace;
+        const std::optional<std::string> move = nextComputerMove(g, random, onChoice ? &trace : nullptr);
+        if (onChoice) onChoice(trace);
         if (move) applyComputerMove(g, *move);
         else passComputerMove(g);
         TurnMove& played = turn.emplace_back(TurnMove{move.value_or("0"), {}});

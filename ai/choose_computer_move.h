@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the computer's moves, turn by turn as the game flow sees it: the
 // start of the turn, then one chosen partial move after another (from the
 // opening book or from the driver). Applying a move is ai/apply_computer_move.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +43,9 @@ struct TurnMove {
 
 // A whole turn on the dice that are set, as the game flow plays it without
 // the screen: the start of the turn, then each partial move chosen and
-// applied (or the rest passed) and finished, until the turn is over.
-std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random);
+// applied (or the rest passed) and finished, until the turn is over. With
+// onChoice set, every choice is traced and the trace handed to it.
+std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random,
+                                       const std::function<void(const DriverTrace&)>& onChoice = {});
 
 }  // namespace vemo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's rule groups for positions with contact, and the look-ahead over
 // the dice still to play. Computer checkers are negative on the board; the
 // computer's home board is points 1..6, the human's 19..24.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection driver: filters, position values, scoring of every candidate by
 // the driver's own groups and the five rule modules, clamp, floors and the
 // random pick among the best.
@@ -76,7 +77,7 @@ void selectCandidate(GameState& g, int i) {
 
 void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
     selectCandidate(g, i);
-    if (trace) trace->beginCandidate(i);
+    if (trace) trace->beginCandidate(i, &g.scores[i]);
 
     EvaluationContext ctx{g, trace};
     const int f = g.fromPoint, t = g.toPoint;

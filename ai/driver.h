@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection driver: scores the candidates of one partial move with its own
 // rule groups and the five rule modules, clamps, and picks among the best.
 #pragma once
@@ -13,33 +14,40 @@
 namespace vemo {
 
 // Collects, per candidate, the scoring stages in the order they ran, the score
-// after each and the rules that applied in it; also the raw scores before the
-// clamp. Attach one to see why a move was chosen.
+// after each and the rules that applied in it with the score each left; also
+// the raw scores before the clamp. Attach one to see why a move was chosen.
 class DriverTrace final : public RuleTrace {
 public:
     struct Stage {
         std::string name;
         int score = 0;
         std::vector<std::string> fired;  // rule numbers of a module, labels of the driver
+        std::vector<int> scoreAfter{};   // entry k: the score just after fired[k] (before any clamp)
     };
 
     std::vector<std::vector<Stage>> candidates;  // entry i for candidate i (entry 0 unused)
     std::vector<int> raw;                          // entry i: score of candidate i before the clamp
 
-    void beginCandidate(int index) {
+    // score: the candidate's score cell, read after every rule that applies.
+    void beginCandidate(int index, const int* score = nullptr) {
         if (candidates.size() <= static_cast<std::size_t>(index)) candidates.resize(index + 1);
         candidates[index].clear();
         current_ = index;
+        score_ = score;
     }
-    void beginStage(std::string_view name) { candidates[current_].push_back(Stage{std::string(name), 0, {}}); }
+    void beginStage(std::string_view name) { candidates[current_].push_back(Stage{std::string(name), 0, {}, {}}); }
     void endStage(int score) { candidates[current_].back().score = score; }
     void fired(int rule) override { fired(std::string_view(std::to_string(rule))); }
     void fired(std::string_view label) override {
-        if (!candidates[current_].empty()) candidates[current_].back().fired.emplace_back(label);
+        if (candidates[current_].empty()) return;
+        Stage& stage = candidates[current_].back();
+        stage.fired.emplace_back(label);
+        stage.scoreAfter.push_back(score_ ? *score_ : 0);
     }
 
 private:
     int current_ = 0;
+    const int* score_ = nullptr;
 };
 
 // Choosing one partial move from the generated candidate list: same-point and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection driver's own rule groups. Each group scores the candidate being
 // scored (fromPoint, toPoint, dieTagOfCandidate, candidateIndex) on the board as
 // it stands before the candidate is played, and reports every labelled rule that

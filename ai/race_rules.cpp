@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's rule groups for the race, for entering from the bar and for
 // bearing off in contact. The computer enters on 19..24 (die d on 25 - d) and
 // bears off below point 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vemo: backgammon against the computer on a 40 x 25 colour text screen.
 #include <sys/resource.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
 // line, read from the same rows (game/options.h): ?seed=N, ?lang=de|en, ?mute,
@@ -11,10 +12,12 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/end_of_game.h"
 #include "game/journal_start.h"
+#include "app/web_page_labels.h"
 #include "game/options.h"
 #include "game/session.h"
 #include "game/texts.h"
@@ -95,7 +98,13 @@ int play(const vemo::Options& options) {
     vemo::JournaledPlatform journaled({console, sound, files, pageClockSeed}, journal);
     vemo::UnsavedRecords unsaved;
     try {
+        // The page keeps the help line under ?classic and hides it (its own
+        // control shows it again); the advice follows ?classic. A screen
+        // reader hears the game in words either way.
         vemo::SessionOptions session = options.session;
+        session.advice = session.helpLine;
+        session.helpLine = true;
+        session.narration = true;
         const vemo::JournalStartUp up = vemo::startJournal(journaled.console, *session.texts, journal, journalStore,
                                                            vemo::journalStartOf(session), options.fresh);
         if (!up.keptAside.empty())
@@ -150,6 +159,7 @@ int main() {
     noteIgnored(address.ignored);
     const vemo::Options& options = address.options;
     vemo_page_languages(vemo::Texts::languageList(",").c_str(), options.session.texts->code().c_str());
+    vemo::sendPageLabels(*options.session.texts);
     if (address.fault) {
         vemo_page_message("error", vemo::addressMessage(*address.fault, *options.session.texts).c_str());
         return 2;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/cube_book_ops.h"
 
 #include "ai/book.h"

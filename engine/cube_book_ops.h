@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's operations of the doubling cube and the opening book.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool: JSON Lines requests on the engine API.
 #include "engine/engine.h"
 

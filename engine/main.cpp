@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vemo-engine: the engine API as JSON Lines on standard input and output.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GameState as a JSON object, read and written through tables of its
 // variables so that both directions name exactly the same keys.
 #include "engine/state_json.h"

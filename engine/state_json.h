@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GameState as a JSON object: every variable under its own name. Reading
 // starts from a new game, so an absent key keeps its new-game value.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tool_commands.h"
 
 #include <atomic>
@@ -11,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine/bench.h"
+#include "engine/bench_search.h"
 #include "engine/state_json.h"
 #include "selfplay/selfplay.h"
 
@@ -104,7 +107,10 @@ int usage(const char* message) {
     std::fprintf(message ? stderr : stdout,
                  "Usage: vemo-engine                 JSON Lines requests on standard input\n"
                  "       vemo-engine selfplay [--games N] [--seed S] [--style legal|random-keys|typed-dice]\n"
-                 "       vemo-engine bench          the fixed bench games and their signature\n");
+                 "       vemo-engine bench [--rules] the fixed bench games and positions, their signature\n"
+                 "                                  and, with --rules, the rules fired and those never fired\n"
+                 "       vemo-engine bench-positions [--seed S] [--tries N]\n"
+                 "                                  searches the bench's positions; prints their source file\n");
     return message ? 2 : 0;
 }
 
@@ -129,15 +135,39 @@ int play(const selfplay::Options& options) {
     return s.failure ? 1 : 0;
 }
 
+int bench(bool rules) {
+    const BenchResult r = runBench();
+    std::fputs(formatBench(r, rules).c_str(), stdout);
+    std::fflush(stdout);
+    return r.games.summary.failure ? 1 : 0;
+}
+
+int benchPositions(int argc, char** argv) {
+    SearchOptions options;
+    for (int i = 2; i < argc; i += 2) {  // an option and its value
+        const std::string_view arg = argv[i];
+        std::uint64_t n = 0;
+        if (!parseNumber(i + 1 < argc ? argv[i + 1] : nullptr, n, 1ULL << 40))
+            return usage((std::string(arg) + " needs a whole number").c_str());
+        if (arg == "--seed") options.seed = n;
+        else if (arg == "--tries") options.tries = static_cast<long>(n);
+        else return usage(("unknown option '" + std::string(arg) + "'").c_str());
+    }
+    std::fputs(searchBenchPositions(options).c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int runCommand(int argc, char** argv) {
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h") return usage(nullptr);
     if (command == "bench") {
-        if (argc != 2) return usage("bench takes no options");
-        return play(selfplay::benchOptions());
+        const bool rules = argc == 3 && std::string_view(argv[2]) == "--rules";
+        if (argc != 2 && !rules) return usage("bench takes no option but --rules");
+        return bench(rules);
     }
+    if (command == "bench-positions") return benchPositions(argc, argv);
     if (command != "selfplay") return usage(("unknown command '" + std::string(command) + "'").c_str());
     selfplay::Options options;
     for (int i = 2; i < argc; i += 2) {  // an option and its value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's commands: the "selfplay" and "bench" command lines (with
 // the crash notes and the watchdog that name a failing session's seed) and
 // the "selfplay" request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ABSPIEL: the late contact game. First an analysis of the computer's rearmost
 // checkers (steps A1 to A7, only before the last partial move of a turn), then
 // rules 1 to 80 in their order on every call.

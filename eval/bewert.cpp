@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BEWERT, the first rule module: 342 hand-written rules, numbered 1 to 343 (328
 // is not used), about the home board, the outfield and midpoint, the back
 // checkers and particular rolls. One call scores one candidate partial move of

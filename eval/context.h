@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation context: what every rule module receives for the candidate being
 // scored. All members are game variables of the GameState; the context adds the
 // safe board accessor, the score cell and the trace that every rule shares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FEIN: the second rule module. 342 fixed rules, applied in the order of their
 // numbers to the candidate move from f to t; each rule whose conditions all hold
 // changes the candidate's score once. Everything is read from the board as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FELD: the last rule module. Rules 1 to 220 in their order, with four steps
 // between them: the gate and the shooter counts of rules 1 to 3, the recount of
 // the computer's single checkers in the human's home board before rule 85,

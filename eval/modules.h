@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five rule modules, run by the move-selection driver in this order for a
 // candidate on the board: BEWERT, FEIN, ABSPIEL (not for bearing off), PUNKT, FELD.
 // Each adds to or overwrites scores[candidateIndex] and may leave work values in

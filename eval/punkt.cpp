@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PUNKT: the fourth rule module. Scores one candidate partial move of the
 // computer with 266 rules on the last contact between the two sides, bearing off,
 // building the computer's prime, home-board points, hits, set plays for doubles

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notation every rule table shares, and what every rule module reads for
 // the candidate it scores.
 #pragma once

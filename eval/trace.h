@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reporting of the rules that apply while a candidate is scored. Tracing is off
 // when no sink is attached: every report is then one null-pointer test.
 #pragma once

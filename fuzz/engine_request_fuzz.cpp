@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the engine tool's request parser. The input is what
 // vemo-engine reads on standard input; every line must get exactly one answer
 // line, and every answer must be a JSON object.

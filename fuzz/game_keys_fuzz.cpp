@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the keyboard input of the game flow. The input is the
 // keys pressed in a whole session on the in-memory screen; the invariants of
 // self-play (checker counts, pip counts, screen cells, the record replayed)

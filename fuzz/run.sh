@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (preset `fuzz`: clang++, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and fuzzes each for the given number of seconds
 # (default 30), starting from the corpus in fuzz/corpus/<target>. New inputs go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dice: the random roll, the opening roll, typed-in dice and their display.
 #pragma once
 

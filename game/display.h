@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board screen: layout, colours, the checker cells and the number format.
 // The screen is never redrawn as a whole during a game; every change is
 // written into its own cells.

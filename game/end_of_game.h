@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: single game, gammon or backgammon, the points and the
 // running score, the tune, the save prompt and the new-game prompt.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why Vemo played what it played: for every partial move of the computer, the
 // position, the dice still to play, every candidate with its score and the
 // rules that applied in each scoring stage, and the move chosen; for every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game flow from start-up to exit.
 #include "game/flow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game flow from start-up to exit: a fixed set of states, each doing its
 // displays, waits and record lines in a fixed order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game flow reports while it plays, for listeners beside the game:
 // the match file and the explanations of the computer's moves. A report comes
 // once the event has happened in the game; no listener changes the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/help_line.h"
 
 #include <initializer_list>
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kBarWord = "bar";
 constexpr const char* kOffWord = "off";
 
-// Why an entry was refused, in the words of the field it was typed in.
 const std::string& reason(const Texts& t, EntryFault why, bool toField, bool onBar) {
     static const std::string none;
     switch (why) {
@@ -42,21 +42,10 @@ const std::string& reason(const Texts& t, EntryFault why, bool toField, bool onB
     return none;
 }
 
-// A board text as a word of the line: without the blanks that fill its cells.
-std::string word(const Texts& t, Text id) {
-    std::string w = t[id];
-    w.erase(w.find_last_not_of(' ') + 1);
-    return w;
-}
-
 std::string pointText(Point code) {
     if (code == kComputerBar || code == kHumanBar) return kBarWord;
     if (code == kOff) return kOffWord;
     return std::to_string(code);
-}
-
-std::string pointsText(const Texts& t, std::int64_t points) {
-    return points == 1 ? t[Text::HelpOnePoint] : t.filled(Text::HelpPoints, {{"n", std::to_string(points)}});
 }
 
 // The dice the human still has to play in this turn.
@@ -146,6 +135,20 @@ std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::si
 
 }  // namespace
 
+std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool onBar) {
+    return reason(t, why, toField, onBar);
+}
+
+std::string pointsText(const Texts& t, std::int64_t points) {
+    return points == 1 ? t[Text::HelpOnePoint] : t.filled(Text::HelpPoints, {{"n", std::to_string(points)}});
+}
+
+std::string word(const Texts& t, Text id) {
+    std::string w = t[id];
+    w.erase(w.find_last_not_of(' ') + 1);
+    return w;
+}
+
 std::string turnNotation(const std::vector<PlayedMove>& moves) {
     std::vector<std::pair<PlayedMove, int>> counted;
     for (const PlayedMove& m : moves) {
@@ -220,7 +223,7 @@ void HelpLine::won(bool human, std::int64_t points) {
 }
 
 void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
-    wrong_ = reason(texts_, why, lastWait_ == WaitFor::ToField, g.humanBar > 0);
+    wrong_ = entryFaultText(texts_, why, lastWait_ == WaitFor::ToField, g.humanBar > 0);
 }
 
 std::vector<std::string> HelpLine::vemoContext() const {
@@ -246,8 +249,7 @@ std::vector<std::string> HelpLine::endContext() const {
     return {t.filled(winner_->first ? Text::HelpHumanWon : Text::HelpVemoWon, {{"points", pointsText(t, winner_->second)}})};
 }
 
-std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
-    const Texts& t = texts_;
+std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason) {
     switch (what) {
     case WaitFor::TitleKey: return t[Text::HelpTitleKey];
     case WaitFor::NewGameKey: return t[Text::HelpNewGameKey];
@@ -268,13 +270,13 @@ std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
         return g.computerDeclined == "1" ? t[Text::HelpVemoDrops]
                                          : t.filled(Text::HelpVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
     case WaitFor::WrongEntrySeen:
-        return wrong_.empty() ? t[Text::HelpWrongWithoutReason] : t.filled(Text::HelpWrong, {{"reason", wrong_}});
+        return wrongReason.empty() ? t[Text::HelpWrongWithoutReason] : t.filled(Text::HelpWrong, {{"reason", wrongReason}});
     case WaitFor::BoreOffSeen: return t[Text::HelpBoreOff];
     case WaitFor::ComputerWinSeen: return winText(t, g, false);
     case WaitFor::HumanWinSeen: return winText(t, g, true);
     case WaitFor::SaveAnswer: return t[Text::HelpSaveAnswer];
     case WaitFor::PlayerName: return t[Text::HelpPlayerName];
-    case WaitFor::SaveRetryAnswer: return t.filled(Text::HelpSaveRetry, {{"why", unsaved_}});
+    case WaitFor::SaveRetryAnswer: return t.filled(Text::HelpSaveRetry, {{"why", wrongReason}});
     case WaitFor::NewGameAnswer: return t[Text::HelpNewGameAnswer];
     case WaitFor::FarewellKey: return t[Text::HelpFarewellKey];
     }
@@ -284,7 +286,7 @@ std::string HelpLine::stateText(const GameState& g, WaitFor what) const {
 void HelpLine::waiting(const GameState& g, WaitFor what) {
     lastWait_ = what;
     if (hint_ && what == WaitFor::FromField) {
-        showHint(stateText(g, what));
+        showHint(waitText(texts_, g, what, wrong_));
         return;
     }
     hint_.reset();
@@ -310,7 +312,7 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
     // the game, the oldest part of the line.
     if (what == WaitFor::SaveAnswer) tutor_.clear();
     if (!tutor_.empty()) context.insert(context.begin(), tutor_);
-    show(context, stateText(g, what));
+    show(context, waitText(texts_, g, what, wrong_));
 }
 
 void HelpLine::showHint(const std::string& state) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of help for new players beside the classic screen: what the game
 // waits for and what the keys do at this moment, what Vemo played in its last
 // turn, why an entry was refused, that a side is closed out or cannot move,
@@ -24,6 +25,21 @@ namespace vemo {
 // is written once with its count, "24/18(2)".
 std::string turnNotation(const std::vector<PlayedMove>& moves);
 
+// Why an entry was refused, in the words of the field it was typed in (the
+// to field or the from field, with or without a checker on the bar).
+std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool onBar);
+
+// What the game waits for and what the keys do at this wait, in the words of
+// the help line; wrongReason is what entryFaultText said of the last refusal
+// (or why the record could not be saved).
+std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason);
+
+// "1 Punkt", "3 Punkte".
+std::string pointsText(const Texts& t, std::int64_t points);
+
+// A board text as a word of a sentence: without the blanks that fill its cells.
+std::string word(const Texts& t, Text id);
+
 class HelpLine final : public GameEvents {
 public:
     // No line is longer: it fits an 80-column terminal.
@@ -40,7 +56,7 @@ public:
     void won(bool human, std::int64_t points) override;
     void waiting(const GameState& g, WaitFor what) override;
     void wrongEntry(const GameState& g, EntryFault why) override;
-    void recordNotSaved(const std::string&, const std::string& why, bool) override { unsaved_ = why; }
+    void recordNotSaved(const std::string&, const std::string& why, bool) override { wrong_ = why; }
     void hintGiven(const GameState& g, const Hint& hint) override;
     void tutorVerdict(const GameState& g, const Hint& hint, bool same) override;
 
@@ -51,7 +67,6 @@ private:
     // What happened before this wait that the line tells with it.
     std::vector<std::string> vemoContext() const;
     std::vector<std::string> endContext() const;
-    std::string stateText(const GameState& g, WaitFor what) const;
     void show(const std::vector<std::string>& context, const std::string& state);
     // Vemo's advice with what the keys do beside it, or alone when both
     // would not fit: the advice is what was asked for.
@@ -66,8 +81,7 @@ private:
     std::vector<PlayedMove> vemoMoves_;
     bool vemoTurnSeen_ = false, vemoStuck_ = false, vemoClosedOut_ = false;
     bool humanClosedOut_ = false;
-    std::string wrong_;  // why the last entry was refused
-    std::string unsaved_;  // why the record was not saved
+    std::string wrong_;  // why the last entry was refused, or the record not saved
     // Vemo's advice, shown at the "von :" that follows the question.
     std::optional<std::vector<HintLine>> hint_;
     std::string tutor_;  // the tutor's verdict on the human's last turn

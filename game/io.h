@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game flow runs on: the console, the sound, the record files and the
 // one random source of the session.
 #pragma once

@@ -314,6 +314,14 @@ void JournalConsole::setHelpLine(std::string_view text) {
     inner_.setHelpLine(text);
 }
 
+void JournalConsole::announce(std::string_view text) {
+    if (!journal_.replaying()) inner_.announce(text);
+}
+
+void JournalConsole::describePosition(std::string_view text) {
+    if (!journal_.replaying()) inner_.describePosition(text);
+}
+
 void JournalSound::tone(int frequency, int ticks) {
     if (journal_.replaying()) return;
     console_.show();

@@ -132,6 +132,9 @@ public:
     std::string pollKey() override;
     std::string waitKey() override;
     void setHelpLine(std::string_view text) override;
+    // For a screen reader: nothing of the replay, all of the live game.
+    void announce(std::string_view text) override;
+    void describePosition(std::string_view text) override;
     // Shown on the first help line of the live game in place of its own.
     void noticeOnce(std::string text) { notice_ = std::move(text); }
     Console& real() { return inner_; }

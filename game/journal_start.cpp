@@ -132,7 +132,7 @@ SessionPlatform JournaledPlatform::platform() {
 }
 
 JournalStart journalStartOf(const SessionOptions& options) {
-    return {options.texts->code(), options.seed, options.matchFiles, options.helpLine};
+    return {options.texts->code(), options.seed, options.matchFiles, options.helpLine && options.advice};
 }
 
 void playWithJournal(const JournalStartUp& up, const GameJournal& journal, SessionOptions& options) {
@@ -141,7 +141,9 @@ void playWithJournal(const JournalStartUp& up, const GameJournal& journal, Sessi
     if (const Texts* texts = Texts::forLanguage(up.start.language)) options.texts = texts;
     options.seed = up.start.seed;
     options.matchFiles = up.start.matchFiles;
-    options.helpLine = up.start.hints;  // "?" must mean what it meant
+    // "?" must mean what it meant.
+    options.advice = up.start.hints;
+    options.helpLine = options.helpLine || up.start.hints;
     options.runOptions += " (an interrupted game continued)";
 }
 

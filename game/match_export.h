@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game as a match file in the Jellyfish ".mat" text format, which GNU
 // Backgammon reads with "import mat" and most backgammon programs read too.
 //

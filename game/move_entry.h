@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's partial move on the screen: a from field and a to field, each
 // checked against the position and the dice (game/model/human_move) as soon as it is
 // typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogues of the game's languages, in the .po format of GNU
 // gettext, so that a translator edits them without reading C++: every entry is
 // the German text exactly as the game shows it (msgid) and its translation

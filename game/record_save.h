@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the game record: the result line, the file's bytes, its name.
 #pragma once
 

@@ -23,8 +23,9 @@ Session::Session(GameState& g, const SessionPlatform& platform, SessionOptions o
     if (explainer_.writes()) flow_.addListener(explainer_);
     if (options.helpLine) flow_.addListener(helpLine_.emplace(platform.console, *options.texts));
     // The advice ("?" at "von :") and the tutor's verdict are told on the help line.
-    io_.hints = options.helpLine;
-    io_.tutor = options.tutor && options.helpLine;
+    io_.hints = options.helpLine && options.advice;
+    io_.tutor = options.tutor && io_.hints;
+    if (options.narration) flow_.addListener(narrator_.emplace(platform.console, *options.texts));
 }
 
 void Session::seedFromClock(const std::function<std::uint64_t()>& clockSeed) {

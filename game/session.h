@@ -19,6 +19,7 @@
 #include "game/help_line.h"
 #include "game/io.h"
 #include "game/match_export.h"
+#include "game/narrator.h"
 #include "game/texts.h"
 #include "platform/console.h"
 #include "platform/file_store.h"
@@ -46,6 +47,10 @@ struct SessionOptions {
     bool matchFiles = false;  // a match file beside every saved record
     bool helpLine = true;     // the line of help below the screen; with it "?" asks for advice
     bool tutor = false;       // Vemo's verdict on every turn of the player, on the help line
+    // "?" asks for advice (and the tutor may speak) on the help line; the page
+    // keeps its help line under ?classic, hidden, and turns the advice off.
+    bool advice = true;
+    bool narration = false;   // the game in words for a screen reader (Narrator)
     // Where the explanations of Vemo's choices go; none when empty. The run's
     // separator in them names when the run started and its options as typed.
     ExplainWriter explain = {};
@@ -91,6 +96,7 @@ private:
     MatchExport matchExport_;
     MoveExplainer explainer_;
     std::optional<HelpLine> helpLine_;
+    std::optional<Narrator> narrator_;
 };
 
 }  // namespace vemo

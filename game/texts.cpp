@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/texts.h"
 
 #include <algorithm>
@@ -162,6 +163,43 @@ constexpr TextInfo kTexts[] = {
     {Text::WhyMovePossible, "passen geht nicht, ein Zug ist möglich", Fit::Notice, 80},
     {Text::WhyNotADie, "ein Würfel zeigt 1 bis 6", Fit::Notice, 80},
     {Text::WhySameOpeningDie, "die beiden Würfel müssen verschieden sein", Fit::Notice, 80},
+    // Said to a screen reader as the game goes on, and the position read out
+    // on request; {side} is "Spieler" or "Vemo".
+    {Text::SayRolled, "{side} würfelt {d1} und {d2}.", Fit::Notice, 0},
+    {Text::SayMove, "{side} zieht von {from} nach {to}.", Fit::Notice, 0},
+    {Text::SayMoveHit, "{side} zieht von {from} nach {to} und schlägt.", Fit::Notice, 0},
+    {Text::SayEnter, "{side} setzt auf {to} ein.", Fit::Notice, 0},
+    {Text::SayEnterHit, "{side} setzt auf {to} ein und schlägt.", Fit::Notice, 0},
+    {Text::SayBearOff, "{side} trägt von {from} ab.", Fit::Notice, 0},
+    {Text::SayDoubles, "{side} verdoppelt auf {cube}.", Fit::Notice, 0},
+    {Text::SayTakes, "{side} nimmt an.", Fit::Notice, 0},
+    {Text::SayDrops, "{side} gibt auf.", Fit::Notice, 0},
+    {Text::SayNoMoreMove, "{side} kann nicht weiter ziehen.", Fit::Notice, 0},
+    {Text::SayOneChecker, "1 Stein", Fit::Notice, 0},
+    {Text::SayCheckers, "{n} Steine", Fit::Notice, 0},
+    {Text::SayPoint, "Punkt {point}: {checkers} {side}", Fit::Notice, 0},
+    {Text::SayBar, "auf der Bar: {checkers} {side}", Fit::Notice, 0},
+    {Text::SayOff, "abgetragen: {checkers} {side}", Fit::Notice, 0},
+    {Text::SayPips, "Augen: Spieler {human}, Vemo {vemo}", Fit::Notice, 0},
+    {Text::SayCubeCentred, "Doppler {cube} in der Mitte", Fit::Notice, 0},
+    {Text::SayCubeOwned, "Doppler {cube} bei {side}", Fit::Notice, 0},
+    {Text::SayScore, "Stand: Spieler {human}, Vemo {vemo}", Fit::Notice, 0},
+    // The browser page around the screen: its controls and regions.
+    {Text::PageScreen, "Spielbrett, 40 × 25 Zeichen. F2 liest die Stellung vor.", Fit::Notice, 0},
+    {Text::PageKeys, "Tastatur für das Spiel", Fit::Notice, 0},
+    {Text::PageAnnouncements, "Ansagen", Fit::Notice, 0},
+    {Text::PageReadPosition, "Stellung vorlesen (F2)", Fit::Notice, 0},
+    {Text::PageMute, "Ton aus", Fit::Notice, 0},
+    {Text::PageHelpLine, "Hilfezeile", Fit::Notice, 0},
+    {Text::PageGlyphs, "Vemos Steine als X", Fit::Notice, 0},
+    {Text::PageGlyphsNext, "gilt ab dem nächsten Laden der Seite", Fit::Notice, 0},
+    {Text::PageLanguage, "Sprache", Fit::Notice, 0},
+    {Text::PageManual, "Anleitung", Fit::Notice, 0},
+    {Text::PageRecords, "Gespeicherte Spiele:", Fit::Notice, 0},
+    {Text::PageDelete, "{name} löschen", Fit::Notice, 0},
+    {Text::PageSettings, "Einstellungen", Fit::Notice, 0},
+    {Text::PageHint, "Tipp", Fit::Notice, 0},
+    {Text::PageTutor, "Tutor", Fit::Notice, 0},
     // Answers: one letter, also shown as the computer's answer to a double.
     {Text::KeyYes, "j", Fit::Key, 1},
     {Text::KeyNo, "n", Fit::Key, 1},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the game shows and every key word it reads, in the language of
 // the session. German is the game's own language; another language comes from
 // its message catalogue (lang/<code>.po), chosen once at start-up and handed
@@ -55,6 +56,13 @@ enum class Text {
     WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
     WhyPointBlocked, WhyEntryBlocked, WhyTargetsBlocked, WhyWrongWay, WhyNoDieFits, WhyOnlyBearOff,
     WhyNotInHome, WhyCheckersOutside, WhyCheckerBehind, WhyMovePossible, WhyNotADie, WhySameOpeningDie,
+    // said to a screen reader: the moves and the cube in words, the position
+    SayRolled, SayMove, SayMoveHit, SayEnter, SayEnterHit, SayBearOff, SayDoubles, SayTakes, SayDrops,
+    SayNoMoreMove, SayOneChecker, SayCheckers, SayPoint, SayBar, SayOff, SayPips, SayCubeCentred,
+    SayCubeOwned, SayScore,
+    // the browser page's own labels
+    PageScreen, PageKeys, PageAnnouncements, PageReadPosition, PageMute, PageHelpLine, PageGlyphs,
+    PageGlyphsNext, PageLanguage, PageManual, PageRecords, PageDelete, PageSettings, PageHint, PageTutor,
     // key words
     KeyYes, KeyNo, KeyDouble, KeyTypedDice, KeyBar, KeyBearOff, KeyEnd,
 };

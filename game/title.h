@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen with the operating instructions. The key that leaves it
 // chooses typed-in dice ("m") or rolled ones (any other key).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game waits for at a wait for a key or a typed line: told to the
 // listeners beside the game (the help line for new players), never used by
 // the game itself.

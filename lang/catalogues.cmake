@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The message catalogues lang/<language>.po, compiled into the game: CMake
 # writes each file's text as a string literal into one generated source, which
 # the game reads at start-up (game/po_catalogue.h). No tool beyond CMake, so the

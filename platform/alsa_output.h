@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PCM output through ALSA's default device, when the machine has one.
 #pragma once
 

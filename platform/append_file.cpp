@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/append_file.h"
 
 #include <sys/stat.h>
@@ -40,7 +41,7 @@ bool AppendFile::append(const std::string& bytes, std::string& error) {
     error = errno != 0 ? std::strerror(errno) : "cannot be written";
     std::clearerr(file_);
     if (sized && written > 0 && ::ftruncate(::fileno(file_), before.st_size) != 0)
-        error += " (and the part written could not be taken back)";
+        error += " (and its part written stays in the file)";
     return false;
 }
 

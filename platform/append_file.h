@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text file that only grows at its end, one whole piece at a time (the
 // explanations of --explain): opened for appending and never truncated.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 40 x 25 text screen as a grid of cells. The game draws into it through
 // the operations of the old colour text mode (colours, cursor, write at the
 // cursor); a terminal backend renders the grid, tests read it cell by cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine as the game reaches it: a 40 x 25 cell screen, the keyboard,
 // sound and the record files. The game knows only these interfaces; the
 // terminal backend and the in-memory screen used by the tests implement them.
@@ -57,6 +58,13 @@ public:
     // The next key of a typed line, for a console that passes the keys of
     // another one on.
     std::string typedLineKey() { return lineKey(); }
+
+    // For a screen reader: what changed on the screen and what the game waits
+    // for, in words (said once, as it happens), and the whole position in
+    // words (read out when the player asks). A backend without a screen
+    // reader to serve ignores both; the cells never change.
+    virtual void announce(std::string_view text) { (void)text; }
+    virtual void describePosition(std::string_view text) { (void)text; }
 
 protected:
     // The keys of a typed line; a backend may treat them apart from single waits.

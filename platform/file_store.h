@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game records are saved: named files in one directory.
 #pragma once
 

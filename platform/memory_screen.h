@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory console of the tests: the 40 x 25 cell screen plus a scripted
 // keyboard. When the script runs out, the keyboard reports the end of input,
 // which ends the game like a closed stdin.
@@ -40,6 +41,12 @@ public:
     std::string helpLine() const { return helpLines_.empty() ? "" : helpLines_.back(); }
     const std::vector<std::string>& helpLines() const { return helpLines_; }
 
+    // Keeps every announcement in order, and the last position described.
+    void announce(std::string_view text) override { announcements_.emplace_back(text); }
+    void describePosition(std::string_view text) override { position_ = text; }
+    const std::vector<std::string>& announcements() const { return announcements_; }
+    const std::string& position() const { return position_; }
+
     std::size_t keysLeft() const { return keys_.size(); }
     int waits() const { return waits_; }  // waits for a single key so far
 
@@ -54,6 +61,8 @@ private:
     std::deque<Key> keys_;
     int waits_ = 0;
     std::vector<std::string> helpLines_;
+    std::vector<std::string> announcements_;
+    std::string position_;
 };
 
 // Records what would have been played: "tone 220 15" or the music string.

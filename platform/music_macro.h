@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music-macro notation of the IBM PC's PLAY statement, turned into notes.
 //
 //   O n      octave 0..6 (octave 3 starts at middle C)     < >  octave down / up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one source of random numbers: uniform reals in [0, 1). The game seeds it
 // once (from the clock, or from --seed); tests and the engine tool script it.
 #pragma once

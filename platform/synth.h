@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns notes into PCM: a square wave like the PC speaker's, with short fades at
 // both ends of every note so that notes start and stop without a click.
 #pragma once

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal.h"
+
+#include "platform/wrap_text.h"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -16,6 +19,7 @@
 #include <utility>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vemo {
 
@@ -75,12 +79,14 @@ short cursesColour(int c) {
 
 // The plain letters for the few characters of the game's texts that a
 // terminal's character set may lack ("Würfelt", "Tschüüüüss", "nächsten").
+// An umlaut becomes its one letter, as a cell has room for no more, so the
+// board and the lines outside it spell alike ("wurfeln").
 struct Plain {
     wchar_t ch;
     const wchar_t* text;
 };
-constexpr Plain kPlainForms[] = {{L'\u00e4', L"ae"}, {L'\u00f6', L"oe"}, {L'\u00fc', L"ue"},
-                                 {L'\u00c4', L"Ae"}, {L'\u00d6', L"Oe"}, {L'\u00dc', L"Ue"},
+constexpr Plain kPlainForms[] = {{L'\u00e4', L"a"}, {L'\u00f6', L"o"}, {L'\u00fc', L"u"},
+                                 {L'\u00c4', L"A"}, {L'\u00d6', L"O"}, {L'\u00dc', L"U"},
                                  {L'\u00df', L"ss"}, {L'\u00d7', L"x"}};
 
 // Whether the locale's character set can show the character in one column.
@@ -186,7 +192,12 @@ void TerminalConsole::render() {
     if (tooSmall()) {
         erase();
         curs_set(0);
-        if (tooSmallNotice_) mvaddwstr(0, 0, shownText(tooSmallNotice_(COLS, LINES)).c_str());
+        if (tooSmallNotice_) {
+            const std::vector<std::wstring> lines =
+                wrapAtBlanks(shownText(tooSmallNotice_(COLS, LINES)), static_cast<std::size_t>(std::max(COLS, 1)));
+            for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(LINES); ++i)
+                mvaddwstr(static_cast<int>(i), 0, lines[i].c_str());
+        }
         refresh();
         return;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real terminal, on ncursesw: the 40 x 25 cell screen drawn centred in the
 // terminal window, the keyboard (blocking waits, no polling loop), and the
 // sound (ALSA when there is a device, else the terminal bell).

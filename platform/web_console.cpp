@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web_console.h"
 
 #include <emscripten.h>
@@ -9,6 +10,9 @@ EM_JS(void, vemo_render, (const std::uint32_t* cells, int row, int col, int curs
 });
 
 EM_JS(void, vemo_set_help_line, (const char* text), { Module.vemoPage.setHelpLine(UTF8ToString(text)); });
+
+EM_JS(void, vemo_announce, (const char* text), { Module.vemoPage.announce(UTF8ToString(text)); });
+EM_JS(void, vemo_describe_position, (const char* text), { Module.vemoPage.describePosition(UTF8ToString(text)); });
 
 EM_JS(int, vemo_poll_key, (char* buffer, int size), {
     const k = Module.vemoPage.pollKey();
@@ -63,5 +67,9 @@ std::string WebConsole::waitKey() {
 }
 
 void WebConsole::setHelpLine(std::string_view text) { vemo_set_help_line(std::string(text).c_str()); }
+
+void WebConsole::announce(std::string_view text) { vemo_announce(std::string(text).c_str()); }
+
+void WebConsole::describePosition(std::string_view text) { vemo_describe_position(std::string(text).c_str()); }
 
 }  // namespace vemo

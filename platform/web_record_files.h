@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's record store, in the page's localStorage.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's sound, through the page's WebAudio.
 #pragma once
 

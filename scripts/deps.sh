@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when they are missing.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages a build needs, when they are missing.
 #
-#   scripts/deps.sh        the game, the engine tool, the tests, the timings, the package
-#   scripts/deps.sh fuzz   and clang++ with its runtime (libFuzzer) for fuzz/
+#   scripts/deps.sh        everything scripts/test needs: the game, the engine
+#                          tool, the tests, the timings, the package and its
+#                          checks, the browser edition and its tests (npm ci)
+#   scripts/deps.sh play   only the terminal game (scripts/play)
+#   scripts/deps.sh web    the browser edition (scripts/web)
+#   scripts/deps.sh fuzz   everything, and clang++ with libFuzzer for fuzz/
 set -euo pipefail
-packages=(cmake ninja-build g++ libncurses-dev libgtest-dev nlohmann-json3-dev tmux libasound2-dev libbenchmark-dev
-          desktop-file-utils appstream dpkg-dev
-          emscripten nodejs npm chromium fonts-pc fonts-pc-extra groff-base)
+play=(cmake ninja-build g++ libncurses-dev libasound2-dev)
+web=(cmake ninja-build emscripten nodejs fonts-pc fonts-pc-extra librsvg2-bin groff-base)
+tests=(libgtest-dev nlohmann-json3-dev tmux libbenchmark-dev groff-base
+       desktop-file-utils appstream dpkg-dev lintian librsvg2-bin
+       npm chromium fonts-pc)
+npm_ci=0 apt_options=()
 case "${1:-}" in
-  "") ;;
-  fuzz) packages+=(clang libclang-rt-dev) ;;
-  *) echo "usage: scripts/deps.sh [fuzz]" >&2; exit 2 ;;
+  "") packages=("${play[@]}" "${web[@]}" "${tests[@]}"); npm_ci=1 ;;
+  play) packages=("${play[@]}"); apt_options=(--no-install-recommends) ;;  # no make, manual pages, image libraries
+  web) packages=("${web[@]}") ;;
+  fuzz) packages=("${play[@]}" "${web[@]}" "${tests[@]}" clang libclang-rt-dev); npm_ci=1 ;;
+  *) echo "usage: scripts/deps.sh [play|web|fuzz]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -23,9 +33,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}" >&2
   if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
   $sudo apt-get update -qq || true
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${apt_options[@]}" "${missing[@]}"
 fi
 # The browser tests' one dependency, pinned in package-lock.json; it never
 # downloads a browser (the tests drive Debian's chromium).
 cd "$(dirname "$0")/.."
-[ -d node_modules/playwright-core ] || PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+if [ "$npm_ci" -eq 1 ] && [ ! -d node_modules/playwright-core ]; then
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+fi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks a self-play game runs after every partial move of either side:
 // the checkers of each side, the pip counts, the screen's checker cells and
 // the game record replayed against the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A robot at the keyboard of the in-memory screen: it plays the human's side
 // through the game's own prompts. It reads the screen to see which field is
 // asked for, reads the position to find entries the game accepts, and types

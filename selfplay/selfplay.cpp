@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "selfplay/selfplay.h"
 
 #include <chrono>
@@ -28,9 +29,10 @@ struct SessionResult {
     std::optional<std::string> failure;
 };
 
-SessionResult playSession(std::uint64_t seed, Style style, int games) {
+SessionResult playSession(std::uint64_t seed, Style style, int games, GameEvents* listener) {
     RobotSession session(seed, robotSeed(seed), style, games);
     const RobotConsole& robot = session.robot;
+    if (listener) session.flow.addListener(*listener);
 
     SessionResult r;
     try {
@@ -65,7 +67,7 @@ Summary runSelfPlay(const Options& options, const std::function<void(std::uint64
         const Style style = options.style ? *options.style : kStyles[j % std::size(kStyles)];
         const int games = std::min(kGamesPerSession, options.games - s.games);
         if (onSession) onSession(seed, style);
-        SessionResult r = playSession(seed, style, games);
+        SessionResult r = playSession(seed, style, games, options.listener);
         ++s.sessions;
         s.games += static_cast<int>(r.outcomes.size());
         s.partialMoves += r.partialMoves;
@@ -102,6 +104,34 @@ Options benchOptions() {
     o.games = 120;
     o.seed = 1984;
     return o;
+}
+
+namespace {
+
+// Hears every choice of the computer in the games, with its trace.
+class ChoiceLedger final : public GameEvents {
+public:
+    explicit ChoiceLedger(RuleLedger& ledger) : ledger_(ledger) {}
+    bool wantsTrace() const override { return true; }
+    void computerChose(const GameState&, const DriverTrace* trace, const std::optional<std::string>& move) override {
+        if (trace) ledger_.add(*trace);
+        ledger_.fold(move.value_or("-"));
+    }
+
+private:
+    RuleLedger& ledger_;
+};
+
+}  // namespace
+
+BenchGames playBenchGames() {
+    BenchGames bench;
+    ChoiceLedger listener(bench.rules);
+    Options options = benchOptions();
+    options.listener = &listener;
+    bench.summary = runSelfPlay(options);
+    bench.summary.signature = combine(bench.summary.signature, bench.rules.signature());
+    return bench;
 }
 
 }  // namespace vemo::selfplay

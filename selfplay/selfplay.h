@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games, the robot against the computer, on the in-memory screen; the
 // summary and the bench signature.
 #pragma once
@@ -8,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "game/game_events.h"
 #include "selfplay/robot.h"
+#include "selfplay/rule_ledger.h"
 
 namespace vemo::selfplay {
 
@@ -17,6 +20,8 @@ struct Options {
     std::uint64_t seed = 1;
     // None: the styles take turns, one per session.
     std::optional<Style> style;
+    // When set, hears the events of every session's game flow.
+    GameEvents* listener = nullptr;
 };
 
 // Games are played in sessions of up to this many games on one GameState, as
@@ -55,5 +60,14 @@ std::string formatSummary(const Summary& s);
 // The fixed set of games of the bench: every decision of the computer in
 // them goes into the signature.
 Options benchOptions();
+
+// The bench's games with every choice of the computer traced: the summary's
+// signature folds the games and every rule application in them with the
+// score it left; the ledger holds the rules that fired.
+struct BenchGames {
+    Summary summary;
+    RuleLedger rules;
+};
+BenchGames playBenchGames();
 
 }  // namespace vemo::selfplay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One session of the program played in memory: the game state, dice on a
 // fixed seed, no sound, record files in memory, and the session built on
 // them as every front end builds it (game/session.h). The keyboard is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BEWERT through evaluateBewert on hand-built positions: the score, which rules
 // applied, and what each of them changed.
 #include <gtest/gtest.h>

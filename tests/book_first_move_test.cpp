@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-move book: the computer's opening move for each opening roll, the
 // draw INT(100 x) + 1 and the boundaries between its options.
 #include <gtest/gtest.h>

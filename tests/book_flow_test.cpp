@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book in the game: the first-move book when the computer wins the
 // opening roll (its die and the human's die as its roll), and the reply book on
 // the computer's first turn after the human's opening.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays book moves of the computer on a board, checking each as it goes: a
 // computer checker on the from-point, the to-point not blocked, a die left
 // for the distance. Opening positions only: no bar, no bearing off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reply book: recognising the human's opening and the computer's reply for
 // each of its 21 rolls, standard or from the opening's own row.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's two filters on the generated list: the same-point rule (a lone
 // move of one die and a move of the other die from the same point) and the
 // single-die rule (only one die playable now: keep the moves after which the

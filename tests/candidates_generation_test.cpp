@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate generation and the two-candidate rule, as a table of positions with
 // the expected list in order (bar entries, then points 24 down to 1, "w1"
 // before "w2") and the homeCount the generation leaves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying the computer's partial moves: record lines, board, bar and off
 // counts, previousFromPoint for doubles, the dice bookkeeping and what is
 // recomputed between partial moves and at the end of the turn.

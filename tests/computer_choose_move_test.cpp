@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn: its start, the book moves taken in order, and whole
 // turns played through the driver.
 #include <gtest/gtest.h>

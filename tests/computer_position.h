@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-built positions for the candidate, feature and computer-move tests:
 // points with their counts (human positive, computer negative), the computer's
 // roll at the first partial move of its turn.

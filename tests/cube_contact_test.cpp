@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's cube decisions in contact positions: the measure
 // doubleStrength (full version for offering, take version for answering),
 // which features it recomputes and which stale values it reads.

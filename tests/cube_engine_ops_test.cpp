@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's cube and book operations: offer, take, firstMove, reply.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-built positions for the cube tests: points with their counts (human
 // positive, computer negative), bars and borne-off counts, pip counts made
 // from them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's cube decisions in races and near-races: the pip-count rule
 // lists for offering and taking, with the boundaries of each rule.
 #include <gtest/gtest.h>

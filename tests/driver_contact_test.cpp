@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's contact groups called directly on hand-built positions: landing
 // (C with H, T and Y), clearing points (X), the P rules, the race-behind rules
 // (W) and the look-ahead (L).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's groups for the race (R), bar entries (E, F) and bearing off
 // (B, O), called directly on hand-built positions, and the race test itself.
 #include <gtest/gtest.h>

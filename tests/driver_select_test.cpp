@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's choice of one partial move: no move, a single move, race scoring
 // through the whole driver, position values, clamp, floors, the best set, the
 // pick and the trace.

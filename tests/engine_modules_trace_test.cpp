@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule modules seen through the vemo-engine program: a `choose` request in
 // the start position shows, per candidate, the rules each module applied and
 // the score after it, as the rule lists' own start-position examples give them.

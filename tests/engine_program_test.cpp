@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vemo-engine program itself: JSON lines in, one answer line per request
 // line, in order, also after malformed lines.
 #include <gtest/gtest.h>

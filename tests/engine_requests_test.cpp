@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's requests through the library: the operations' answers,
 // the state conversion both ways, and every kind of bad request.
 #include <gtest/gtest.h>

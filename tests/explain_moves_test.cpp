@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanations of the computer's moves: the position and the candidate
 // table as text, and whole robot games where every partial move of the
 // computer gets its block, naming the move the game then played.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position features: the counter routine, the computer's and the human's
 // primes and the broken five-primes, on hand-built positions.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FEIN through evaluateFein on small hand-built positions: the overwrite by
 // rule 33, the recount of points 13..18, the other-die rows, the computed
 // amounts, the counts the module makes itself, and rows that add up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The doubling cube on the screen: the human's "v" with the computer's
 // answer, the computer's offer with the human's answer, the record lines and
 // the cube fields. The positions are chosen so that the computer's decision

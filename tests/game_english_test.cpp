@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in English: the title and new-game screens cell by cell, whole
 // games that play and record exactly as the German ones with the same seed and
 // keys, and the English keys beside the German ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games on the in-memory screen: the opening roll both ways, closed-out
 // sides, bearing off with the results, "end", the save and new-game prompts,
 // and complete games against the real computer player.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game on the in-memory screen: console, recording sound, files in
 // memory, a fixed seed, the session built on them as every front end builds
 // it, and helpers to prepare positions and read the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record: result lines, the file's bytes, numbering of the files,
 // never overwriting one, and what the player sees when a save fails.
 #include <gtest/gtest.h>

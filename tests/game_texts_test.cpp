@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogues: the .po reader, every catalogue complete and every
 // translation fitting its field, and the lookup of texts and key words.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vemo's checkers as "X" (--glyphs, NO_COLOR): the new-game screen differs
 // from the usual one in exactly the computer's checker cells, checkers that
 // move, are hit or enter are drawn the same way, and without the setting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNU Backgammon as a reader of match files, for the tests: it imports a
 // file and writes it out again. It corrects an impossible move silently, so a
 // fault shows only when what comes back is compared entry by entry.

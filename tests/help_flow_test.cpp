@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help line fed by the game flow: the line at the waits of a real game,
 // the reason for every kind of refused entry as the player types it, Vemo's
 // turn kept through the human's, a closed-out turn, the cube and the result;

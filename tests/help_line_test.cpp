@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help line fed with the game's events directly: the notation of Vemo's
 // turn, the line at each kind of wait, the reasons of a refused entry, a
 // closed-out turn, the result, and the width every line keeps to.

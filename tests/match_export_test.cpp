@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match file of a game: a scripted game against a hand-checked file, the
 // points of each side in its own numbering, where the result stands, the
 // human opening, closed-out turns, names; and, when GNU Backgammon is

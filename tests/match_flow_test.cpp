@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match file fed by the game flow: the file written beside a saved record
 // (and an old one left alone), closed-out turns, and whole games of the robot
 // against the computer, whose logs must tell exactly what the game recorded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of the robot (playing the human's side through the prompts)
 // against the computer, on the in-memory screen, for tests that listen to
 // the game's events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rule modules' tests share: a trace that collects what applied, one
 // that also keeps what each rule changed, a quiet position to build on, the
 // candidate, and one run of a module.

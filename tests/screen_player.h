@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player that reads the prompt at the cursor in the session's language and
 // answers like a person would: a legal move (bearing off first), accepting
 // every double, saving every game as "Bot", and a new game until its number of

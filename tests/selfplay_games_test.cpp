@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole self-play games: every style plays through without a violation, the
 // signature is reproducible, and a planted fault is caught with its seed.
 #include <gtest/gtest.h>

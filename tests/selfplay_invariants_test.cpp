@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invariants of self-play: each check passes on a sound game and names
 // the fault on a corrupted one.
 #include <gtest/gtest.h>

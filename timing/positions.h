@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions for the benchmarks, taken from self-play: in every category the
 // computer's partial move with the most candidates found in a fixed set of
 // games (the worst case of the set).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the computer's move choice: a whole partial move in positions
 // from self-play, one candidate through the five rule modules and through the
 // driver with tracing off and on, a hint for the human's turn, and whole

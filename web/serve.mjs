@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server for the built page (build/web/) on 127.0.0.1, for
 // scripts/web and the browser tests. Any other static web server does as well.
 //
@@ -11,6 +12,7 @@ const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript",
   ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".ttf": "font/ttf",
   ".txt": "text/plain; charset=utf-8", ".json": "application/json",
+  ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
 // Resolves with the listening server; server.address().port is its port.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the browser edition: the 40 x 25 cells, the key queue,
 // WebAudio, the record store in localStorage, the messages. The game (vemo.js
 // and vemo.wasm) reaches all of it through Module.vemoPage.
@@ -13,11 +14,15 @@
   const langEl = document.getElementById("lang");
   const recordsEl = document.getElementById("records");
   const recordListEl = document.getElementById("record-list");
+  const loadingEl = document.getElementById("loading");
+  const access = window.vemoAccess;
+  access.setUp();
 
   // --- the screen ---------------------------------------------------------
   const cells = [];
   for (let r = 0; r < ROWS; ++r) {
     const row = document.createElement("div");
+    row.setAttribute("aria-hidden", "true");  // the board in words: web/a11y.js
     for (let c = 0; c < COLS; ++c) {
       const cell = document.createElement("span");
       cell.textContent = " ";
@@ -60,7 +65,10 @@
       cursorCell = cells[(row - 1) * COLS + (col - 1)].el;
       cursorCell.classList.add("cursor");
     }
-    if (page.renders++ === 0) page.firstDrawnAt = performance.now();
+    if (page.renders++ === 0) {
+      page.firstDrawnAt = performance.now();
+      loadingEl.hidden = true;
+    }
   }
 
   // --- the keyboard -------------------------------------------------------
@@ -81,7 +89,7 @@
     for (const ch of text) pushKey(ch);
   }
   const specialKeys = {
-    Enter: "\r", Backspace: "\b", Escape: "\x1b", Tab: "\t",
+    Enter: "\r", Backspace: "\b", Escape: "\x1b",
     ArrowUp: "\x1b[A", ArrowDown: "\x1b[B", ArrowRight: "\x1b[C", ArrowLeft: "\x1b[D",
     Home: "\x1b[H", End: "\x1b[F", Delete: "\x1b[3~",
   };
@@ -180,7 +188,8 @@
   muteEl.addEventListener("change", () => {
     page.muted = muteEl.checked;
     if (!page.muted) startAudio();
-    keysEl.focus({ preventScroll: true });
+    // A click gives the keys back to the game; from the keyboard the focus stays.
+    if (!muteEl.matches(":focus-visible")) keysEl.focus({ preventScroll: true });
   });
 
   // --- the record store -------------------------------------------------------
@@ -241,8 +250,9 @@
       const del = document.createElement("button");
       del.type = "button";
       del.textContent = "×";
-      del.title = name + " löschen / delete";
       del.className = "delete";
+      del.dataset.record = name;
+      access.nameDeleteButton(del);
       del.addEventListener("click", () => {
         if (!window.confirm(name + " löschen? / Delete " + name + "?")) return;
         localStorage.removeItem(STORE_PREFIX + name);
@@ -312,6 +322,7 @@
   function setLanguages(codes, current) {
     langEl.replaceChildren(...codes.map((code) => new Option(code, code, false, code === current)));
     document.documentElement.lang = current;
+    document.getElementById("manual").setAttribute("href", "manual.html#" + (current === "de" ? "de" : "en"));
   }
   langEl.addEventListener("change", () => {
     const params = new URLSearchParams(window.location.search);
@@ -321,8 +332,21 @@
     window.location.assign(window.location.pathname + (query ? "?" + query : ""));
   });
 
+  function showFromDisk() {
+    showMessage("info", "");
+    const single = document.createElement("a");
+    single.href = "vemo-single.html";
+    single.textContent = "vemo-single.html";
+    messageEl.append("Vom Datenträger geöffnet: zum Spielen ", single.cloneNode(true),
+      " aus diesem Ordner öffnen, oder den Ordner über einen Webserver ausliefern (darin zum Beispiel " +
+      "„python3 -m http.server“, dann http://localhost:8000/). / Opened from disk: to play, open ", single,
+      " from this folder, or serve the folder from a web server (for example “python3 -m http.server” in it, " +
+      "then http://localhost:8000/).");
+  }
+
   // --- messages and faults ------------------------------------------------------
   function showMessage(kind, text) {
+    loadingEl.hidden = true;
     messageEl.hidden = false;
     messageEl.className = kind;
     messageEl.textContent = text;
@@ -342,12 +366,13 @@
     render, nextKey, playSamples, storeHas, storePut, journalClaim, journalCall,
     pollKey: () => (queue.length ? queue.shift() : ""),
     setHelpLine: (text) => { helpEl.textContent = text; },
-    query: () => window.location.search,
+    announce: access.announce, describePosition: access.describePosition, setLabels: access.setLabels,
+    query: access.query,
     applyOptions: (mute, classic, tutor) => {
       page.muted = mute;
       muteEl.checked = mute;
       tutorEl.checked = tutor;
-      document.body.classList.toggle("classic", classic);
+      access.showHelpLine(!classic);
     },
     setSeed: (seed) => { page.seed = seed; },
     hintReady: (ready) => { hintEl.disabled = !ready; },
@@ -367,12 +392,19 @@
     showMessage("error", "Dieser Browser kann kein WebAssembly: Vemo läuft hier nicht. / This browser has no WebAssembly.");
     return;
   }
+  // From disk the browser lets no page fetch the program: the single-file
+  // edition beside this page plays from there.
+  if (window.location.protocol === "file:" && !window.vemoSingleFile) {
+    showFromDisk();
+    return;
+  }
   window.Module = {
     vemoPage: page,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => internalError(what),
   };
+  if (window.vemoSingleFile) return;  // the program follows in this file
   const script = document.createElement("script");
   script.src = "vemo.js";
   script.onerror = () => showMessage("error", "vemo.js konnte nicht geladen werden. / vemo.js failed to load.");

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition (Emscripten): the game's own libraries with the page's
 # console, sound and record store, plus the self-play bench for node. No
 # curses, ALSA, engine tool or nlohmann-json here. Included from the top-level
@@ -12,19 +13,31 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${VEMO_NODE}")
 
 # --- the page: vemo.js + vemo.wasm beside index.html, the CSS, the glue, the font ---
-add_executable(vemo_web app/web_main.cpp platform/web_console.cpp platform/web_sound.cpp platform/web_record_files.cpp
-  platform/web_journal_store.cpp)
-target_link_libraries(vemo_web PRIVATE vemo_game)
-set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY "${VEMO_WEB_DIR}")
+# The program's objects serve both the page and its single-file edition.
+add_library(vemo_web_program OBJECT app/web_main.cpp app/web_page_labels.cpp platform/web_console.cpp
+  platform/web_sound.cpp platform/web_record_files.cpp platform/web_journal_store.cpp)
+target_link_libraries(vemo_web_program PUBLIC vemo_game)
 # ASYNCIFY turns the waits for a key and for a tune into awaits of a promise.
-target_link_options(vemo_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
+set(vemo_web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]")
+add_executable(vemo_web $<TARGET_OBJECTS:vemo_web_program>)
+target_link_libraries(vemo_web PRIVATE vemo_game)
+set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${VEMO_WEB_DIR}")
+target_link_options(vemo_web PRIVATE ${vemo_web_link_options})
+# The same program with the WebAssembly inside the script, for the page that
+# plays from disk (the browser fetches no file there).
+add_executable(vemo_web_single $<TARGET_OBJECTS:vemo_web_program>)
+target_link_libraries(vemo_web_single PRIVATE vemo_game)
+set_target_properties(vemo_web_single PROPERTIES OUTPUT_NAME vemo-single SUFFIX ".js")
+target_link_options(vemo_web_single PRIVATE ${vemo_web_link_options} -sSINGLE_FILE=1)
 
 set(vemo_web_font /usr/share/fonts/pc/Px_IBM_VGA9-2x.ttf)
-set(vemo_web_page web/index.html web/vemo.css web/vemo-page.js)
+set(vemo_web_icon "${CMAKE_SOURCE_DIR}/dist/vemo.svg")
+set(vemo_web_page web/index.html web/vemo.css web/a11y.js web/vemo-page.js web/install.js web/manual.html
+  web/vemo.webmanifest dist/vemo.svg)
 set(vemo_web_copies "")
 foreach(file ${vemo_web_page})
   get_filename_component(name ${file} NAME)
@@ -39,9 +52,17 @@ if(EXISTS ${vemo_web_font})
     DEPENDS "${vemo_web_font}")
   list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/vga9x16.ttf")
 else()
-  message(WARNING "fonts-pc-extra is not installed: the page falls back to a plain monospace font")
+  message(FATAL_ERROR "fonts-pc-extra is not installed (scripts/deps.sh): the page needs its font")
 endif()
-# The manual as plain text, for the page's link.
+# The icons of the installed app, drawn from the one SVG icon.
+find_program(VEMO_RSVG rsvg-convert REQUIRED)
+foreach(size 192 512)
+  add_custom_command(OUTPUT "${VEMO_WEB_DIR}/vemo-${size}.png"
+    COMMAND ${VEMO_RSVG} -w ${size} -h ${size} -o "${VEMO_WEB_DIR}/vemo-${size}.png" "${vemo_web_icon}"
+    DEPENDS "${vemo_web_icon}")
+  list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/vemo-${size}.png")
+endforeach()
+# The terminal's manual as plain text, linked from the browser edition's own.
 find_program(VEMO_GROFF groff)
 if(VEMO_GROFF)
   add_custom_command(OUTPUT "${VEMO_WEB_DIR}/vemo.6.txt"
@@ -54,7 +75,27 @@ else()
     DEPENDS "${CMAKE_SOURCE_DIR}/doc/vemo.6")
 endif()
 list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/vemo.6.txt")
-add_custom_target(vemo_web_page ALL DEPENDS ${vemo_web_copies})
+
+# The service worker caches every file of the page; its version changes with any of them.
+set(vemo_web_cached "")
+foreach(path ${vemo_web_copies})
+  get_filename_component(name ${path} NAME)
+  list(APPEND vemo_web_cached ${name})
+endforeach()
+list(APPEND vemo_web_cached vemo.js vemo.wasm)
+add_custom_command(OUTPUT "${VEMO_WEB_DIR}/sw.js"
+  COMMAND ${VEMO_NODE} "${CMAKE_SOURCE_DIR}/web/make-sw.mjs" "${CMAKE_SOURCE_DIR}/web/sw.js" "${VEMO_WEB_DIR}"
+          ${vemo_web_cached}
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/make-sw.mjs" ${vemo_web_copies} vemo_web
+  VERBATIM)
+# The single file that plays from disk.
+add_custom_command(OUTPUT "${VEMO_WEB_DIR}/vemo-single.html"
+  COMMAND ${VEMO_NODE} "${CMAKE_SOURCE_DIR}/web/make-single.mjs" "${CMAKE_SOURCE_DIR}/web"
+          "$<TARGET_FILE:vemo_web_single>" "${vemo_web_font}" "${vemo_web_icon}" "${VEMO_WEB_DIR}/vemo-single.html"
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/make-single.mjs" web/index.html web/vemo.css web/a11y.js web/vemo-page.js
+          "${vemo_web_font}" "${vemo_web_icon}" vemo_web_single
+  VERBATIM)
+add_custom_target(vemo_web_page ALL DEPENDS ${vemo_web_copies} "${VEMO_WEB_DIR}/sw.js" "${VEMO_WEB_DIR}/vemo-single.html")
 
 # --- the self-play bench for node: the signature must be the native one's ----------
 add_executable(vemo_web_bench app/web_bench.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board model: start position, pip counts, rearmost checkers, race detection and
 // what setting up a new game resets.
 #pragma once

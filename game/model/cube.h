@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's doubling-cube decisions (pure; the flow does the prompts,
 // the answers, the record lines and the cube fields on the screen).
 //

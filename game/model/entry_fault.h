@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a typed entry is not taken: the from and to fields of a partial move
 // and the dice typed in by hand. The game answers each with "Falsche Eingabe
 // !"; the help line says which it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position features: counters and prime flags recomputed from the board.
 //
 // The computer's primes are built on points 1..11 in front of the human's back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position features: counters and prime flags recomputed from the board at fixed
 // moments and otherwise left as they are.
 #pragma once

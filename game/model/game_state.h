@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one set of game variables. Everything the game flow, the move selection
 // and the rule modules share lives here; the game owns one instance and hands it
 // around by reference, tests make fresh ones.

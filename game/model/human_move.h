@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's partial move as rules of the position, without the screen: the
 // checks of the typed from and to fields and the dice bookkeeping after a move.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-digit fields of a computer move text ("2418") or candidate text
 // ("2418w1"): the from-point (25 = the bar) and the to-point (30 = bearing off).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out the game record's lines: one text line per partial move or accepted double.
 #pragma once
 

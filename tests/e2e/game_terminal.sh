@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real terminal (tmux): the title screen, the board, a
 # game abandoned with "end", the farewell, and the terminal restored after it;
 # a window too small that is then enlarged; Ctrl-C; stdin at its end; no CPU

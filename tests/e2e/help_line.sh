@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help line in a real terminal (tmux):
 # - a window of 27 rows shows it below the board, one row free between them,
 #   in the terminal's own colours, and it follows the game: the title's key,

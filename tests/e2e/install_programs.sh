@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: both programs into bin/ and the manual page into
 # share/man/man6; with -DVEMO_INSTALL_GAMES=ON the programs go to games/.
 set -euo pipefail

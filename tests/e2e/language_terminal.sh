@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's language (--lang) in a real terminal (tmux):
 # - an unknown language, or none, is refused before the terminal starts, with
 #   the languages there are and exit status 2; --help lists the option;

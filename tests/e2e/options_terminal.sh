@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's options in a real terminal (tmux): --help and --version on
 # standard output, wrong options and an --explain file that cannot be opened
 # refused before the terminal starts, a terminal that cannot place the

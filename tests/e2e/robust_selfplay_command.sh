@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The self-play and bench commands of vemo-engine: the summary, a signature
 # that the same games reproduce, and wrong command lines refused.
 set -euo pipefail
@@ -25,7 +26,7 @@ grep -qF "games: 120" <<<"$bench1" || fail "bench: $bench1"
 echo "bench signature: $(signature "$bench1")"
 
 for args in "selfplay --games" "selfplay --games x" "selfplay --seed -1" "selfplay --style fast" "selfplay --frob 1" \
-            "frobnicate" "bench --games 3"; do
+            "frobnicate" "bench --games 3" "bench --rules 3" "bench-positions --tries"; do
   status=0
   # shellcheck disable=SC2086
   "$engine" $args > /dev/null 2>&1 || status=$?

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The terminal survives whatever ends or disturbs the program, in a real
 # terminal (tmux):
 # - SIGINT, SIGTERM and SIGHUP while the game reads the from field leave the

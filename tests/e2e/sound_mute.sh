@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sound in the real terminal: without a sound device every click rings the
 # terminal bell; with --mute nothing rings. The bytes the program writes are
 # taken from the pane with pipe-pane and searched for BEL (0x07).

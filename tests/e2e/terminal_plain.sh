@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plain terminals in tmux:
 # - a terminal type without colours (vt100), and one with only 4 colours,
 #   draws Vemo's checkers as X by itself; a colour terminal does not;
-# - in the C locale the umlauts are written as plain letters ("wurfeln" in
-#   the cells, "vergroessern" in the notice outside them), in a Latin-1
-#   locale as Latin-1 bytes, never as UTF-8.
+# - in the C locale the umlauts are written as the same plain letters in the
+#   cells and outside them ("wurfeln" on the title screen, "Wurfel" and
+#   "Eroffnungswurf" in the help line,
+#   "vergrossern" in the notice of a too small window), in a Latin-1 locale
+#   as Latin-1 bytes, never as UTF-8;
+# - the notice of a too small window breaks its lines at blanks only.
 set -euo pipefail
 source "$(dirname "$0")/lib/terminal.sh"
 args="--mute --seed 2"
@@ -37,10 +41,26 @@ done
 # --- the C locale -------------------------------------------------------------
 start c_locale 80 30 "export LC_ALL=C"
 wait_for c_locale "Manuell wurfeln:         Weiter mit m"
-tmux resize-window -t "$session:c_locale" -x 30 -y 20
-wait_for c_locale "Bitte vergroessern"
+# the help line below the screen and the screen spell "würfeln" alike
+wait_for c_locale "m: Wurfel selbst eingeben, jede andere Taste: Wurfel rollen"
+tmux send-keys -t "$session:c_locale" x
+wait_for c_locale "Neues Spiel. Taste: Eroffnungswurf"
+# the notice: whole words on each line, at most as wide as the window
+for cols in 30 17; do
+  tmux resize-window -t "$session:c_locale" -x "$cols" -y 20
+  for _ in $(seq 1 100); do  # until the notice is drawn for this width
+    notice="$(screen c_locale | sed 's/ *$//' | grep -v '^$')"
+    grep -q "jetzt $cols x" <<< "$(tr '\n' ' ' <<< "$notice")" && break
+    sleep 0.1
+  done
+  too_wide="$(awk -v w="$cols" 'length($0) > w' <<< "$notice")"
+  [ -z "$too_wide" ] || fail "notice lines wider than $cols: $too_wide" c_locale
+  joined="$(tr '\n' ' ' <<< "$notice" | sed 's/ *$//')"
+  grep -Eqx "Das Terminal ist zu klein: mindestens 40 x 25 Zeichen, jetzt $cols x [0-9]+\. Bitte vergrossern - das Spiel wartet\." <<< "$joined" ||
+    fail "the notice at $cols columns is not broken at blanks: '$joined'" c_locale
+done
 tmux resize-window -t "$session:c_locale" -x 80 -y 30
-wait_for c_locale "Manuell wurfeln:"
+wait_for c_locale "BAR"
 
 # --- a Latin-1 locale: the bytes as sent to the terminal --------------------------
 mkdir -p "$work/locale"

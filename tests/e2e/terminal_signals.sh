@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Signals in a real terminal (tmux):
 # - Ctrl-\ (SIGQUIT) at the from field restores the terminal as SIGINT does
 #   and ends with the signal's status, without a core file;

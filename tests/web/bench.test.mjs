@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-play bench compiled to WebAssembly plays the same games as the
-// native `vemo-engine bench`: the same signature.
+// native `vemo-engine bench`, with the same rules applied on the way: the same
+// signature of the games. (The native bench goes on to its stored positions.)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
@@ -13,5 +15,6 @@ test("the WebAssembly bench gives the native bench's signature", () => {
   const wasm = execFileSync(process.execPath, [join(wasmDir, "vemo-bench.js")]).toString();
   assert.ok(signature(native), native);
   assert.equal(signature(wasm), signature(native));
-  assert.equal(wasm.replace(/^time: .*$/m, ""), native.replace(/^time: .*$/m, ""), "the same summary");
+  const games = (out) => out.replace(/^time: .*$/m, "").replace(/^(positions|bench time|bench signature): .*\n/gm, "");
+  assert.equal(games(wasm), games(native), "the same summary");
 });

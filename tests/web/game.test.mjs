@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two whole games played by real key events in the page: the downloaded
 // records are byte for byte the native build's for the same seed and keys;
 // the sounds are scheduled as the game plays them; a key typed during a tune

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two games with typed dice on seed 7, as keys: a text is a typed line and its
 // Enter ("\b" in it a Backspace), key(k) one single key (" " by default). Vemo's moves are its own
 // choice for this seed, so the dice below lead to the positions named.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: the built page served on a free port,
 // Debian's chromium through playwright-core, the native build's expectations,
 // the screen read back from the page, and keys sent as real key events
@@ -13,7 +14,7 @@ export const sourceDir = resolve(dirname(fileURLToPath(import.meta.url)), "../..
 export const webDir = process.env.VEMO_WEB_DIR || join(sourceDir, "build/web");
 export const wasmDir = process.env.VEMO_WASM_DIR || join(sourceDir, "build/wasm");
 export const nativeDir = process.env.VEMO_BINARY_DIR || join(sourceDir, "build/default");
-const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
+export const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
 
 for (const [what, path] of [["the page (scripts/web --build-only)", join(webDir, "vemo.js")],
                             ["the native build", join(nativeDir, "vemo-web-expect")],

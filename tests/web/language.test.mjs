@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in English on the page (?lang=en): the screens equal the native
 // English ones cell by cell, and the page's language choice names the
 // languages and reloads in the one chosen. (An unknown language is among the

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the browser edition (a script, not a test; scripts/web-test does
 // not run it):
 //   node tests/web/measure.mjs
-// the gzip-compressed size of vemo.js + vemo.wasm, the time from navigation
-// to the drawn title screen in headless chromium (median of 7 loads), and the
+// the gzip-compressed size of vemo.js + vemo.wasm, of the whole page and of
+// the single file, the time from navigation to the drawn title screen in
+// headless chromium (median of 7 loads, first visits and cached ones), and the
 // self-play speed of the WebAssembly bench against the native one.
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -14,6 +16,14 @@ const gz = (name) => gzipSync(readFileSync(join(webDir, name)), { level: 9 }).le
 const js = gz("vemo.js"), wasm = gz("vemo.wasm");
 console.log(`gzip: vemo.js ${(js / 1024).toFixed(1)} KB + vemo.wasm ${(wasm / 1024).toFixed(1)} KB = ` +
             `${((js + wasm) / 1024).toFixed(1)} KB (limit 250 KB)`);
+// Everything the service worker caches (the page, its scripts, the font,
+// the icons, the manuals), and the single file.
+const cachedFiles = JSON.parse("[" + /const FILES = \[(.*)\];/.exec(readFileSync(join(webDir, "sw.js"), "utf8"))[1] + "]")
+  .filter((f) => f !== "./");
+const all = cachedFiles.reduce((sum, f) => sum + gz(f), 0);
+console.log(`gzip: the whole page, ${cachedFiles.length} files with the font: ${(all / 1024).toFixed(1)} KB; ` +
+            `vemo-single.html ${(gz("vemo-single.html") / 1024).toFixed(1)} KB ` +
+            `(${(readFileSync(join(webDir, "vemo-single.html")).length / 1024).toFixed(0)} KB unpacked)`);
 
 const env = await start();
 const drawn = [], fonts = [];
@@ -31,10 +41,25 @@ for (let i = 0; i < 7; ++i) {
   if (t.fontLoaded) fonts.push(Math.max(t.drawn, t.fonts));
   await context.close();
 }
+// The same after one visit: the second load of a context comes from the
+// service worker's cache.
+const cachedDrawn = [];
+for (let i = 0; i < 7; ++i) {
+  const context = await env.browser.newContext();
+  const page = await context.newPage();
+  await page.goto(env.base + "?seed=1");
+  await page.waitForFunction(async () => navigator.serviceWorker.controller !== null && (await caches.keys()).length === 1);
+  await page.goto(env.base + "?seed=1");
+  await page.waitForFunction(() => window.vemoPage && window.vemoPage.firstDrawnAt !== null);
+  cachedDrawn.push(await page.evaluate(() => window.vemoPage.firstDrawnAt));
+  await context.close();
+}
 await env.close();
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 console.log(`navigation to drawn title screen: median ${median(drawn).toFixed(0)} ms ` +
             `(runs: ${drawn.map((t) => t.toFixed(0)).join(", ")}; target < 300 ms)`);
+console.log(`... cached by the service worker (second visit): median ${median(cachedDrawn).toFixed(0)} ms ` +
+            `(runs: ${cachedDrawn.map((t) => t.toFixed(0)).join(", ")})`);
 if (fonts.length) console.log(`... with the VGA font loaded: median ${median(fonts).toFixed(0)} ms`);
 
 const speed = (out) => Number(/([\d.]+) games\/s/.exec(out)[1]);

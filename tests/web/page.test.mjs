@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: the grid whole at a phone's width and in a large
 // window, the address options (their messages, the parameters other sites
 // add, the values of a setting), the help line, the mute control, and
@@ -109,7 +110,7 @@ test("the help line below the grid says what the game waits for, ?classic hides 
   assert.ok(await page.locator("#help").isVisible());
   assert.equal(await page.locator("#mute").isChecked(), true);
   assert.match(await page.locator("#credits").textContent(), /Ultimate Oldschool PC Font Pack.*VileR.*CC BY-SA 4\.0/s);
-  assert.equal(await page.locator("a[href='vemo.6.txt']").count(), 1);
+  assert.equal(await page.locator("a#manual[href='manual.html#de'][target='_blank']").count(), 1);
   await context.close();
 
   const classic = await openPage(env, "?seed=2&classic");

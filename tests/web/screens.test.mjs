@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title and the new game's board in the page, every cell equal to the
 // native in-memory console's for the same seed and keys.
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser tests' expectations, made by the native build at test time: the
 // game run on the in-memory screen for a seed and a list of keys, printed as
 // JSON: the screen at every wait for a key or a line (characters, foreground

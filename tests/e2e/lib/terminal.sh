@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the e2e scripts that run the program in a real terminal (tmux):
 # sourced, not run. Each script gets a folder and a tmux server of its own.
 source "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The set-up every e2e script that runs the program in tmux starts with:
 # sourced, not run. The program as $vemo, a folder $work of the script's own
 # with a tmux server of its own in it, and both gone at exit.

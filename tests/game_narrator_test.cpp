@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game told in words for a screen reader: the sentence of each kind of
+// event, the position read out, and a real game in which every wait is
+// announced once, with what happened since the last wait and the help line's
+// words for the wait itself.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/help_line.h"
+#include "game/narrator.h"
+#include "game_harness.h"
+
+namespace vemo {
+namespace {
+
+using testing::Harness;
+
+// The events given, then a wait: the one announcement it makes.
+struct EventCase {
+    const char* what;
+    void (*events)(Narrator&);
+    const char* said;  // before the wait's own words
+};
+
+TEST(Narrator, EachEventInWordsBeforeTheWaitsOwn) {
+    const EventCase cases[] = {
+        {"Vemo's roll", [](Narrator& n) { n.rolled(false, 6, 5); }, "Vemo würfelt 6 und 5. "},
+        {"a move that hits", [](Narrator& n) { n.moved(false, 13, 7, true); }, "Vemo zieht von 13 nach 7 und schlägt. "},
+        {"the human's move", [](Narrator& n) { n.moved(true, 1, 4, false); }, "Spieler zieht von 1 nach 4. "},
+        {"Vemo enters", [](Narrator& n) { n.moved(false, kComputerBar, 20, false); }, "Vemo setzt auf 20 ein. "},
+        {"the human enters and hits", [](Narrator& n) { n.moved(true, kHumanBar, 3, true); },
+         "Spieler setzt auf 3 ein und schlägt. "},
+        {"bearing off", [](Narrator& n) { n.moved(false, 2, kOff, false); }, "Vemo trägt von 2 ab. "},
+        {"a whole turn in order",
+         [](Narrator& n) {
+             n.rolled(false, 3, 1);
+             n.moved(false, 8, 5, true);
+             n.moved(false, 6, 5, false);
+         },
+         "Vemo würfelt 3 und 1. Vemo zieht von 8 nach 5 und schlägt. Vemo zieht von 6 nach 5. "},
+        {"the human doubles (Vemo's answer is the wait's)", [](Narrator& n) { n.doubled(true, 2); },
+         "Spieler verdoppelt auf 2. "},
+        {"Vemo doubles: told by the wait", [](Narrator& n) { n.doubled(false, 2); }, ""},
+        {"the human takes", [](Narrator& n) { n.answered(true, true); }, "Spieler nimmt an. "},
+        {"the human gives up", [](Narrator& n) { n.answered(true, false); }, "Spieler gibt auf. "},
+        {"Vemo cannot move at all",
+         [](Narrator& n) {
+             n.rolled(false, 6, 6);
+             n.computerChose(GameState{}, nullptr, std::nullopt);
+         },
+         "Vemo würfelt 6 und 6. Vemo 6-6: kein Zug möglich. "},
+        {"Vemo cannot move on",
+         [](Narrator& n) {
+             n.rolled(false, 6, 6);
+             n.moved(false, 24, 18, false);
+             n.computerChose(GameState{}, nullptr, std::nullopt);
+         },
+         "Vemo würfelt 6 und 6. Vemo zieht von 24 nach 18. Vemo kann nicht weiter ziehen. "},
+        {"a closed board", [](Narrator& n) { n.closedOut(true); }, "Spieler kommt nicht herein (1-6 besetzt). "},
+    };
+    for (const EventCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryConsole console;
+        Narrator narrator(console, Texts::german());
+        GameState g;
+        setUpNewGame(g);
+        narrator.gameStarted(g);
+        c.events(narrator);
+        narrator.waiting(g, WaitFor::ComputerMoveSeen);
+        narrator.waiting(g, WaitFor::ComputerMoveSeen);  // nothing new: only the wait
+        ASSERT_EQ(console.announcements().size(), 2u);
+        EXPECT_EQ(console.announcements()[0], std::string(c.said) + "Taste: weiter");
+        EXPECT_EQ(console.announcements()[1], "Taste: weiter");
+    }
+}
+
+TEST(Narrator, AnAbandonedGameIsToldOnceAWonOneByItsResult) {
+    for (const bool abandoned : {true, false}) {
+        MemoryConsole console;
+        Narrator narrator(console, Texts::german());
+        GameState g;
+        setUpNewGame(g);
+        narrator.gameStarted(g);
+        if (!abandoned) narrator.won(true, 2);
+        narrator.waiting(g, WaitFor::SaveAnswer);
+        narrator.waiting(g, WaitFor::NewGameAnswer);
+        const std::string told = abandoned ? "Spiel abgebrochen. " : "";
+        EXPECT_EQ(console.announcements(),
+                  (std::vector<std::string>{told + "j: Spiel speichern (VEMO.nnn), sonst nicht", "j: neues Spiel, sonst Ende"}));
+    }
+}
+
+TEST(Narrator, ThePositionInWords) {
+    GameState g;
+    setUpNewGame(g);
+    EXPECT_EQ(positionWords(Texts::german(), g),
+              "Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 3 Steine Vemo. Punkt 12: 5 Steine Spieler. "
+              "Punkt 13: 5 Steine Vemo. Punkt 17: 3 Steine Spieler. Punkt 19: 5 Steine Spieler. "
+              "Punkt 24: 2 Steine Vemo. Augen: Spieler 167, Vemo 167. Doppler 1 in der Mitte. Stand: Spieler 0, Vemo 0.");
+
+    // Late in a game: one checker on a point, both bars, checkers off, the cube owned.
+    g.board.fill(0);
+    g.board[3] = -1;
+    g.board[20] = 4;
+    g.humanBar = 1;
+    g.computerBar = 2;
+    g.humanOff = 10;
+    g.computerOff = 12;
+    g.humanPips = 105;
+    g.computerPips = 53;
+    g.cubeValue = 4;
+    g.cubeOwner = 2;
+    g.humanScore = 3;
+    g.computerScore = 12;
+    EXPECT_EQ(positionWords(Texts::german(), g),
+              "Punkt 3: 1 Stein Vemo. Punkt 20: 4 Steine Spieler. auf der Bar: 1 Stein Spieler. "
+              "auf der Bar: 2 Steine Vemo. abgetragen: 10 Steine Spieler. abgetragen: 12 Steine Vemo. "
+              "Augen: Spieler 105, Vemo 53. Doppler 4 bei Vemo. Stand: Spieler 3, Vemo 12.");
+    g.cubeOwner = 1;
+    EXPECT_EQ(positionWords(*Texts::forLanguage("en"), g),
+              "point 3: 1 checker of Vemo. point 20: 4 checkers of Player. on the bar: 1 checker of Player. "
+              "on the bar: 2 checkers of Vemo. borne off: 10 checkers of Player. borne off: 12 checkers of Vemo. "
+              "pips: Player 105, Vemo 53. cube 4 owned by Player. score: Player 3, Vemo 12.");
+}
+
+// At every wait, the help line a listener beside the narrator shows then.
+class HelpProbe final : public GameEvents {
+public:
+    explicit HelpProbe(const HelpLine& help) : help_(help) {}
+    void waiting(const GameState&, WaitFor) override { lines.push_back(help_.text()); }
+    std::vector<std::string> lines;
+
+private:
+    const HelpLine& help_;
+};
+
+TEST(Narrator, ARealGameFromTheTitleToTheHumansFirstMove) {
+    Harness h;
+    Narrator narrator(h.console, Texts::german());
+    HelpLine help(h.console, Texts::german());
+    HelpProbe probe(help);
+    h.flow.addListener(narrator);
+    h.flow.addListener(help);
+    h.flow.addListener(probe);
+    h.keys({"m", " "}).lines({"2", "5"});  // typed dice: Vemo's 5 beats the human's 2
+    h.keys({" ", " ", " ", " "}).lines({"6", "1", "12"});  // Vemo's opening; the human rolls 6-1, from 12
+    EXPECT_EQ(h.flow.run(), GameFlow::Ending::InputEnded);
+    const std::vector<std::string>& said = h.console.announcements();
+    ASSERT_EQ(said.size(), probe.lines.size()) << "one announcement at every wait";
+    const std::vector<std::string> expected = {
+        "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen",
+        "Neues Spiel. Taste: Eröffnungswurf",
+        "Eröffnung von Hand: Würfel 1-6, beide verschieden",
+        "Eröffnung von Hand: Würfel 1-6, beide verschieden",
+        "Eröffnung: Spieler 2, Vemo 5, Vemo beginnt. Taste: weiter",
+        "Vemo würfelt 5 und 2. Vemo zieht von 13 nach 8. Taste: weiter",
+        "Vemo zieht von 13 nach 11. Taste: weiter",
+        "Taste: würfeln, v: verdoppeln auf 2",
+        "Wurf von Spieler von Hand: Würfel 1-6 eingeben",
+        "Wurf von Spieler von Hand: Würfel 1-6 eingeben",
+        "Spieler würfelt 6 und 1. von: Punkt 1-24, zu ziehen 6 und 1",
+        "nach: 18 (12 = Zug zurück)",
+    };
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(h.console.position().rfind("Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 4 Steine Vemo.", 0), 0u)
+        << h.console.position();
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Registers the service worker (web/sw.js) when the page comes from a web
+// server. A new version found on a visit takes over once this page has
+// loaded everything of its own; the page reloads into it only while the
+// title screen waits, when nothing is lost, and otherwise at the next visit.
+"use strict";
+(function () {
+  if (!("serviceWorker" in navigator) || !/^https?:$/.test(window.location.protocol) || window.vemoSingleFile) return;
+  const hadController = navigator.serviceWorker.controller !== null;
+  const takeOver = (worker) => { if (worker) worker.postMessage("take over"); };
+  navigator.serviceWorker.register("sw.js").then((registration) => {
+    if (registration.waiting) takeOver(registration.waiting);
+    registration.addEventListener("updatefound", () => {
+      const worker = registration.installing;
+      worker.addEventListener("statechange", () => {
+        if (worker.state === "installed" && navigator.serviceWorker.controller) takeOver(worker);
+      });
+    });
+  }).catch((e) => console.warn("Vemo offline: " + e.message));
+  let reloading = false;
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    const page = window.vemoPage;
+    if (!hadController || reloading || !page || page.waits > 1) return;
+    reloading = true;
+    window.location.reload();
+  });
+})();
