@@ -39,6 +39,8 @@ public:
     void setHelpLine(std::string_view text) override { helpLines_.emplace_back(text); }
     std::string helpLine() const { return helpLines_.empty() ? "" : helpLines_.back(); }
     const std::vector<std::string>& helpLines() const { return helpLines_; }
+    void setKeyBar(const std::vector<KeyButton>& keys) override { keyBar_ = keys; }
+    const std::vector<KeyButton>& keyBar() const { return keyBar_; }
 
     std::size_t keysLeft() const { return keys_.size(); }
     int waits() const { return waits_; }  // waits for a single key so far
@@ -54,6 +56,7 @@ private:
     std::deque<Key> keys_;
     int waits_ = 0;
     std::vector<std::string> helpLines_;
+    std::vector<KeyButton> keyBar_;
 };
 
 // Records what would have been played: "tone 220 15" or the music string.
