@@ -54,7 +54,11 @@ void printUsage(std::FILE* out) {
                  "                        and for Vemo's cube decisions the rules behind them\n"
                  "      --classic       no help line below the board (shown from 27 rows on:\n"
                  "                        what the keys do now, Vemo's last turn, why an\n"
-                 "                        entry was refused, who won)\n"
+                 "                        entry was refused, who won); the mouse stays the\n"
+                 "                        terminal's\n"
+                 "      --no-mouse      leave the mouse to the terminal (for selecting text);\n"
+                 "                        otherwise a click on a point at \"von :\" or \"nach:\"\n"
+                 "                        enters it, and a click goes on where any key does\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -83,7 +87,8 @@ struct Options {
     bool mute = false;
     bool glyphs = false;
     bool mat = false;
-    bool classic = false;  // no help line
+    bool classic = false;  // no help line, no mouse
+    bool noMouse = false;
     std::optional<std::string> explainPath;
     const vemo::Texts* texts = &vemo::Texts::german();
     std::string typed;  // the options as typed, for the --explain file's run separator
@@ -111,6 +116,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
         if (arg == "--classic") {
             options.classic = true;
+            continue;
+        }
+        if (arg == "--no-mouse") {
+            options.noMouse = true;
             continue;
         }
         if (arg == "--help" || arg == "--version") {
@@ -200,6 +209,7 @@ int run(const Options& options) {
             std::fprintf(stderr, "vemo: the terminal cannot be used: %s\n", error.c_str());
             return 1;
         }
+        if (!options.classic && !options.noMouse) console->enableMouse();
         // Without colours the sides differ by their glyphs alone.
         const char* noColor = std::getenv("NO_COLOR");
         vemo::setDistinctComputerCheckers(options.glyphs || (noColor != nullptr && *noColor != '\0') ||
