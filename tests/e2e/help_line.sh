@@ -58,9 +58,9 @@ await_line help 27 "Falsch: bei von nur 1-24"
 tmux send-keys -t "$session:help" Space
 await_line help 27 "von: "
 tmux send-keys -t "$session:help" e n d Enter
-await_line help 27 "Spiel abgebrochen. j: Spiel speichern"
+await_line help 27 "Spiel abgebrochen. j + Enter: Spiel speichern"
 tmux send-keys -t "$session:help" n Enter
-await_line help 27 "j: neues Spiel, sonst Ende"
+await_line help 27 "j + Enter: neues Spiel, sonst Enter: Ende"
 tmux send-keys -t "$session:help" n Enter
 await_line help 27 "Taste: Programm beenden"
 tmux send-keys -t "$session:help" x
