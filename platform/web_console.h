@@ -17,6 +17,7 @@ public:
     std::string pollKey() override;
     std::string waitKey() override;
     void setHelpLine(std::string_view text) override;
+    void setKeyBar(const std::vector<KeyButton>& keys) override;
 
     // Sends the cells and the cursor to the page when they changed since the
     // last time.

@@ -23,7 +23,7 @@ target_link_options(vemo_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEN
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]")
 
 set(vemo_web_font /usr/share/fonts/pc/Px_IBM_VGA9-2x.ttf)
-set(vemo_web_page web/index.html web/vemo.css web/vemo-page.js)
+set(vemo_web_page web/index.html web/vemo.css web/vemo-page.js web/touch.css web/touch.js)
 set(vemo_web_copies "")
 foreach(file ${vemo_web_page})
   get_filename_component(name ${file} NAME)
@@ -32,11 +32,17 @@ foreach(file ${vemo_web_page})
     DEPENDS "${CMAKE_SOURCE_DIR}/${file}")
   list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/${name}")
 endforeach()
-if(EXISTS ${vemo_web_font})
+# The single-width face of the same package: the help line, and the grid on
+# a narrow portrait screen.
+set(vemo_web_narrow_font /usr/share/fonts/pc/Px_IBM_VGA9.ttf)
+if(EXISTS ${vemo_web_font} AND EXISTS ${vemo_web_narrow_font})
   add_custom_command(OUTPUT "${VEMO_WEB_DIR}/vga9x16.ttf"
     COMMAND ${CMAKE_COMMAND} -E copy "${vemo_web_font}" "${VEMO_WEB_DIR}/vga9x16.ttf"
     DEPENDS "${vemo_web_font}")
-  list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/vga9x16.ttf")
+  add_custom_command(OUTPUT "${VEMO_WEB_DIR}/vga9x16-1x.ttf"
+    COMMAND ${CMAKE_COMMAND} -E copy "${vemo_web_narrow_font}" "${VEMO_WEB_DIR}/vga9x16-1x.ttf"
+    DEPENDS "${vemo_web_narrow_font}")
+  list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/vga9x16.ttf" "${VEMO_WEB_DIR}/vga9x16-1x.ttf")
 else()
   message(WARNING "fonts-pc-extra is not installed: the page falls back to a plain monospace font")
 endif()
