@@ -100,11 +100,20 @@
     if (shift > 0) main.style.transform = `translateY(${-shift}px)`;
   }
   window.addEventListener("resize", fit);
-  // A message or the list of saved games that comes or goes takes room too.
+  // A message or the list of saved games that comes or goes takes room too:
+  // refitted at once where the page shows them, and otherwise when seen.
+  for (const name of ["showMessage", "internalError", "storePut"]) {
+    const shown = page[name];
+    page[name] = (...args) => {
+      const result = shown(...args);
+      fit();
+      return result;
+    };
+  }
   let refit = 0;
   const observer = new ResizeObserver(() => {
-    cancelAnimationFrame(refit);
-    refit = requestAnimationFrame(fit);
+    clearTimeout(refit);
+    refit = setTimeout(fit, 0);
   });
   for (const id of ["message", "records"]) {
     const el = document.getElementById(id);
@@ -204,6 +213,7 @@
   page.finished = () => {
     finished();
     showBar();
+    fit();
     const again = bar.querySelector(".new-game");
     if (again) again.focus({ preventScroll: true });
   };
