@@ -67,7 +67,9 @@
     for (;;) {
       apply(narrow, side, px);
       if (fitsIn(v) || px <= 6) return px;
-      px = px > 32 ? px - 16 : px - 1;
+      // a pixel less takes a pixel from each row of the grid and of the help line
+      const over = main.getBoundingClientRect().bottom - v.h;
+      px = px > 32 ? px - 16 : Math.max(6, px - Math.max(1, Math.floor(over / (ROWS + 3))));
     }
   }
   function fit() {
@@ -77,7 +79,8 @@
     const narrow = portrait && Math.floor((v.w - 8) / (COLS * WIDE)) < MIN_ROW_PX;
     const stacked = largest(narrow, false, v);
     let best = { side: false, px: stacked };
-    if (!portrait) {
+    // beside the board the rows can be no higher than the window allows
+    if (!portrait && stacked < Math.floor((v.h - 16) / ROWS)) {
       const side = largest(narrow, true, v);
       if (side > stacked) best = { side: true, px: side };
     }
