@@ -11,14 +11,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib/terminal.sh"
 args="--mute --seed 5"
 
-line() { screen "$1" | sed -n "$2p"; }
-await_line() {  # window line text: waits until that line of the pane shows the text
-  for _ in $(seq 1 100); do
-    line "$1" "$2" | grep -qF -- "$3" && return 0
-    sleep 0.1
-  done
-  fail "'$3' never appeared on line $2" "$1"
-}
 title_help="m: Würfel selbst eingeben, jede andere Taste: Würfel rollen"
 
 # --- 27 rows: the board on lines 1..25, line 26 free, the help line on 27 -------

@@ -18,14 +18,6 @@ click() {  # window x y
   tmux send-keys -t "$(target "$1")" -H 1b 5b 4d 23 "$x" "$y"
 }
 mouse_asked() { tmux display -p -t "$(target "$1")" '#{mouse_standard_flag}'; }
-line() { screen "$1" | sed -n "$2p"; }
-await_line() {  # window line text
-  for _ in $(seq 1 100); do
-    line "$1" "$2" | grep -qF -- "$3" && return 0
-    sleep 0.1
-  done
-  fail "'$3' never appeared on line $2" "$1"
-}
 
 # A window of 40 x 25: the board fills it, so its cells are the window's.
 # Seed 11 gives the human 5-1 at the first turn: 12 to 17 is a move.
