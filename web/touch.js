@@ -129,7 +129,8 @@
   const render = page.render;
   page.render = (...args) => {
     render(...args);
-    if (main.style.transform) keepAskedRowsVisible();
+    const vv = window.visualViewport;
+    if (main.style.transform || (vv && vv.offsetTop + vv.height < window.innerHeight - 1)) keepAskedRowsVisible();
   };
 
   // --- taps and clicks on the board ----------------------------------------------

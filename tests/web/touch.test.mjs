@@ -166,3 +166,44 @@ test("the key bar has the wait's keys in the page's language; a desktop can hide
   assert.equal(await page.locator("#keybar").isVisible(), false, "the choice is kept");
   await context.close();
 });
+
+// An on-screen keyboard that covers the lower part of the window (a visual
+// viewport of that height, as a phone's browser reports it).
+function fakeKeyboard() {
+  const vv = new EventTarget();
+  let covered = 0;
+  Object.defineProperties(vv, {
+    height: { get: () => window.innerHeight - covered }, width: { get: () => window.innerWidth },
+    offsetTop: { value: 0 }, offsetLeft: { value: 0 }, scale: { value: 1 },
+  });
+  Object.defineProperty(window, "visualViewport", { value: vv, configurable: true });
+  window.keyboardCovers = (px) => { covered = px; vv.dispatchEvent(new Event("resize")); };
+}
+
+test("an on-screen keyboard over the page leaves the row being asked in sight", async () => {
+  const context = await env.browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+  await context.addInitScript(fakeKeyboard);
+  const page = await context.newPage();
+  await page.goto(env.base + "?seed=7");
+  for (const keys of ["m", " ", "3\r", "1\r", " "]) {  // typed dice: Spieler opens 3-1
+    await untilWaiting(page);
+    await page.evaluate((k) => window.vemoPage.pushText(k), keys);
+  }
+  await untilWaiting(page);
+  assert.match((await pageScreen(page)).text[22], /von :/);
+  const rowBox = () => page.locator("#screen > div:nth-child(23)").boundingBox();
+  const before = await rowBox();
+  for (const covered of [200, 120]) {
+    await page.evaluate((px) => window.keyboardCovers(px), covered);
+    const row = await rowBox();
+    assert.ok(row.y >= 0 && row.y + row.height <= 390 - covered + 0.5, `row 23 at ${row.y}..${row.y + row.height}, ${covered} px covered`);
+  }
+  // the cursor moves on to "nach:" in row 24: still in sight
+  await page.evaluate(() => window.vemoPage.pushText("17\r"));
+  await page.waitForFunction(() => document.querySelector("#screen > div:nth-child(24) .cursor"));
+  const to = await page.locator("#screen > div:nth-child(24)").boundingBox();
+  assert.ok(to.y + to.height <= 390 - 120 + 0.5, `row 24 ends at ${to.y + to.height}`);
+  await page.evaluate(() => window.keyboardCovers(0));
+  assert.deepEqual(await rowBox(), before, "back in place without the keyboard");
+  await context.close();
+});
