@@ -138,6 +138,9 @@ int run(const vemo::Options& options) {
     {
         std::unique_ptr<vemo::TerminalConsole> console = openTerminal(*options.session.texts);
         if (!console) return 1;
+        // Clicks on the board enter points; --no-mouse and --classic leave the
+        // mouse to the terminal, for selecting text.
+        if (options.session.helpLine && !options.noMouse) console->enableMouse();
         try {
             outcome = play(*console, options, terminalSession(options, *console, explainFile));
         } catch (const std::exception& e) {

@@ -48,7 +48,7 @@ enum class Text {
     HelpToTargetsOrBack, HelpToAny, HelpTargetOr, HelpTypedOpeningDie, HelpTypedHumanDie, HelpTypedVemoDie,
     HelpContinue, HelpCubeOffer, HelpVemoTakes, HelpVemoDrops, HelpWrong, HelpWrongWithoutReason, HelpBoreOff,
     HelpWinResult, HelpWinByRefusal, HelpSingle, HelpSaveAnswer, HelpPlayerName, HelpNewGameAnswer,
-    HelpFarewellKey, HelpHint, HelpHintDecided, HelpHintBook, HelpHintNoMove, HelpTutorSame, HelpTutorOther,
+    HelpFarewellKey, HelpHint, HelpHintDecided, HelpHintBook, HelpHintNoMove, HelpTutorSame, HelpTutorOther, HelpKeyContinue,
     WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
     WhyPointBlocked, WhyEntryBlocked, WhyTargetsBlocked, WhyWrongWay, WhyNoDieFits, WhyOnlyBearOff,
     WhyNotInHome, WhyCheckersOutside, WhyCheckerBehind, WhyMovePossible, WhyNotADie, WhySameOpeningDie,

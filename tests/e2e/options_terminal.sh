@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$vemo" --help > "$work/out" 2> "$work/err" || fail "--help failed"
 [ ! -s "$work/err" ] || fail "--help wrote to standard error"
 head -n 1 "$work/out" | grep -qx 'Usage: vemo \[OPTION\]\.\.\.' || fail "--help: no usage line"
-for option in --seed --mute --glyphs --mat --explain --help --version; do
+for option in --seed --mute --glyphs --mat --explain --classic --no-mouse --help --version; do
     grep -q -- "^ *$option" "$work/out" || fail "--help does not list $option"
 done
 version="$(sed -n 's/^project(vemo VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")"
