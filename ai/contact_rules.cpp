@@ -12,7 +12,7 @@ namespace vemo {
 void applyGroupM(EvaluationContext& ctx) {
     DriverView c(ctx);
     // M1: a spare from the midpoint to an empty outfield point no human checker sits just below
-    if (c.f == 13 && c.b(13) < -2 && c.t >= 9 && c.b(c.t) == 0 && c.m == c.M && !c.humanOn(c.t - 6, c.t - 1))
+    if (c.f == 13 && c.b(13) < -2 && c.t >= 9 && c.b(c.t) == 0 && c.m == c.M && c.noHumanOn(c.t - 6, c.t - 1))
         c.add("M1", 3);
 }
 
@@ -149,22 +149,22 @@ void raceBehindBackChecker(DriverView& c) {
         c.set("W.999", -999);
         return;
     }
-    if (c.d1 + c.d2 == 11 && c.f == 24 && bf == -1 && (c.humanOn(1, 5) || g.humanBar > 0) && c.b(13) < 0 &&
+    if (c.d1 + c.d2 == 11 && c.f == 24 && bf == -1 && (c.someHumanOn(1, 5) || g.humanBar > 0) && c.b(13) < 0 &&
         c.b(20) >= 0 && c.b(21) >= 0 && c.b(22) >= 0 && c.b(23) >= 0 &&
         !(g.pipGap - g.primeBonus > fifthOfHumanPips(g) + 6))
         return;
     if (g.humanOff > 5 && bf == -2) return;
     if (bf < -2) return;
-    if (!c.humanOn(9, c.f - 1)) return;
-    if (c.t >= 20 && c.humanOn(c.t - 6, c.t - 1) && bt == -1 && bf != -2) {
+    if (c.noHumanOn(9, c.f - 1)) return;
+    if (c.t >= 20 && c.someHumanOn(c.t - 6, c.t - 1) && bt == -1 && bf != -2) {
         c.add("W14", 12);
         return;
     }
     bool w15;
-    if (c.computerOn(7, c.f - 1))
+    if (c.someComputerOn(7, c.f - 1))
         w15 = true;
     else
-        w15 = bf < -1 || c.f == 24 || !c.computerOn(c.f + 1, 24);
+        w15 = bf < -1 || c.f == 24 || c.noComputerOn(c.f + 1, 24);
     if (w15) {
         c.add("W15", -28);
         if (bt <= 0 && bf == -1) c.add("W15", -15);
@@ -239,7 +239,7 @@ void landingRule(DriverView& c) {
     }
 }
 
-int humanPointsOneToFive(const DriverView& c) { return c.pointsOn(1, 5, humanChecker); }
+int humanPointsOneToFive(const DriverView& c) { return c.humanPointsOn(1, 5); }
 
 }  // namespace
 
@@ -325,7 +325,7 @@ void applyGroupT(EvaluationContext& ctx) {
         c.add("T.4", -2);
         return;
     }
-    const int s = c.M == 4 ? c.f : c.t + c.e;
+    const int s = c.M == 4 ? c.f : c.t + c.laterDie;
     if (s <= 24 && c.b(s) < 0 && !(c.M == 4 && c.b(s) == -1)) c.add("T.4", 5);
 }
 
@@ -388,7 +388,7 @@ void coverStep(DriverView& c) {
     const int bt = c.b(c.t);
     if (bt < 0) return;
     if (c.t < 8 && bt == 0 && g.humanBar == 0 && !c.humanBelow(c.t)) return;
-    const int s = c.t + c.e;
+    const int s = c.t + c.laterDie;
     if (!(s < 25 && c.b(s) < 0)) return;
     const int bs = c.b(s);
     int& best = g.lookAheadBest;
@@ -490,7 +490,7 @@ void bearOffStep(DriverView& c, int p) {
     if (g.homeCount <= 14) return;
     bool clear = true;
     if (p != 0) {
-        for (int q = std::max(1, p + c.e + 1); q <= 6; ++q)
+        for (int q = std::max(1, p + c.laterDie + 1); q <= 6; ++q)
             if (c.f <= 6 ? c.b(q) < -1 : c.b(q) < 0) clear = false;
     }
     if (!clear) return;
@@ -510,7 +510,7 @@ void applyLookAhead(EvaluationContext& ctx) {
     coverStep(c);
     for (int k = 1; k <= r; ++k) {
         c.score() = g.continuationScore;
-        const int p = c.t - k * c.e;
+        const int p = c.t - k * c.laterDie;
         if (p > 0 && c.b(p) > 1) break;
         if (p <= 0) {
             bearOffStep(c, p);
