@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ libncurses-dev libgtest-dev nlohmann-json3-dev tmux libasound2-dev libbenchmark-dev
           desktop-file-utils appstream dpkg-dev
-          emscripten nodejs npm chromium fonts-pc fonts-pc-extra groff-base)
+          emscripten nodejs npm chromium fonts-pc fonts-pc-extra groff-base clang-format-14)
 case "${1:-}" in
   "") ;;
   fuzz) packages+=(clang libclang-rt-dev) ;;
