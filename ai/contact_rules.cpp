@@ -22,7 +22,7 @@ void applyGroupP(EvaluationContext& ctx) {
     DriverView c(ctx);
     GameState& g = c.g;
     const int bf = c.b(c.f);
-    const bool behind = c.behind();
+    const bool behind = c.raceBehind();
 
     // P1: the race-behind rules
     if ((g.humanOff == 12 && c.b(23) == 3 && c.f == 24) || (behind && g.humanOff < 9)) {
@@ -278,7 +278,7 @@ void applyGroupC(EvaluationContext& ctx) {
 void applyGroupH(EvaluationContext& ctx) {
     DriverView c(ctx);
     GameState& g = c.g;
-    const bool behind = c.behind();
+    const bool behind = c.raceBehind();
     g.homeBoardStrength = 0;
     if (behind && c.f > 18) c.add("H1", 29);
     if (c.anyPointHolds(19, 24, 1)) c.add("H2", 2);
@@ -435,7 +435,7 @@ void continuationStep(DriverView& c, int p) {
     if (p == 7 && bp == 1) carried(13);
     if (p == 5 && bp == 1) carried(11);
     if (p == 4 && bp == 1) carried(11);
-    if (!c.behind() && bp == 1 && c.anyPointHolds(1, 6, -1)) carried(-10);
+    if (!c.raceBehind() && bp == 1 && c.anyPointHolds(1, 6, -1)) carried(-10);
     if (bp == 1 && c.M == 4 && c.m < c.M && c.b(c.t) < 0) carried(-14);
     if (bp == -1 && p == 1 && c.d1 * c.d2 == 25 && c.M == 4 && c.m < c.M && c.b(6) < -2) carried(-25);
     if (bp == 1) {

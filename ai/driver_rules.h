@@ -34,7 +34,6 @@ struct DriverView : rules::RuleView {
 
     int& score() { return ctx.score(); }
     bool barEntry() const { return f == kComputerBar; }
-    bool behind() const { return raceBehind(g); }
 
     void add(std::string_view label, int amount) {
         score() += amount;

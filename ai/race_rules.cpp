@@ -126,7 +126,7 @@ void applyGroupE(EvaluationContext& ctx) {
     GameState& g = c.g;
     const int t = c.t, d1 = c.d1, d2 = c.d2, m = c.m, M = c.M;
     const int bt = c.b(t);
-    const bool behind = c.behind();
+    const bool behind = c.raceBehind();
     g.barEntryCount += 1;
     if (c.b(t - 1) > 1) c.add("E1", 3);
     if (t == 20 && c.b(20) == 0 &&
@@ -177,7 +177,7 @@ void applyGroupF(EvaluationContext& ctx) {
     GameState& g = c.g;
     const int t = c.t, d1 = c.d1, d2 = c.d2;
     const int bt = c.b(t);
-    const bool behind = c.behind();
+    const bool behind = c.raceBehind();
     if (g.humanSixPrime == 1 && bt == 1) c.add("F1", -999);
     if (!behind) {
         // F2: the first computer single that the other die can cover or move to safety.

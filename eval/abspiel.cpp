@@ -89,19 +89,19 @@ void Abspiel::analysis() {
     // A2, A3: only a point 2..12 not shut in behind a full prime, with a human
     // checker within six points below it (or on the bar, for a home point).
     if (!in(v, 2, 12)) return;
-    if (g.computerSixPrime == 1 && g.computerPrimeStart + 5 < v) return;
+    if (g.computerSixPrime == 1 && s + 5 < v) return;
     if (!(v < 7 && g.humanBar > 0) && noHumanOn(v - 6 < 1 ? 1 : v - 6, v - 1)) return;
 
     // A4: a lone single on 1..v that a human checker can reach.
-    int singles = 0, s = 0;
+    int singles = 0, topSingle = 0;
     for (int p = 1; p <= v; ++p) {
         if (b(p) == -1) {
             ++singles;
-            s = p;
+            topSingle = p;
         }
     }
     if (singles >= 2) return;
-    if (singles == 1 && (g.humanBar > 0 || someHumanOn(1, s - 1))) {
+    if (singles == 1 && (g.humanBar > 0 || someHumanOn(1, topSingle - 1))) {
         int amount = 0;
         if (b(f) == -1) {
             if (!(f == 6 && t == 5 && (b(5) == -3 || b(5) == -5))) {
@@ -142,7 +142,7 @@ void Abspiel::analysis() {
         if (oneOf(bn, -2, -4) && oneOf(b(n - 1), -2, -4) && v <= 6 && d1 * d2 >= 2 && (d1 == 1 || d2 == 1)) continue;
         if (((v == 6 && g.computerSixPrime == 1) || (v == 5 && g.computerFivePrime == 1) ||
              (v == 4 && g.computerFourPrime == 1)) &&
-            g.computerPrimeStart == 1 && g.humanBar >= 1 && M == 2 && b(d1) < -2 && b(d2) < -2)
+            s == 1 && g.humanBar >= 1 && M == 2 && b(d1) < -2 && b(d2) < -2)
             return;
         if (d1 == d2) {
             if (n - d1 < 1) {
@@ -229,14 +229,13 @@ void Abspiel::rules1to40() {
         add(18, -25);
 
     // The point above a four-prime.
-    const int ps = g.computerPrimeStart;
-    if (f + d1 < 25 && f + d2 < 25 && ps + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == ps + 4 &&
+    if (f + d1 < 25 && f + d2 < 25 && s + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == s + 4 &&
         g.computerFourPrime == 1 && b(t) != 1 && m < M && cp > 100 && (b(f + d1) < 0 || b(f + d2) < 0))
         add(19, -6);
-    if (f + d1 < 25 && f + d2 < 25 && ps + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == ps + 4 &&
+    if (f + d1 < 25 && f + d2 < 25 && s + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == s + 4 &&
         g.computerFourPrime == 1 && b(t) != 1 && m == M && b(f + d1) < 0 && cp > 100)
         add(20, -3);
-    if (ps + 4 <= 24 && f < 13 && t > 6 && b(f) == -2 && ps + 4 == t && g.computerFourPrime == 1 && b(t) == -1 &&
+    if (s + 4 <= 24 && f < 13 && t > 6 && b(f) == -2 && s + 4 == t && g.computerFourPrime == 1 && b(t) == -1 &&
         m < M && cp > 90)
         add(21, 4);
 
@@ -383,8 +382,7 @@ void Abspiel::rules41to80() {
         add(53, 6);
     if (f - d1 - d2 > 0 && homeCount == 15 && b(f) == -1 && b(t) == 1 && b(f - d1 - d2) < 0 && m < M && csh == 1)
         add(54, 20);
-    const int ps = g.computerPrimeStart;
-    if (ps + 3 <= 24 && g.computerThreePrime == 1 && ps + 3 == t && b(t) == -1 && m == M &&
+    if (s + 3 <= 24 && g.computerThreePrime == 1 && s + 3 == t && b(t) == -1 && m == M &&
         (g.humanBar >= 1 || hr < t) && (b(f) == -1 || b(f) < -2))
         add(55, 5);
     if (f == 20 && t == 14 && m == M && pd < 40 && g.humanOccupied13to18 > 2) add(56, 3);

@@ -37,10 +37,6 @@ public:
     }
 
 private:
-    // The driver's race test: the computer trails by more than a fifth of the
-    // human's pips plus its prime allowance.
-    bool raceBehind() const { return vemo::raceBehind(g); }
-
     // A row that looks at the die this partial move does not use: tried with
     // e = d2 (unless the move used d2), then with e = d1 (unless it used d1);
     // its amount counts at most once. With equal dice there is no other die.
@@ -194,21 +190,20 @@ void Fein::rules50to83() {
     if (f == 9 && t == 7 && b(7) == -1 && b(9) == -2) add(72, +7);
     if (f == 10 && t == 7 && b(7) == -1 && b(10) == -2) add(73, +7);
 
-    const int start = g.computerPrimeStart;
-    if (g.computerSixPrime == 1 && start < f && f < start + 5 && b(f) == -2) add(74, -5);
+    if (g.computerSixPrime == 1 && s < f && f < s + 5 && b(f) == -2) add(74, -5);
     if (pd < 21 && g.computerFarBack == 0 && m < M && f == 13 && M == 2 && b(13) == -2 &&
         b(13 - d1) < 0 && b(13 - d2) < 0 && g.computerHomePoints > 2)
         add(75, +40);
-    if (start > 1 && start == t + 1 && g.computerFivePrime != 0 && m != M && M != 4 &&
-        (b(d2 + start - 1) < -2 || d2 == 6) && b(d2 + start - 1) < 0 && (start + 5 == f || b(f) < -2) &&
+    if (s > 1 && s == t + 1 && g.computerFivePrime != 0 && m != M && M != 4 &&
+        (b(d2 + s - 1) < -2 || d2 == 6) && b(d2 + s - 1) < 0 && (s + 5 == f || b(f) < -2) &&
         f - t == d1)
         add(76, +60);
-    if (start > 1 && start == t + 1 && g.computerFivePrime != 0 && m != M && M != 4 &&
-        (b(d1 + start - 1) < -2 || d1 == 6) && b(d1 + start - 1) < 0 && (start + 5 == f || b(f) < -2) &&
+    if (s > 1 && s == t + 1 && g.computerFivePrime != 0 && m != M && M != 4 &&
+        (b(d1 + s - 1) < -2 || d1 == 6) && b(d1 + s - 1) < 0 && (s + 5 == f || b(f) < -2) &&
         f - t == d2)
         add(77, +60);
-    if (start > 1 && start == t + 1 && g.computerFivePrime != 0 && m != M && M != 2 && start - 1 < f &&
-        f < start + 5 && b(f) < -3)
+    if (s > 1 && s == t + 1 && g.computerFivePrime != 0 && m != M && M != 2 && s - 1 < f &&
+        f < s + 5 && b(f) < -3)
         add(78, +60);
 
     if (m == 1 && d1 == 1 && M == 4 && b(3) == -2 && b(2) == 1 && b(1) == 1 && f == 3) add(79, +7);
@@ -504,27 +499,26 @@ void Fein::rules171to222() {
     // A single human checker below the start of the six-point prime, hit now or
     // a few dice ahead.
     const bool sixPrime = g.computerSixPrime == 1;
-    const int start = g.computerPrimeStart;
-    if (r > 0 && sixPrime && b(r) == 1 && b(f) < -2 && m < M && M == 2 && start + 5 >= f)
+    if (r > 0 && sixPrime && b(r) == 1 && b(f) < -2 && m < M && M == 2 && s + 5 >= f)
         add(202, +12);
-    if (r > 0 && sixPrime && start + 5 < f && b(r) == 1 && r < start && m < M && M == 2)
+    if (r > 0 && sixPrime && s + 5 < f && b(r) == 1 && r < s && m < M && M == 2)
         add(203, +12);
-    if (r > 0 && sixPrime && start + 5 >= f && b(r) == 1 && b(f) < -2 && m < M && M == 2 &&
+    if (r > 0 && sixPrime && s + 5 >= f && b(r) == 1 && b(f) < -2 && m < M && M == 2 &&
         g.humanOff > 0)
         add(204, +20);
-    if (r > 0 && sixPrime && start + 5 < f && b(r) == 1 && r < start && m < M && M == 2 &&
+    if (r > 0 && sixPrime && s + 5 < f && b(r) == 1 && r < s && m < M && M == 2 &&
         g.humanOff > 0)
         add(205, +20);
     const int twoOfD1 = f - 2 * d1;
-    if (twoOfD1 > 0 && sixPrime && b(twoOfD1) == 1 && b(f) < -2 && twoOfD1 < start && m == 3 && M == 4 &&
-        start + 5 >= f)
+    if (twoOfD1 > 0 && sixPrime && b(twoOfD1) == 1 && b(f) < -2 && twoOfD1 < s && m == 3 && M == 4 &&
+        s + 5 >= f)
         add(206, +12);
-    if (twoOfD1 > 0 && sixPrime && start + 5 < f && b(twoOfD1) == 1 && twoOfD1 < start && m == 3 && M == 4)
+    if (twoOfD1 > 0 && sixPrime && s + 5 < f && b(twoOfD1) == 1 && twoOfD1 < s && m == 3 && M == 4)
         add(207, +12);
-    if (twoOfD1 > 0 && sixPrime && start + 5 >= f && b(twoOfD1) == 1 && b(f) < -2 && twoOfD1 < start &&
+    if (twoOfD1 > 0 && sixPrime && s + 5 >= f && b(twoOfD1) == 1 && b(f) < -2 && twoOfD1 < s &&
         m == 3 && M == 4 && g.humanOff > 0)
         add(208, +20);
-    if (twoOfD1 > 0 && sixPrime && start + 5 < f && b(twoOfD1) == 1 && twoOfD1 < start && m == 3 && M == 4 &&
+    if (twoOfD1 > 0 && sixPrime && s + 5 < f && b(twoOfD1) == 1 && twoOfD1 < s && m == 3 && M == 4 &&
         g.humanOff > 0)
         add(209, +20);
     if (cp < 90 && f == 7 && b(7) == -2 && b(t) < 1 && m == M && b(1) > 0 && g.computerOutside > 2)
@@ -533,31 +527,31 @@ void Fein::rules171to222() {
     if (allMadePointsOn(3, 6) && b(t) == 1) add(212, +2);
     if (b(6) < -1 && b(5) < -1 && b(t) == 1) add(213, +2);
     const int threeDice = f - 3 * d1;
-    if (threeDice > 0 && b(threeDice) == 1 && b(f) < -2 && threeDice < start && m == 2 && M == 4 && sixPrime &&
-        start + 5 >= f)
+    if (threeDice > 0 && b(threeDice) == 1 && b(f) < -2 && threeDice < s && m == 2 && M == 4 && sixPrime &&
+        s + 5 >= f)
         add(214, +12);
-    if (threeDice > 0 && threeDice < start && b(threeDice) == 1 && sixPrime && start + 5 < f && m == 2 && M == 4)
+    if (threeDice > 0 && threeDice < s && b(threeDice) == 1 && sixPrime && s + 5 < f && m == 2 && M == 4)
         add(215, +12);
-    if (threeDice > 0 && b(threeDice) == 1 && b(f) < -2 && threeDice < start && m == 2 && M == 4 &&
-        g.humanOff > 0 && sixPrime && start + 5 >= f)
+    if (threeDice > 0 && b(threeDice) == 1 && b(f) < -2 && threeDice < s && m == 2 && M == 4 &&
+        g.humanOff > 0 && sixPrime && s + 5 >= f)
         add(216, +20);
-    if (threeDice > 0 && threeDice < start && b(threeDice) == 1 && sixPrime && start + 5 < f && m == 2 &&
+    if (threeDice > 0 && threeDice < s && b(threeDice) == 1 && sixPrime && s + 5 < f && m == 2 &&
         M == 4 && g.humanOff > 0)
         add(217, +20);
     const int fourDice = f - 4 * d1;
-    if (fourDice > 0 && t - d1 > 0 && sixPrime && b(fourDice) == 1 && b(f) < -2 && fourDice < start && m == 1 &&
-        M == 4 && start + 5 >= f)
+    if (fourDice > 0 && t - d1 > 0 && sixPrime && b(fourDice) == 1 && b(f) < -2 && fourDice < s && m == 1 &&
+        M == 4 && s + 5 >= f)
         add(218, +12);
-    if (fourDice > 0 && t - d1 > 0 && sixPrime && start + 5 < f && b(fourDice) == 1 && fourDice < start &&
+    if (fourDice > 0 && t - d1 > 0 && sixPrime && s + 5 < f && b(fourDice) == 1 && fourDice < s &&
         b(t - d1) < 2 && m == 1 && M == 4)
         add(219, +12);
-    if (fourDice > 0 && t - d1 > 0 && sixPrime && start + 5 >= f && b(fourDice) == 1 && b(f) < -2 &&
-        fourDice < start && m == 1 && M == 4 && g.humanOff > 0)
+    if (fourDice > 0 && t - d1 > 0 && sixPrime && s + 5 >= f && b(fourDice) == 1 && b(f) < -2 &&
+        fourDice < s && m == 1 && M == 4 && g.humanOff > 0)
         add(220, +20);
-    if (fourDice > 0 && t - d1 > 0 && sixPrime && start + 5 < f && b(fourDice) == 1 && fourDice < start &&
+    if (fourDice > 0 && t - d1 > 0 && sixPrime && s + 5 < f && b(fourDice) == 1 && fourDice < s &&
         b(t - d1) < 2 && m == 1 && M == 4 && g.humanOff > 0)
         add(221, +20);
-    if (sixPrime && f < start + 6 && b(f) < -2 && b(t) == 1) add(222, +17);
+    if (sixPrime && f < s + 6 && b(f) < -2 && b(t) == 1) add(222, +17);
 }
 
 // --- rules 223 to 258 ------------------------------------------------------------

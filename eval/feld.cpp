@@ -164,7 +164,7 @@ void Feld::rules4to49() {
         add(29, 35);
 
     // Behind a full prime.
-    if (g.computerSixPrime == 1 && g.computerPrimeStart + 5 == cr && f == cr && b(f) == -2 && m < M)
+    if (g.computerSixPrime == 1 && s + 5 == cr && f == cr && b(f) == -2 && m < M)
         add(30, 20);
     if (cr >= 7 && someHumanOn(cr - 6, cr - 1) && g.computerSixPrime == 1 && f == cr && f > 12) add(31, 9);
 
@@ -440,21 +440,20 @@ void Feld::rules85to135() {
         add(112, 25);
 
     // Extending the computer's primes.
-    const int ps = g.computerPrimeStart;
     if (withOtherDie([&](int e) {
-            return cr >= 2 && t != 30 && ps + 5 <= 24 && f - e > 0 && g.computerSixPrime == 1 && ps + 5 == cr &&
+            return cr >= 2 && t != 30 && s + 5 <= 24 && f - e > 0 && g.computerSixPrime == 1 && s + 5 == cr &&
                    b(cr) == -2 && cr - 1 == f && b(f) == -2 && b(t) == -1 && hr < t && m < M && b(f - e) < 0;
         }))
         add(113, 20);
     if (withOtherDie([&](int e) {
-            return t != 30 && t + e < 25 && f >= 7 && b(f - 6) < 1 && b(t + e) < -2 && ps == t + 1 &&
-                   g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 && ps + 4 == f && f > 6 && b(t) == 0 &&
-                   (hr < ps || g.humanBar > 0) && m < M;
+            return t != 30 && t + e < 25 && f >= 7 && b(f - 6) < 1 && b(t + e) < -2 && s == t + 1 &&
+                   g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 && s + 4 == f && f > 6 && b(t) == 0 &&
+                   (hr < s || g.humanBar > 0) && m < M;
         }))
         add(114, 7);
     if (t != 30 && f < 13 && b(f) == -1 && b(t) < -2 && m == M && t > 6 && in(cp, 101, 139)) add(115, -1);
-    if (in(ps + 4, 7, 24) && g.computerFourPrime == 1 && M == 4 && m == 3 && d1 < 4 && b(f) == -1 &&
-        b(ps + 4) == -1 && ps + d1 + 4 == t)
+    if (in(s + 4, 7, 24) && g.computerFourPrime == 1 && M == 4 && m == 3 && d1 < 4 && b(f) == -1 &&
+        b(s + 4) == -1 && s + d1 + 4 == t)
         add(116, 6);
     if (t != 30 && d1 * d2 == 4 && M == 4 && m == 1 && f < 7 && b(f) < -3 && b(t) == -2 && g.computerFourPrime == 1 &&
         g.computerSinglesInHome == 0 && (hr < t || g.humanBar > 0))
@@ -476,8 +475,8 @@ void Feld::rules85to135() {
         add(122, -10);
     if (t != 30 && b(f) == -2 && f == cr && m == M && b(t) == 0 && g.humanBar == 0 && cp > 90 && (f == 20 || f == 21))
         add(123, -20);
-    if (ps != 0 && f - d1 - d2 > 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 && m < M &&
-        f - d1 - d2 == ps + 5 && b(f - d1 - d2) == -1)
+    if (s != 0 && f - d1 - d2 > 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 && m < M &&
+        f - d1 - d2 == s + 5 && b(f - d1 - d2) == -1)
         add(124, 60);
     if (t != 30 && (b(f) < -2 || b(f) == -1) && t < 7 && b(t) == -1 && m == M && (hr < t || g.humanBar > 0))
         add(125, 5);
@@ -498,7 +497,7 @@ void Feld::rules85to135() {
         add(129, 20);
 
     // The rearmost checker on point 18 behind a prime.
-    const bool humanTrapped = hr < ps || g.humanBar > 0;
+    const bool humanTrapped = hr < s || g.humanBar > 0;
     if (cr == 18 && f == cr && b(18) == -2 && g.computerFarBack == 2 && b(13) >= 0 && b(12) > 0 &&
         18 - d1 - d2 < 12 && g.humanOccupied7to12 == 1 && g.humanHomePoints < 5 && cp > 100 && m < M &&
         g.computerFivePrime == 1 && g.computerSinglesInHome == 0 && humanTrapped)
@@ -662,12 +661,11 @@ void Feld::rules149to190() {
         add(180, 2);
 
     // A double that extends the four-prime downwards.
-    const int ps = g.computerPrimeStart;
-    if (ps >= 4 && ps + 3 <= 24 && g.computerFourPrime == 1 && b(ps - 1) == 0 && b(ps - 2) < -1 && b(ps - 3) < -1 &&
-        ps + 3 == f && ps == f - 2 * d1 + 1 && b(f) < -1 && m == 1 && M == 4)
+    if (s >= 4 && s + 3 <= 24 && g.computerFourPrime == 1 && b(s - 1) == 0 && b(s - 2) < -1 && b(s - 3) < -1 &&
+        s + 3 == f && s == f - 2 * d1 + 1 && b(f) < -1 && m == 1 && M == 4)
         add(181, 60);
-    if (ps >= 4 && ps + 3 <= 24 && f - d1 > 0 && g.computerFourPrime == 1 && b(ps - 1) == 0 && b(ps - 2) < -1 &&
-        b(ps - 3) < -1 && ps + 3 == f && ps == f - 2 * d1 + 1 && b(f) < 0 && m == 2 && M == 4 && b(f - d1) < -2)
+    if (s >= 4 && s + 3 <= 24 && f - d1 > 0 && g.computerFourPrime == 1 && b(s - 1) == 0 && b(s - 2) < -1 &&
+        b(s - 3) < -1 && s + 3 == f && s == f - 2 * d1 + 1 && b(f) < 0 && m == 2 && M == 4 && b(f - d1) < -2)
         add(182, 60);
 
     // Making home points with a double while the human is on the bar.
@@ -785,49 +783,48 @@ void Feld::rules192to220() {
         add(203, 3);
 
     // A double that extends the computer's prime onto or next to the point below it.
-    const int ps = g.computerPrimeStart;
     const bool four = g.computerFourPrime == 1, five = g.computerFivePrime == 1;
-    const bool fourGap = b(ps - 1) == -1 && b(ps - 2) < -1;  // slot below a four-prime, a point below that
-    if (ps >= 3 && ps + 2 <= 24 && d1 * d2 == 1 && M == 4 && m < 3 && four && fourGap && ps + 2 == f && b(f) < -2 &&
-        ps + 1 == t)
+    const bool fourGap = b(s - 1) == -1 && b(s - 2) < -1;  // slot below a four-prime, a point below that
+    if (s >= 3 && s + 2 <= 24 && d1 * d2 == 1 && M == 4 && m < 3 && four && fourGap && s + 2 == f && b(f) < -2 &&
+        s + 1 == t)
         add(204, 60);
-    if (ps >= 3 && ps + 3 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && four && fourGap && ps + 3 == f && b(f) < -2 &&
-        ps + 2 == t)
+    if (s >= 3 && s + 3 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && four && fourGap && s + 3 == f && b(f) < -2 &&
+        s + 2 == t)
         add(205, 60);
-    if (ps >= 3 && d1 * d2 == 4 && M == 4 && m < 3 && four && fourGap && ps + 5 == f && ps + 3 == t) add(206, 60);
-    if (ps >= 3 && d1 * d2 == 4 && M == 4 && m == 1 && four && fourGap && ps + 7 == f && ps + 5 == t) add(207, 60);
-    if (ps >= 2 && ps + 2 <= 24 && d1 * d2 == 1 && M == 4 && m < 3 && five && b(ps - 1) == -1 && ps + 2 == f &&
-        b(f) < -2 && ps + 1 == t)
+    if (s >= 3 && d1 * d2 == 4 && M == 4 && m < 3 && four && fourGap && s + 5 == f && s + 3 == t) add(206, 60);
+    if (s >= 3 && d1 * d2 == 4 && M == 4 && m == 1 && four && fourGap && s + 7 == f && s + 5 == t) add(207, 60);
+    if (s >= 2 && s + 2 <= 24 && d1 * d2 == 1 && M == 4 && m < 3 && five && b(s - 1) == -1 && s + 2 == f &&
+        b(f) < -2 && s + 1 == t)
         add(208, 60);
-    if (ps >= 2 && ps + 3 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(ps - 1) == -1 && ps + 3 == f &&
-        b(f) < -2 && ps + 2 == t)
+    if (s >= 2 && s + 3 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(s - 1) == -1 && s + 3 == f &&
+        b(f) < -2 && s + 2 == t)
         add(209, 60);
-    if (ps >= 2 && d1 * d2 == 4 && M == 4 && m < 3 && five && b(ps - 1) == -1 && ps + 5 == f && ps + 3 == t)
+    if (s >= 2 && d1 * d2 == 4 && M == 4 && m < 3 && five && b(s - 1) == -1 && s + 5 == f && s + 3 == t)
         add(210, 60);
-    if (ps >= 2 && d1 * d2 == 4 && M == 4 && m == 1 && five && b(ps - 1) == -1 && ps + 7 == f && ps + 5 == t)
+    if (s >= 2 && d1 * d2 == 4 && M == 4 && m == 1 && five && b(s - 1) == -1 && s + 7 == f && s + 5 == t)
         add(211, 60);
-    if (ps >= 3 && ps + 3 <= 24 && d1 * d2 == 4 && M == 4 && m < M && four && fourGap && ps + 3 == f && ps + 1 == t &&
+    if (s >= 3 && s + 3 <= 24 && d1 * d2 == 4 && M == 4 && m < M && four && fourGap && s + 3 == f && s + 1 == t &&
         b(f) < -2)
         add(212, 60);
-    if (ps >= 2 && ps + 3 <= 24 && d1 * d2 == 4 && M == 4 && m < M && five && b(ps - 1) == -1 && ps + 3 == f &&
-        ps + 1 == t && b(f) < -2)
+    if (s >= 2 && s + 3 <= 24 && d1 * d2 == 4 && M == 4 && m < M && five && b(s - 1) == -1 && s + 3 == f &&
+        s + 1 == t && b(f) < -2)
         add(213, 60);
-    if (ps >= 3 && ps + 1 <= 24 && d1 * d2 == 1 && M == 4 && m < M && four && fourGap && ps + 1 == f && b(f) < -2 &&
-        ps == t)
+    if (s >= 3 && s + 1 <= 24 && d1 * d2 == 1 && M == 4 && m < M && four && fourGap && s + 1 == f && b(f) < -2 &&
+        s == t)
         add(214, 60);
-    if (ps >= 2 && ps + 1 <= 24 && d1 * d2 == 1 && M == 4 && m < M && five && b(ps - 1) == -1 && ps + 1 == f &&
-        b(f) < -2 && ps == t)
+    if (s >= 2 && s + 1 <= 24 && d1 * d2 == 1 && M == 4 && m < M && five && b(s - 1) == -1 && s + 1 == f &&
+        b(f) < -2 && s == t)
         add(215, 60);
-    const bool fourOpen = b(ps - 1) == 0 && b(ps - 2) < -1;  // open point below a four-prime, a point below that
-    if (ps >= 3 && d1 * d2 == 1 && M == 4 && m == 1 && four && fourOpen && f == ps && b(f) < -3 && ps == t + 1)
+    const bool fourOpen = b(s - 1) == 0 && b(s - 2) < -1;  // open point below a four-prime, a point below that
+    if (s >= 3 && d1 * d2 == 1 && M == 4 && m == 1 && four && fourOpen && f == s && b(f) < -3 && s == t + 1)
         add(216, 60);
-    if (ps >= 3 && f + 2 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && four && fourOpen && f == ps && b(f) == -3 &&
-        ps == t + 1 && (b(f + 1) < -2 || b(f + 2) < -2))
+    if (s >= 3 && f + 2 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && four && fourOpen && f == s && b(f) == -3 &&
+        s == t + 1 && (b(f + 1) < -2 || b(f + 2) < -2))
         add(217, 60);
-    if (ps >= 2 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(ps - 1) == 0 && ps == f && b(f) < -3 && ps == t + 1)
+    if (s >= 2 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(s - 1) == 0 && s == f && b(f) < -3 && s == t + 1)
         add(218, 60);
-    if (ps >= 2 && f + 2 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(ps - 1) == 0 && ps == f &&
-        b(f) == -3 && ps == t + 1 && (b(f + 1) < -2 || b(f + 2) < -2))
+    if (s >= 2 && f + 2 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(s - 1) == 0 && s == f &&
+        b(f) == -3 && s == t + 1 && (b(f + 1) < -2 || b(f + 2) < -2))
         add(219, 60);
 
     if (f == 7 && t == 1 && b(7) == -1 && b(1) == 1 && b(13) < 0 && g.computerHomePoints == 5 && m == M)

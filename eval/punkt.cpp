@@ -22,7 +22,7 @@ bool zeroOrOne(int count) { return count == 0 || count == 1; }
 class Punkt : rules::RuleModule {
 public:
     explicit Punkt(EvaluationContext& context)
-        : RuleModule(context), e(otherDieByDistance()), diceDiffer(d1 != d2), s(g.computerPrimeStart),
+        : RuleModule(context), e(otherDieByDistance()), diceDiffer(d1 != d2),
           humanBar(g.humanBar), humanOff(g.humanOff), pipDifference(g.pipDifference) {}
 
     void run() {
@@ -41,7 +41,6 @@ public:
 private:
     const int e;
     const bool diceDiffer;
-    const int s;
     const int humanBar, humanOff, pipDifference;
 
     // A row that stands for two numbered rules: one change, both numbers reported.

@@ -37,6 +37,9 @@ struct RuleView {
           M(g.movesInTurn), cp(g.computerPips), hp(g.humanPips), pd(g.pipDifference) {}
 
     int b(Point p) const { return ctx.b(p); }
+    // The driver's race test: the computer trails by more than a fifth of the
+    // human's pips plus its prime allowance.
+    bool raceBehind() const { return vemo::raceBehind(g); }
     void add(int rule, int amount) { ctx.add(rule, amount); }
     void set(int rule, int value) { ctx.set(rule, value); }
 
@@ -78,11 +81,14 @@ struct RuleView {
 struct RuleModule : RuleView {
     // cr/hr: computerRearmost and humanRearmost, the highest point holding a
     // computer checker and the lowest holding a human one (24 if none); r =
-    // f - d1 - d2, where the same checker lands when it also plays the other die.
-    const int cr, hr, r, homeCount;
+    // f - d1 - d2, where the same checker lands when it also plays the other die;
+    // s = computerPrimeStart, the lowest point of the computer's longest run of
+    // made points.
+    const int cr, hr, r, s, homeCount;
 
     explicit RuleModule(EvaluationContext& context)
-        : RuleView(context), cr(g.computerRearmost), hr(g.humanRearmost), r(f - d1 - d2), homeCount(g.homeCount) {}
+        : RuleView(context), cr(g.computerRearmost), hr(g.humanRearmost), r(f - d1 - d2), s(g.computerPrimeStart),
+          homeCount(g.homeCount) {}
 
     // The other die e of the module tables, told by the distance f - t: d2 when
     // f - t = d1, otherwise d1 (so d1 for a bear-off, whose f - t is no die).
