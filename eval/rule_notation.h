@@ -67,7 +67,7 @@ struct RuleView {
     bool someComputerOn(int lo, int hi) const { return anyOn(lo, hi, computerChecker); }
     bool noComputerOn(int lo, int hi) const { return !someComputerOn(lo, hi); }
     int computerCheckersOn(int lo, int hi) const { return vemo::computerCheckersOn(g.board, lo, hi); }
-    // points with one computer checker
+    // Points with exactly one computer checker.
     int computerSinglesOn(int lo, int hi) const { return pointsOn(lo, hi, computerBlot); }
     bool someComputerSingleOn(int lo, int hi) const { return anyOn(lo, hi, computerBlot); }
     bool noComputerSingleOn(int lo, int hi) const { return !someComputerSingleOn(lo, hi); }
