@@ -24,9 +24,9 @@
 namespace {
 
 #ifdef VEMO_VERSION
-constexpr const char* kVersion = VEMO_VERSION;
+constexpr const char* kProgramVersion = VEMO_VERSION;
 #else
-constexpr const char* kVersion = "1.0.0";
+constexpr const char* kProgramVersion = "1.0.0";
 #endif
 
 std::uint64_t clockSeed() {
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
             std::fputs(vemo::usageText().c_str(), stdout);
             return 0;
         case vemo::Options::Show::Version:
-            std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kVersion);
+            std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kProgramVersion);
             return 0;
         case vemo::Options::Show::Game:
             break;
