@@ -63,7 +63,7 @@ std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random,
         else passComputerMove(g);
         TurnMove& played = turn.emplace_back(TurnMove{move.value_or("0"), {}});
         // lines 3..502 hold the events; past 502 the record is full
-        for (int line = lineBefore + 1; line <= g.recordLineNo && line <= 502; ++line)
+        for (int line = lineBefore + 1; line <= g.recordLineNo && line <= kLastEventLine; ++line)
             if (line >= 1) played.recordLines.push_back(g.gameRecord[line]);
         if (!finishComputerPartialMove(g).turnGoesOn) break;
     }

@@ -13,7 +13,7 @@ namespace vemo {
 void applyGroupM(EvaluationContext& ctx) {
     DriverView c(ctx);
     // M1: a spare from the midpoint to an empty outfield point no human checker sits just below
-    if (c.f == 13 && c.b(13) < -2 && c.t >= 9 && c.b(c.t) == 0 && c.m == c.M && !c.humanOn(c.t - 6, c.t - 1))
+    if (c.f == 13 && c.b(13) < -2 && c.t >= 9 && c.b(c.t) == 0 && c.m == c.M && c.noHumanOn(c.t - 6, c.t - 1))
         c.add("M1", 3);
 }
 
@@ -23,7 +23,7 @@ void applyGroupP(EvaluationContext& ctx) {
     DriverView c(ctx);
     GameState& g = c.g;
     const int bf = c.b(c.f);
-    const bool behind = c.behind();
+    const bool behind = c.raceBehind();
 
     // P1: the race-behind rules
     if ((g.humanOff == 12 && c.b(23) == 3 && c.f == 24) || (behind && g.humanOff < 9)) {
@@ -150,22 +150,22 @@ void raceBehindBackChecker(DriverView& c) {
         c.set("W.999", -999);
         return;
     }
-    if (c.d1 + c.d2 == 11 && c.f == 24 && bf == -1 && (c.humanOn(1, 5) || g.humanBar > 0) && c.b(13) < 0 &&
+    if (c.d1 + c.d2 == 11 && c.f == 24 && bf == -1 && (c.someHumanOn(1, 5) || g.humanBar > 0) && c.b(13) < 0 &&
         c.b(20) >= 0 && c.b(21) >= 0 && c.b(22) >= 0 && c.b(23) >= 0 &&
         !(g.pipGap - g.primeBonus > fifthOfHumanPips(g) + 6))
         return;
     if (g.humanOff > 5 && bf == -2) return;
     if (bf < -2) return;
-    if (!c.humanOn(9, c.f - 1)) return;
-    if (c.t >= 20 && c.humanOn(c.t - 6, c.t - 1) && bt == -1 && bf != -2) {
+    if (c.noHumanOn(9, c.f - 1)) return;
+    if (c.t >= 20 && c.someHumanOn(c.t - 6, c.t - 1) && bt == -1 && bf != -2) {
         c.add("W14", 12);
         return;
     }
     bool w15;
-    if (c.computerOn(7, c.f - 1))
+    if (c.someComputerOn(7, c.f - 1))
         w15 = true;
     else
-        w15 = bf < -1 || c.f == 24 || !c.computerOn(c.f + 1, 24);
+        w15 = bf < -1 || c.f == 24 || c.noComputerOn(c.f + 1, 24);
     if (w15) {
         c.add("W15", -28);
         if (bt <= 0 && bf == -1) c.add("W15", -15);
@@ -240,7 +240,7 @@ void landingRule(DriverView& c) {
     }
 }
 
-int humanPointsOneToFive(const DriverView& c) { return c.pointsOn(1, 5, humanChecker); }
+int humanPointsOneToFive(const DriverView& c) { return c.humanPointsOn(1, 5); }
 
 }  // namespace
 
@@ -279,7 +279,7 @@ void applyGroupC(EvaluationContext& ctx) {
 void applyGroupH(EvaluationContext& ctx) {
     DriverView c(ctx);
     GameState& g = c.g;
-    const bool behind = c.behind();
+    const bool behind = c.raceBehind();
     g.homeBoardStrength = 0;
     if (behind && c.f > 18) c.add("H1", 29);
     if (c.anyPointHolds(19, 24, 1)) c.add("H2", 2);
@@ -326,7 +326,7 @@ void applyGroupT(EvaluationContext& ctx) {
         c.add("T.4", -2);
         return;
     }
-    const int s = c.M == 4 ? c.f : c.t + c.e;
+    const int s = c.M == 4 ? c.f : c.t + c.laterDie;
     if (s <= 24 && c.b(s) < 0 && !(c.M == 4 && c.b(s) == -1)) c.add("T.4", 5);
 }
 
@@ -389,7 +389,7 @@ void coverStep(DriverView& c) {
     const int bt = c.b(c.t);
     if (bt < 0) return;
     if (c.t < 8 && bt == 0 && g.humanBar == 0 && !c.humanBelow(c.t)) return;
-    const int s = c.t + c.e;
+    const int s = c.t + c.laterDie;
     if (!(s < 25 && c.b(s) < 0)) return;
     const int bs = c.b(s);
     int& best = g.lookAheadBest;
@@ -436,7 +436,7 @@ void continuationStep(DriverView& c, int p) {
     if (p == 7 && bp == 1) carried(13);
     if (p == 5 && bp == 1) carried(11);
     if (p == 4 && bp == 1) carried(11);
-    if (!c.behind() && bp == 1 && c.anyPointHolds(1, 6, -1)) carried(-10);
+    if (!c.raceBehind() && bp == 1 && c.anyPointHolds(1, 6, -1)) carried(-10);
     if (bp == 1 && c.M == 4 && c.m < c.M && c.b(c.t) < 0) carried(-14);
     if (bp == -1 && p == 1 && c.d1 * c.d2 == 25 && c.M == 4 && c.m < c.M && c.b(6) < -2) carried(-25);
     if (bp == 1) {
@@ -491,7 +491,7 @@ void bearOffStep(DriverView& c, int p) {
     if (g.homeCount <= 14) return;
     bool clear = true;
     if (p != 0) {
-        for (int q = std::max(1, p + c.e + 1); q <= 6; ++q)
+        for (int q = std::max(1, p + c.laterDie + 1); q <= 6; ++q)
             if (c.f <= 6 ? c.b(q) < -1 : c.b(q) < 0) clear = false;
     }
     if (!clear) return;
@@ -511,7 +511,7 @@ void applyLookAhead(EvaluationContext& ctx) {
     coverStep(c);
     for (int k = 1; k <= r; ++k) {
         c.score() = g.continuationScore;
-        const int p = c.t - k * c.e;
+        const int p = c.t - k * c.laterDie;
         if (p > 0 && c.b(p) > 1) break;
         if (p <= 0) {
             bearOffStep(c, p);

@@ -21,23 +21,20 @@ namespace vemo {
 // INT(humanPips / 5): a fifth of the human's pip count, rounded down.
 inline int fifthOfHumanPips(const GameState& g) { return floorDiv(g.humanPips, 5); }
 
-// The die the candidate leaves for later: die1 for a double or a "w2" move,
-// otherwise die2.
-inline int dieLeftForLater(const GameState& g) {
-    return (g.die1 == g.die2 || g.dieTagOfCandidate == "w2") ? g.die1 : g.die2;
-}
-
 // What every driver rule reads: the candidate's short forms and the board before
 // the move, plus adding to or setting the score with a report of the rule.
 // The driver's rules are labelled, not numbered: add and set take the label.
-struct DriverView : rules::RuleModule {
-    const int e;
+struct DriverView : rules::RuleView {
+    // The other die e of the driver's tables, told by the candidate's die tag:
+    // the die left for later, d1 for a double or a "w2" move, otherwise d2. For a
+    // bear-off it differs from the rule modules' e, which reads f - t.
+    const int laterDie;
 
-    explicit DriverView(EvaluationContext& context) : RuleModule(context), e(dieLeftForLater(g)) {}
+    explicit DriverView(EvaluationContext& context)
+        : RuleView(context), laterDie((d1 == d2 || g.dieTagOfCandidate == "w2") ? d1 : d2) {}
 
     int& score() { return ctx.score(); }
     bool barEntry() const { return f == kComputerBar; }
-    bool behind() const { return raceBehind(g); }
 
     void add(std::string_view label, int amount) {
         score() += amount;
@@ -48,16 +45,12 @@ struct DriverView : rules::RuleModule {
         ctx.report(label);
     }
 
-    // Some point lo..hi holds a human checker (points outside 1..24 hold none).
-    bool humanOn(int lo, int hi) const { return anyOn(lo, hi, humanChecker); }
-    // Some point lo..hi holds a computer checker.
-    bool computerOn(int lo, int hi) const { return anyOn(lo, hi, computerChecker); }
     // Some point lo..hi holds exactly this count.
     bool anyPointHolds(int lo, int hi, int count) const {
         return anyOn(lo, hi, [count](int n) { return n == count; });
     }
     // A human checker below x: some point 1..x-1 holds one.
-    bool humanBelow(int x) const { return humanOn(1, x - 1); }
+    bool humanBelow(int x) const { return someHumanOn(1, x - 1); }
 };
 
 // --- contact positions ---------------------------------------------------------

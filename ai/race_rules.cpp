@@ -36,9 +36,8 @@ void raceOutsideChecker(DriverView& c) {
     if (computerCheckersOn(c.g.board, 7, 24) >= 2) return;
     // The last checker comes home: the die left over should bear a checker off.
     c.set("R.last", 10);
-    const int o = g.dieTagOfCandidate == "w1" ? c.d2 : c.d1;
-    const int bo = c.b(o);
-    if (bo < 0 || o == t) c.set("R.last", 20);
+    const int bo = c.b(c.laterDie);
+    if (bo < 0 || c.laterDie == t) c.set("R.last", 20);
     if (bo < -3)
         c.add("R.last", 9);
     else if (bo == -3)
@@ -128,7 +127,7 @@ void applyGroupE(EvaluationContext& ctx) {
     GameState& g = c.g;
     const int t = c.t, d1 = c.d1, d2 = c.d2, m = c.m, M = c.M;
     const int bt = c.b(t);
-    const bool behind = c.behind();
+    const bool behind = c.raceBehind();
     g.barEntryCount += 1;
     if (c.b(t - 1) > 1) c.add("E1", 3);
     if (t == 20 && c.b(20) == 0 &&
@@ -138,7 +137,7 @@ void applyGroupE(EvaluationContext& ctx) {
     if (t == 23 && c.b(23) == -1 && c.b(21) == 0 && m < M && d1 + d2 == 6 && g.humanPips > 140) c.add("E4", -4);
     if (behind && t == 24 && c.b(24) < -1) c.add("E5", -5);
     // The human's home board 20..24 empty of computer checkers, 15..19 all human.
-    const bool humanWall = !c.anyOn(20, 24, computerChecker) && c.allOn(15, 19, humanChecker);
+    const bool humanWall = c.noComputerOn(20, 24) && c.allOn(15, 19, humanChecker);
     if (humanWall && t > 19 && t < 22) c.add("E6", -9);
     if (!behind && t == 20 && c.b(20) >= -1) c.add("E7", 1);
     if (g.computerBar == 1 && m == 1 && c.b(5) == -1 && c.b(6) < -2 && c.b(5 + d1) < 0 && t == 25 - d2 &&
@@ -162,7 +161,7 @@ void applyGroupE(EvaluationContext& ctx) {
     if (t >= 7 && g.computerBar == 1 && t < 24 && c.b(t - 6) == 0 && g.computerPips > 110) c.add("E18", 1);
     // E19: a human single that another computer checker can hit with the other die.
     for (int a = 23; a >= 4; --a) {
-        if (c.b(a) == 1 && a + c.e < 25 && c.b(a + c.e) < 0) {
+        if (c.b(a) == 1 && a + c.laterDie < 25 && c.b(a + c.laterDie) < 0) {
             int amount = a + 17;
             if (a < 7) amount -= 18;
             if (behind) amount += 3;
@@ -177,20 +176,20 @@ void applyGroupE(EvaluationContext& ctx) {
 void applyGroupF(EvaluationContext& ctx) {
     DriverView c(ctx);
     GameState& g = c.g;
-    const int t = c.t, e = c.e, d1 = c.d1, d2 = c.d2;
+    const int t = c.t, d1 = c.d1, d2 = c.d2;
     const int bt = c.b(t);
-    const bool behind = c.behind();
+    const bool behind = c.raceBehind();
     if (g.humanSixPrime == 1 && bt == 1) c.add("F1", -999);
     if (!behind) {
         // F2: the first computer single that the other die can cover or move to safety.
         for (int s = 1; s <= 18; ++s) {
             if (c.b(s) != -1) continue;
-            const int join = c.b(s + e);
-            if (join < 0 && (s + e > 6 || join == -1 || join < -2)) {
+            const int join = c.b(s + c.laterDie);
+            if (join < 0 && (s + c.laterDie > 6 || join == -1 || join < -2)) {
                 c.add("F2", 10);
                 break;
             }
-            if (s > 1 && s - e > 0 && c.b(s - e) < 0) {
+            if (s > 1 && s - c.laterDie > 0 && c.b(s - c.laterDie) < 0) {
                 c.add("F2", 5);
                 break;
             }
@@ -209,7 +208,7 @@ void applyGroupF(EvaluationContext& ctx) {
     }
     if (behind && bt == -1) c.add("F6", 8);
     if (behind && t > 21) c.add("F7", 2 * t - 39);
-    if (c.m < c.M && bt == 0 && c.M == 2 && t + e <= 24 && c.b(t + e) < 0) {
+    if (c.m < c.M && bt == 0 && c.M == 2 && t + c.laterDie <= 24 && c.b(t + c.laterDie) < 0) {
         c.add("F8", 11);
         if (behind && g.humanPips <= 140) c.add("F8", -6);
     }
@@ -242,17 +241,17 @@ void applyGroupB(EvaluationContext& ctx) {
     }
     // Safety check: all checkers home, a stack of three or more left; can the other
     // die be played without breaking a point?
-    if (!(c.d1 != c.d2 && bf < -2 && !c.computerOn(7, 24))) return;
+    if (!(c.d1 != c.d2 && bf < -2 && c.noComputerOn(7, 24))) return;
     bool mark = false;
     for (int q = 6; q >= 1; --q) {
         if (c.b(q) >= 0) continue;
-        if (q - c.e > 0) {
-            if (c.b(q - c.e) > 1) continue;
-            if (c.b(q - c.e) >= 0) {
+        if (q - c.laterDie > 0) {
+            if (c.b(q - c.laterDie) > 1) continue;
+            if (c.b(q - c.laterDie) >= 0) {
                 mark = true;
                 continue;
             }
-        } else if (q != c.e && mark) {
+        } else if (q != c.laterDie && mark) {
             continue;
         }
         mark = true;
@@ -267,7 +266,7 @@ void applyGroupO(EvaluationContext& ctx) {
     DriverView c(ctx);
     const int bf = c.b(c.f);
     if (c.f > 4) c.add("O1", 1);
-    if (c.g.humanBar > 0 || c.humanOn(1, c.f - 1)) return;
+    if (c.g.humanBar > 0 || c.someHumanOn(1, c.f - 1)) return;
     if (bf == -1) c.add("O2", -14);
     if (bf == -2) c.add("O3", 27);
     if (bf < -2) c.add("O4", 8);

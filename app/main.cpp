@@ -27,9 +27,9 @@
 namespace {
 
 #ifdef VEMO_VERSION
-constexpr const char* kVersion = VEMO_VERSION;
+constexpr const char* kProgramVersion = VEMO_VERSION;
 #else
-constexpr const char* kVersion = "1.0.0";
+constexpr const char* kProgramVersion = "1.0.0";
 #endif
 
 std::uint64_t clockSeed() {
@@ -161,6 +161,9 @@ int run(const vemo::Options& options) {
     {
         std::unique_ptr<vemo::TerminalConsole> console = openTerminal(*options.session.texts);
         if (!console) return 1;
+        // Clicks on the board enter points; --no-mouse and --classic leave the
+        // mouse to the terminal, for selecting text.
+        if (options.session.helpLine && !options.noMouse) console->enableMouse();
         try {
             outcome = play(*console, options, terminalSession(options, *console, explainFile));
         } catch (const std::exception& e) {
@@ -191,7 +194,7 @@ int main(int argc, char** argv) {
             std::fputs(vemo::usageText().c_str(), stdout);
             return 0;
         case vemo::Options::Show::Version:
-            std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kVersion);
+            std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kProgramVersion);
             return 0;
         case vemo::Options::Show::Game:
             break;

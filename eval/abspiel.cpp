@@ -15,18 +15,17 @@ namespace {
 using rules::in;
 using rules::oneOf;
 
-struct Abspiel : rules::RuleModule {
-    const int cr, hr;
+class Abspiel : rules::RuleModule {
+public:
+    explicit Abspiel(EvaluationContext& context) : RuleModule(context) {}
 
-    explicit Abspiel(EvaluationContext& context)
-        : RuleModule(context), cr(g.computerRearmost), hr(g.humanRearmost) {}
+    void run() {
+        analysis();
+        rules1to40();
+        rules41to80();
+    }
 
-    // Points lo..hi (points off the board count as empty) holding human checkers.
-    int humanPointsIn(int lo, int hi) const { return pointsOn(lo, hi, humanChecker); }
-    bool anyHuman(int lo, int hi) const { return anyOn(lo, hi, humanChecker); }
-    int humanSinglesIn(int lo, int hi) const { return pointsOn(lo, hi, humanBlot); }
-    int computerSinglesIn(int lo, int hi) const { return pointsOn(lo, hi, computerBlot); }
-    bool humanPrime() const { return g.humanFourPrime == 1 || g.humanFivePrime == 1; }
+private:
     bool humanBack() const { return b(1) >= 1 || b(2) >= 1 || b(3) >= 1; }
 
     // A step of the analysis that changes the score reports its label.
@@ -51,8 +50,8 @@ struct Abspiel : rules::RuleModule {
 void Abspiel::secondDieSafety(int v) {
     shift(f, +1);
     shift(t, -1);
-    const int e2 = otherDie();
-    const int k = computerSinglesIn(hr + 1, v);
+    const int e2 = otherDieByDistance();
+    const int k = computerSinglesOn(hr + 1, v);
     bool safe = false;
     if (k != 2) {
         for (int q = v; q >= 2 && !safe; --q) {
@@ -91,19 +90,19 @@ void Abspiel::analysis() {
     // A2, A3: only a point 2..12 not shut in behind a full prime, with a human
     // checker within six points below it (or on the bar, for a home point).
     if (!in(v, 2, 12)) return;
-    if (g.computerSixPrime == 1 && g.computerPrimeStart + 5 < v) return;
-    if (!(v < 7 && g.humanBar > 0) && !anyHuman(v - 6 < 1 ? 1 : v - 6, v - 1)) return;
+    if (g.computerSixPrime == 1 && s + 5 < v) return;
+    if (!(v < 7 && g.humanBar > 0) && noHumanOn(v - 6 < 1 ? 1 : v - 6, v - 1)) return;
 
     // A4: a lone single on 1..v that a human checker can reach.
-    int singles = 0, s = 0;
+    int singles = 0, topSingle = 0;
     for (int p = 1; p <= v; ++p) {
         if (b(p) == -1) {
             ++singles;
-            s = p;
+            topSingle = p;
         }
     }
     if (singles >= 2) return;
-    if (singles == 1 && (g.humanBar > 0 || anyHuman(1, s - 1))) {
+    if (singles == 1 && (g.humanBar > 0 || someHumanOn(1, topSingle - 1))) {
         int amount = 0;
         if (b(f) == -1) {
             if (!(f == 6 && t == 5 && (b(5) == -3 || b(5) == -5))) {
@@ -119,8 +118,8 @@ void Abspiel::analysis() {
     }
 
     // A5: second-die safety.
-    if (g.homeCount < 14 && g.humanBar == 0 && M == 2 && humanSinglesIn(1, v) == 0 && v <= 9 && anyHuman(1, 3) &&
-        anyHuman(v - 6, v - 1))
+    if (homeCount < 14 && g.humanBar == 0 && M == 2 && humanSinglesOn(1, v) == 0 && v <= 9 && someHumanOn(1, 3) &&
+        someHumanOn(v - 6, v - 1))
         secondDieSafety(v);
 
     // A6: the point scan, from v down to 2; reaching 1 ends the analysis.
@@ -134,7 +133,7 @@ void Abspiel::analysis() {
         if (bn < -2 && !secondOfDouble) {
             const int u = n - d1 - d2;
             good = (v < 7 && d1 + d2 == n) ||
-                   (u > 0 && (b(u) < 0 || (b(u) == 0 && g.humanBar == 0 && !anyHuman(1, u - 1))));
+                   (u > 0 && (b(u) < 0 || (b(u) == 0 && g.humanBar == 0 && noHumanOn(1, u - 1))));
         }
         if (good) {
             stop = n;
@@ -144,7 +143,7 @@ void Abspiel::analysis() {
         if (oneOf(bn, -2, -4) && oneOf(b(n - 1), -2, -4) && v <= 6 && d1 * d2 >= 2 && (d1 == 1 || d2 == 1)) continue;
         if (((v == 6 && g.computerSixPrime == 1) || (v == 5 && g.computerFivePrime == 1) ||
              (v == 4 && g.computerFourPrime == 1)) &&
-            g.computerPrimeStart == 1 && g.humanBar >= 1 && M == 2 && b(d1) < -2 && b(d2) < -2)
+            s == 1 && g.humanBar >= 1 && M == 2 && b(d1) < -2 && b(d2) < -2)
             return;
         if (d1 == d2) {
             if (n - d1 < 1) {
@@ -176,90 +175,88 @@ void Abspiel::analysis() {
 }
 
 void Abspiel::rules1to40() {
-    const int hc = g.homeCount;
 
     // Clearing the rearmost point with the whole roll.
     if (withOtherDie([&](int e) {
-            return cr - e > 0 && hc == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 &&
+            return cr - e > 0 && homeCount == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 &&
                    humanBack() && m < M && M == 2 && g.humanBar == 0 && (b(cr - e) < 0 || cr - e < hr);
         }))
-        ctx.add(1, 5);
+        add(1, 5);
     if (withOtherDie([&](int e) {
-            return cr - e > 0 && hc == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 && m < M &&
+            return cr - e > 0 && homeCount == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 && m < M &&
                    M == 2 && g.humanBar == 0 && pd < -50 && humanBack() && (b(cr - e) < 0 || cr - e < hr);
         }))
-        ctx.add(2, 5);
-    if (cr - d1 > 0 && hc == 15 && m == M && f == cr && b(cr - d1) < 0 && oneOf(b(cr), -3, -1, -5)) ctx.add(3, 8);
+        add(2, 5);
+    if (cr - d1 > 0 && homeCount == 15 && m == M && f == cr && b(cr - d1) < 0 && oneOf(b(cr), -3, -1, -5)) add(3, 8);
     if (withOtherDie([&](int e) {
             return cr == 7 && f == 7 && b(7) == -2 && hr < 7 && b(7 - e) < 0 && m < M && g.humanBar == 0 &&
                    (b(t) < 0 || t < hr);
         }))
-        ctx.add(4, 30);
+        add(4, 30);
 
     // Covering home singles with a double.
-    if (t < 7 && b(t) == -1 && m < M && M == 4 && f > 6 && (g.humanBar > 0 || hr < t)) ctx.add(5, 10);
-    if (t < 7 && b(t) == -1 && m < M && M == 4 && f < 7 && b(f) < -2 && (g.humanBar > 0 || hr < t)) ctx.add(6, 10);
+    if (t < 7 && b(t) == -1 && m < M && M == 4 && f > 6 && (g.humanBar > 0 || hr < t)) add(5, 10);
+    if (t < 7 && b(t) == -1 && m < M && M == 4 && f < 7 && b(f) < -2 && (g.humanBar > 0 || hr < t)) add(6, 10);
     if (t == 5 && d1 == 1 && m == M && b(5) == -1 && b(4) == -1 && pd < 20 && g.humanOccupied1to6 > 1)
-        ctx.add(7, -10);
+        add(7, -10);
     if (f == 7 && t == 1 && b(7) < -1 && b(1) == 1 && M == 4 && d1 + d2 == 12 && m == 1 && g.computerHomePoints > 2 &&
         b(6) < -1 && b(5) < -1 &&
         ((b(2) < 2 && b(2) >= -1 && b(8) < -1) || (b(3) < 2 && b(3) >= -1 && b(9) < -1) ||
          (b(4) < 2 && b(4) >= -1 && b(10) < -1)))
-        ctx.add(8, 10);
+        add(8, 10);
     if (g.humanBar > 0 && t < 7 && b(t) == 0 && f > 6 && b(f) < -1 && m < M && M == 4 && g.computerHomePoints > 3)
-        ctx.add(9, 10);
-    if (t < 7 && b(t) == -1 && b(f) < -2 && m == M && g.humanBar > 0) ctx.add(10, 3);
-    if (cp < 110 && f < 13 && b(f) == -2 && f < hr && g.humanBar == 0 && m < M && f > 6) ctx.add(11, 12);
+        add(9, 10);
+    if (t < 7 && b(t) == -1 && b(f) < -2 && m == M && g.humanBar > 0) add(10, 3);
+    if (cp < 110 && f < 13 && b(f) == -2 && f < hr && g.humanBar == 0 && m < M && f > 6) add(11, 12);
     if (f == 6 && b(6) == -3 && b(7) == 0 && b(8) == -3 && d1 * d2 == 1 && M == 4 && m == 1 && cp > 120)
-        ctx.add(12, 10);
+        add(12, 10);
     if (g.computerHomePoints == 6 && b(6) == -2 && b(5) == -2 && b(4) == -2 && b(3) == -2 && f == 2 && t == 1 &&
         m == M && g.humanBar > 0)
-        ctx.add(13, 40);
+        add(13, 40);
 
     // From the midpoint and the bar point while the human waits behind.
     if (f == 13 && t == 7 && b(13) == -2 && b(7) == -1 && g.humanHomePoints < 5 && g.humanOccupied7to12 < 2 && hr < 6 &&
         m == M && hr > 1)
-        ctx.add(14, 8);
+        add(14, 8);
     if (f == 7 && t == 1 && b(7) == -1 && b(1) == 0 && b(13) < 0 && g.humanHomePoints < 5 &&
         g.humanOccupied7to12 < 2 && hr < 6 && m == M && hr > 1)
-        ctx.add(15, -15);
-    if (t < 13 && b(t) == 1 && m < M && f > 12 && t > 6 && cp > 145) ctx.add(16, 2);
+        add(15, -15);
+    if (t < 13 && b(t) == 1 && m < M && f > 12 && t > 6 && cp > 145) add(16, 2);
     if (f == 8 && t == 3 && b(8) < -1 && b(3) == 1 && d1 * d2 == 25 && M == 4 && m == 3 && g.humanHomePoints < 4 &&
         g.hitTarget == 0 && g.computerSinglesInHome < 2 && g.humanBar > 0 && cp > 130)
-        ctx.add(17, 25);
+        add(17, 25);
     if (cr == 18 && f == cr && b(18) == -2 && m == M && g.computerFarBack == 2 && b(t) == 0 && g.humanBar == 0 &&
         b(12) > 1 && g.humanOccupied13to18 > 0)
-        ctx.add(18, -25);
+        add(18, -25);
 
     // The point above a four-prime.
-    const int ps = g.computerPrimeStart;
-    if (f + d1 < 25 && f + d2 < 25 && ps + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == ps + 4 &&
+    if (f + d1 < 25 && f + d2 < 25 && s + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == s + 4 &&
         g.computerFourPrime == 1 && b(t) != 1 && m < M && cp > 100 && (b(f + d1) < 0 || b(f + d2) < 0))
-        ctx.add(19, -6);
-    if (f + d1 < 25 && f + d2 < 25 && ps + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == ps + 4 &&
+        add(19, -6);
+    if (f + d1 < 25 && f + d2 < 25 && s + 4 <= 24 && f > 6 && t < 7 && b(f) == -1 && f == s + 4 &&
         g.computerFourPrime == 1 && b(t) != 1 && m == M && b(f + d1) < 0 && cp > 100)
-        ctx.add(20, -3);
-    if (ps + 4 <= 24 && f < 13 && t > 6 && b(f) == -2 && ps + 4 == t && g.computerFourPrime == 1 && b(t) == -1 &&
+        add(20, -3);
+    if (s + 4 <= 24 && f < 13 && t > 6 && b(f) == -2 && s + 4 == t && g.computerFourPrime == 1 && b(t) == -1 &&
         m < M && cp > 90)
-        ctx.add(21, 4);
+        add(21, 4);
 
     // The back checkers.
     if (m == M && b(f) < -2 && t == 18 && b(18) == 0 && hp > 130 && pd > 25 && b(12) > 0 &&
         g.humanOccupied13to18 > 1 && (f == 24 || f == 23))
-        ctx.add(22, 19);
+        add(22, 19);
     if (g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && f > 19 && b(f) < -2 && t > 19 && t == 23 &&
         b(t) == -1 && hp > 120 && pd > 30)
-        ctx.add(23, 20);
-    if (f == 24 && b(24) < -2 && m == M) ctx.add(24, 6);
+        add(23, 20);
+    if (f == 24 && b(24) < -2 && m == M) add(24, 6);
     if (g.computerOff == 0 && hp < 40 && f == cr && b(f) == -2 && g.computerSinglesInHumanHome == 0 &&
         g.humanBar == 0 && pd > 40 && hr > 20 && g.humanOff > 9)
-        ctx.add(25, 20);
+        add(25, 20);
     if (withOtherDie([&](int e) {
             return cr >= 7 && t - e > 0 && cp < 140 && f == cr && b(f) == -1 && f > 13 && f - d1 - d2 < 13 &&
                    g.computerFarBack == 1 && g.humanHomePoints > 2 && pd < 20 && m < M && g.humanBar == 0 &&
-                   (b(t - e) < 0 || b(t) < 0) && anyHuman(f - 6, f - 1);
+                   (b(t - e) < 0 || b(t) < 0) && someHumanOn(f - 6, f - 1);
         }))
-        ctx.add(26, 15);
+        add(26, 15);
 
     // Breaking the rearmost point of two in a close race.
     const int rest = cr - d1 - d2;
@@ -267,138 +264,136 @@ void Abspiel::rules1to40() {
             return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && hr < t && m < M && g.humanBar == 0 &&
                    b(t) != 1 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1 && f > 12 && f < 19;
         }))
-        ctx.add(27, -5);
+        add(27, -5);
     if (withOtherDie([&](int e) {
             return rest > 0 && cp < 130 && pd < 12 && b(f) == -2 && f == cr && g.computerFarBack == 2 && b(t) != 1 &&
                    m < M && g.humanBar == 0 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1;
         }))
-        ctx.add(28, -5);
+        add(28, -5);
     if (withOtherDie([&](int e) {
             return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && g.computerFarBack == 2 && b(t) != 1 &&
                    m < M && g.humanBar == 0 && b(cr - e) > 1 && cr - hr > 6 && b(rest) != 1 &&
                    g.humanOccupied1to6 > 0 && g.humanHomePoints > 2;
         }))
-        ctx.add(29, -10);
+        add(29, -10);
     if (withOtherDie([&](int e) {
             return rest > 0 && cp < 131 && pd < 13 && b(f) == -2 && f == cr && f < 19 && g.computerFarBack == 2 &&
                    b(t) != 1 && m < M && g.humanBar == 0 && cr - hr > 6 && b(rest) != 1 && b(12) > 0 &&
                    (b(cr - e) == 0 || b(cr - e) > 1);
         }))
-        ctx.add(30, -5);
+        add(30, -5);
     if (withOtherDie([&](int e) {
             return cr - e > 0 && cp < 135 && pd < 12 && cr - hr > 6 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 &&
                    m < M && g.computerSinglesInHome == 0 && (b(cr - e) < 0 || b(cr - e) == 1);
         }))
-        ctx.add(31, 5);
+        add(31, 5);
     if (withOtherDie([&](int e) {
             return cr - e > 0 && cp < 135 && pd < 12 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 && m < M &&
                    g.computerSinglesInHome == 0 && g.computerFarBack == 2 && cr - hr > 6 &&
                    (b(cr - e) < 0 || b(cr - e) == 1);
         }))
-        ctx.add(32, 5);
+        add(32, 5);
     if (withOtherDie([&](int e) {
             return cr - e > 0 && cp < 135 && pd < 12 && cr - hr > 6 && b(f) == -2 && f == cr && f < 19 && b(t) < 0 &&
                    m < M && g.computerSinglesInHome == 0 && g.computerFarBack == 2 && t < 12 &&
                    g.humanOccupied1to6 > 0 && (b(cr - e) < 0 || b(cr - e) == 1);
         }))
-        ctx.add(33, 10);
+        add(33, 10);
 
-    if (g.humanSinglesInHome > 1 && g.humanHomePoints < 4 && f > 10) ctx.add(34, 2);
+    if (g.humanSinglesInHome > 1 && g.humanHomePoints < 4 && f > 10) add(34, 2);
     const bool primed = g.computerFourPrime == 1 || g.computerFivePrime == 1;
     const bool humanBehind = g.humanOccupied1to6 >= 1 || g.humanBar >= 1;
     if (cp <= 134 && f == 13 && b(13) == -2 && b(7) < -1 && g.humanOccupied7to12 <= 1 && m == M && primed &&
         humanBehind)
-        ctx.add(35, 8);
+        add(35, 8);
     if (cp <= 134 && f == 13 && b(13) == -2 && b(7) < -1 && g.humanOccupied7to12 <= 1 && m == M && primed &&
         g.computerSinglesInHumanHome == 0 && g.computerAnchors == 0 && humanBehind)
-        ctx.add(36, 5);
+        add(36, 5);
 
     // Hitting while the human is on the bar.
     if (f - d1 - d2 > 0 && b(f - d1 - d2) == 1 && m < M && g.computerSinglesInHome == 0 && g.hitTarget == 0 &&
         g.humanBar > 0 && f - d1 - d2 > 6)
-        ctx.add(37, 20);
+        add(37, 20);
     if (m == M && b(t) == 1 && g.humanHomePoints < 4 && f < 7 && b(f) < -2 && g.humanBar > 0 && cp > 120 &&
         (t == 5 || t == 4))
-        ctx.add(38, 12);
+        add(38, 12);
     if (m == M && b(t) == 1 && g.humanHomePoints < 4 && g.humanBar > 0 && f > 6 && cp > 120 && (t == 5 || t == 4))
-        ctx.add(39, 12);
+        add(39, 12);
 
     // Slotting a home point that the other die covers, the human on the bar.
     if (withOtherDie([&](int e) {
             return t + e < 25 && t < 7 && b(t + e) < 0 && m < M && g.computerSinglesInHome == 0 && f > 6 &&
                    b(t) >= 0 && t + e > 6 && g.humanBar > 0 && g.computerHomePoints > 3;
         }))
-        ctx.add(40, 10);
+        add(40, 10);
 }
 
 void Abspiel::rules41to80() {
-    const int hc = g.homeCount;
     const int csh = g.computerSinglesInHome;
 
     if (withOtherDie([&](int e) {
             return t + e < 25 && t < 7 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && f > 6 && b(t) >= 0 &&
                    g.humanBar > 0 && g.computerHomePoints > 3;
         }))
-        ctx.add(41, 10);
+        add(41, 10);
     if (withOtherDie([&](int e) {
             return t + e < 25 && t < 7 && b(t + e) < 0 && m < M && csh == 0 && f > 6 && b(t) >= 0 && t + e > 6 &&
                    g.humanBar > 1 && g.computerHomePoints > 1;
         }))
-        ctx.add(42, 10);
+        add(42, 10);
     if (withOtherDie([&](int e) {
             return t + e < 25 && t < 7 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && f > 6 && b(t) >= 0 &&
                    g.humanBar > 1 && g.computerHomePoints > 1;
         }))
-        ctx.add(43, 10);
+        add(43, 10);
     if (withOtherDie([&](int e) {
             return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < 0 && m < M && csh == 0 && b(t) >= 0 && t + e > 6 &&
                    g.humanBar > 0 && g.computerHomePoints > 3;
         }))
-        ctx.add(44, 10);
+        add(44, 10);
     if (withOtherDie([&](int e) {
             return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && b(t) >= 0 &&
                    g.humanBar > 0 && g.computerHomePoints > 3;
         }))
-        ctx.add(45, 10);
+        add(45, 10);
     if (withOtherDie([&](int e) {
             return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < 0 && m < M && csh == 0 && b(t) >= 0 && t + e > 6 &&
                    g.humanBar > 1 && g.computerHomePoints > 1;
         }))
-        ctx.add(46, 10);
+        add(46, 10);
     if (withOtherDie([&](int e) {
             return t + e < 25 && f < 7 && b(f) < -2 && b(t + e) < -2 && t + e < 7 && m < M && csh == 0 && b(t) >= 0 &&
                    g.humanBar > 1 && g.computerHomePoints > 1;
         }))
-        ctx.add(47, 10);
+        add(47, 10);
 
     // The double 4-4 against a human single on point 2.
-    if (f == 6 && d1 * d2 == 16 && b(6) < -3 && b(5) < -1 && b(2) == 1 && m < M && csh == 0) ctx.add(48, 10);
+    if (f == 6 && d1 * d2 == 16 && b(6) < -3 && b(5) < -1 && b(2) == 1 && m < M && csh == 0) add(48, 10);
     if (f == 6 && d1 * d2 == 16 && b(6) < -3 && b(5) < -1 && b(2) == 1 && m == 1 && csh == 0 && b(4) < 2 && b(8) < -1)
-        ctx.add(49, 5);
+        add(49, 5);
     if (hr < 4 && f == 13 && b(13) < -2 && b(13 - d1 - d2) == 1 && b(6) < -1 && m < M && g.humanHomePoints < 3 &&
         csh == 0 && cp > 120 && g.computerHomePoints > 2)
-        ctx.add(50, 8);
+        add(50, 8);
     if (f - d1 - d2 > 0 && b(f) == -2 && m < M && b(f - d1 - d2) < 0 && pd < -1 && csh == 0 &&
         g.humanHomePoints < 3 && g.humanSinglesInHome > 1 && d2 + d1 > 8 && (f == 20 || f == 21))
-        ctx.add(51, 10);
-    if (g.hitTarget > 0 && m < M && b(t) == 1 && t > 6) ctx.add(52, 8);
+        add(51, 10);
+    if (g.hitTarget > 0 && m < M && b(t) == 1 && t > 6) add(52, 8);
     if (cp > 120 && f == 8 && t == 4 && b(8) < -1 && b(4) >= 0 && d1 * d2 == 16 && M == 4 && m < M && csh == 0 &&
         g.humanHomePoints < 4 && g.humanBar > 0)
-        ctx.add(53, 6);
-    if (f - d1 - d2 > 0 && hc == 15 && b(f) == -1 && b(t) == 1 && b(f - d1 - d2) < 0 && m < M && csh == 1)
-        ctx.add(54, 20);
-    const int ps = g.computerPrimeStart;
-    if (ps + 3 <= 24 && g.computerThreePrime == 1 && ps + 3 == t && b(t) == -1 && m == M &&
+        add(53, 6);
+    if (f - d1 - d2 > 0 && homeCount == 15 && b(f) == -1 && b(t) == 1 && b(f - d1 - d2) < 0 && m < M && csh == 1)
+        add(54, 20);
+    if (s + 3 <= 24 && g.computerThreePrime == 1 && s + 3 == t && b(t) == -1 && m == M &&
         (g.humanBar >= 1 || hr < t) && (b(f) == -1 || b(f) < -2))
-        ctx.add(55, 5);
-    if (f == 20 && t == 14 && m == M && pd < 40 && g.humanOccupied13to18 > 2) ctx.add(56, 3);
+        add(55, 5);
+    if (f == 20 && t == 14 && m == M && pd < 40 && g.humanOccupied13to18 > 2) add(56, 3);
     const int top = g.humanPrimeTop;
-    if (top + 1 <= 24 && g.humanFivePrime == 1 && top + 1 == t && b(t) == -1 && g.hitTarget == 0) ctx.add(57, 25);
+    if (top + 1 <= 24 && g.humanFivePrime == 1 && top + 1 == t && b(t) == -1 && g.hitTarget == 0) add(57, 25);
     if (withOtherDie([&](int e) {
             return cp > 130 && pd > 25 && pd < 60 && b(18) == 0 && b(12) > 1 && t == 18 && b(e + 18) < 0 && m < M &&
                    b(f) == -1 && g.humanOccupied13to18 > 0;
         }))
-        ctx.add(58, 25);
+        add(58, 25);
 
     // Breaking the rearmost point of two close behind the human's last checkers.
     const int rest = cr - d1 - d2;
@@ -406,84 +401,79 @@ void Abspiel::rules41to80() {
             return rest > 0 && cp < 115 && pd < 9 && cr - hr < 5 && b(f) == -2 && f == cr && hr < t && m < M &&
                    g.humanBar == 0 && b(t) == 0 && b(rest) != 1 && b(cr - e) != 1;
         }))
-        ctx.add(59, -20);
+        add(59, -20);
     if (withOtherDie([&](int e) {
             return cr - e > 0 && cp <= 114 && pd <= 8 && cr - hr == 5 && b(f) == -2 && f == cr && t < hr && m < M &&
                    g.humanBar == 0 && cr - e >= hr && (b(cr - e) == 0 || b(cr - e) >= 2);
         }))
-        ctx.add(60, -20);
+        add(60, -20);
     if (withOtherDie([&](int e) {
             return rest > 0 && cp < 115 && pd < 9 && cr - hr == 5 && b(f) == -2 && f == cr && hr < t && m < M &&
                    g.humanBar == 0 && b(t) == 0 && b(cr - e) != 1 && b(rest) != 1;
         }))
-        ctx.add(61, -20);
+        add(61, -20);
     if (withOtherDie([&](int e) {
             return rest > 0 && cp < 115 && pd < 9 && cr - hr == 6 && b(f) == -2 && f == cr && hr < t && m < M &&
                    g.humanBar == 0 && b(t) == 0 && b(cr - e) != 1 && b(rest) != 1;
         }))
-        ctx.add(62, -20);
+        add(62, -20);
 
-    if (g.computerSixPrime == 1 && g.hitTarget == 0 && top + 1 == t) ctx.add(63, 10);
-    if (hc == 15 && cr == 3 && b(3) == -1 && b(2) == 1 && f == 3 && t == 2 && d1 * d2 == 1 && M == 4 && m < M)
-        ctx.add(64, 30);
-    if (t == 20 && b(20) == 0 && m == M && hp > 130 && (b(14) > 0 || b(15) > 0 || b(16) > 0)) ctx.add(65, -2);
+    if (g.computerSixPrime == 1 && g.hitTarget == 0 && top + 1 == t) add(63, 10);
+    if (homeCount == 15 && cr == 3 && b(3) == -1 && b(2) == 1 && f == 3 && t == 2 && d1 * d2 == 1 && M == 4 && m < M)
+        add(64, 30);
+    if (t == 20 && b(20) == 0 && m == M && hp > 130 && (b(14) > 0 || b(15) > 0 || b(16) > 0)) add(65, -2);
     if (t == 20 && b(20) == 0 && m == M && hp > 130 && b(18) > 0 && b(17) > 0 && b(16) > 0 && b(19) > 2)
-        ctx.add(66, -5);
+        add(66, -5);
 
     // A back checker that has passed every human checker runs.
-    if (g.computerOff == 0 && f < hr && t < 19 && g.humanBar == 0 && g.hitTarget == 0 && f > 18) ctx.add(67, 60);
-    if (g.computerOff == 0 && f < hr && g.humanBar == 0 && g.hitTarget == 0 && f > 18 && t > 18) ctx.add(68, 40);
+    if (g.computerOff == 0 && f < hr && t < 19 && g.humanBar == 0 && g.hitTarget == 0 && f > 18) add(67, 60);
+    if (g.computerOff == 0 && f < hr && g.humanBar == 0 && g.hitTarget == 0 && f > 18 && t > 18) add(68, 40);
 
     if (f == 6 && t == 4 && b(6) < -2 && b(4) == 0 && g.humanOccupied1to6 == 1 && g.humanBar == 0 && cp > 135 &&
         b(5) > 1)
-        ctx.add(69, 9);
-    if (f < 6 && b(f) == -1 && b(t) == 0 && g.computerHomePoints > 2 && g.humanBar > 0 && cp > 110) ctx.add(70, -5);
+        add(69, 9);
+    if (f < 6 && b(f) == -1 && b(t) == 0 && g.computerHomePoints > 2 && g.humanBar > 0 && cp > 110) add(70, -5);
     if (g.computerFarBack == 2 && b(18) == -2 && b(13) < 0 && f == 18 && t == 13 && g.humanHomePoints < 3 && m == 1 &&
         cp > 125 && hp > 140 && in(d1 + d2, 8, 10))
-        ctx.add(71, 5);
-    if (g.computerFarBack == 2 && f > 20 && cr == f && t < 19 && b(20) == -1 && m == M && hp > 130) ctx.add(72, -5);
+        add(71, 5);
+    if (g.computerFarBack == 2 && f > 20 && cr == f && t < 19 && b(20) == -1 && m == M && hp > 130) add(72, -5);
     if (f < 7 && f < hr && pd < -20 && g.computerFarBack == 0 && g.humanBar == 0 && m == M && cp < 120 &&
         b(f) == -2 && b(t) == 0 && in(cr - hr, 6, 9))
-        ctx.add(73, 20);
+        add(73, 20);
     if (hr < f && pd < -20 && g.computerFarBack == 0 && g.humanBar == 0 && m == M && cp < 120 && b(f) == -2 &&
         b(t) != 1 && in(cr - hr, 6, 9))
-        ctx.add(74, -5);
+        add(74, -5);
 
     // Single checkers in front of the human's prime.
     if (f - d1 - d2 > 0 && f > 19 && g.computerSinglesInHumanHome > 1 && b(f) == -1 && b(f - d1 - d2) < 1 &&
         b(18) > 1 && f - d1 - d2 < top && pd < 27 && m < M && humanPrime())
-        ctx.add(75, 10);
+        add(75, 10);
     if (f == 24 && g.computerSinglesInHumanHome > 1 && b(f) == -1 && b(24 - d1 - d2) > 1 && b(18) > 1 &&
         f - d1 - d2 < top && pd < 27 && m < M && humanPrime())
-        ctx.add(76, -5);
+        add(76, -5);
     if (f - d1 - d2 > 0 && m != M && f - d1 - d2 == 7 && b(7) == -1 && csh == 0 && b(8) < -1 && b(6) < -1 &&
         b(5) < -1 && g.humanOccupied1to6 > 0 && b(d1 + 7) >= 0 && b(d2 + 7) >= 0 && hp > 100 &&
         (b(f) == -1 || b(f) < -2))
-        ctx.add(77, 6);
+        add(77, 6);
     if (f == 18 && b(t) == 0 && m == M && b(18) == -1 && g.computerSinglesInHumanHome == 1 && t - d1 < cr - 6 &&
-        cp > 115 && humanPointsIn(t - 6, t - 1) >= 2)
-        ctx.add(78, -4);
+        cp > 115 && humanPointsOn(t - 6, t - 1) >= 2)
+        add(78, -4);
 
     // Making a second anchor in the human's home board.
     const bool humanWaits = hr < 14 || g.humanBar > 0;
     if (g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && f > 19 && b(f) < -1 && t > 19 && t < 23 &&
         b(t) == 0 && hp > 110 && pd < 50 && pd > 22 && g.humanOccupied13to18 > 1 && M == 4 && m < M && humanWaits)
-        ctx.add(79, 40);
+        add(79, 40);
     if (withOtherDie([&](int e) {
             return t + e < 25 && g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && b(f) == -1 && t < 23 &&
                    b(t) == 0 && pd < 50 && m < M && b(t + e) < -1 && f > 19 && t > 19 && hp > 110 && pd > 22 &&
                    g.humanOccupied13to18 > 1 && humanWaits;
         }))
-        ctx.add(80, 55);
+        add(80, 55);
 }
 
 }  // namespace
 
-void evaluateAbspiel(EvaluationContext& ctx) {
-    Abspiel abspiel(ctx);
-    abspiel.analysis();
-    abspiel.rules1to40();
-    abspiel.rules41to80();
-}
+void evaluateAbspiel(EvaluationContext& ctx) { Abspiel(ctx).run(); }
 
 }  // namespace vemo

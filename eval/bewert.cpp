@@ -26,19 +26,11 @@ namespace {
 using rules::floorDiv;
 using rules::in;
 
-// --- the position features this module recounts ------------------------------
-
-int humanMadePointsOn(const Board& board, int from, int to) { return countPoints(board, from, to, humanMadePoint); }
-
-int computerMadePointsOn(const Board& board, int from, int to) { return countPoints(board, from, to, computerMadePoint); }
-
-int humanOccupiedOn(const Board& board, int from, int to) { return countPoints(board, from, to, humanChecker); }
-
 // One evaluation: the candidate's values, read once, and the rules in order.
 class Bewert : rules::RuleModule {
 public:
-    explicit Bewert(EvaluationContext& ctx)
-        : RuleModule(ctx), e(otherDie()), r(f - d1 - d2), raceBehind(vemo::raceBehind(g)) {}
+    explicit Bewert(EvaluationContext& context)
+        : RuleModule(context), e(otherDieByDistance()) {}
 
     void run() {
         rules1to50();
@@ -51,19 +43,7 @@ public:
     }
 
 private:
-    const int e, r;
-    const bool raceBehind;
-
-    // Range tests over points from..to (an empty range holds nothing).
-    bool noHumanOn(int from, int to) const { return !anyOn(from, to, humanChecker); }
-    bool someHumanOn(int from, int to) const { return anyOn(from, to, humanChecker); }
-    bool noOwnOn(int from, int to) const { return !anyOn(from, to, computerChecker); }
-    bool someOwnOn(int from, int to) const { return anyOn(from, to, computerChecker); }
-    int ownBlotsOn(int from, int to) const { return pointsOn(from, to, computerBlot); }
-    bool ownBlotOn(int from, int to) const { return anyOn(from, to, computerBlot); }
-    bool humanBlotOn(int from, int to) const { return anyOn(from, to, humanBlot); }
-    bool ownPointOn(int from, int to) const { return anyOn(from, to, computerMadePoint); }
-    bool allOwnPoints(int from, int to) const { return allOn(from, to, computerMadePoint); }
+    const int e;
 
     void rules1to50();
     void rules51to100();
@@ -89,17 +69,17 @@ void Bewert::rules1to50() {
 
     if (f == 18 && b(18) == -2 && cp > 135) add(1, -3);
     if (f - t == 6) add(2, 3);
-    if (noOwnOn(17, 24) && m < M && f > 6 && (b(f) != -3 || f > 12)) add(3, 2);
-    if (noOwnOn(17, 24) && b(f) < -2 && m == M && f > 6) add(4, 2);
-    if (noOwnOn(17, 24) && f > 11) add(5, 4);
-    if (noOwnOn(17, 24) && in(f, 8, 11)) add(6, f - 7);
+    if (noComputerOn(17, 24) && m < M && f > 6 && (b(f) != -3 || f > 12)) add(3, 2);
+    if (noComputerOn(17, 24) && b(f) < -2 && m == M && f > 6) add(4, 2);
+    if (noComputerOn(17, 24) && f > 11) add(5, 4);
+    if (noComputerOn(17, 24) && in(f, 8, 11)) add(6, f - 7);
     if (g.humanOff > 9 && f > 18) set(7, 18);
     if (b(17) >= 2 && b(18) >= 2 && b(19) >= 2 && t <= 16 && f >= 20 && (b(20) >= 2 || b(16) >= 2)) add(8, 3);
     if (M == 4 && d1 < 3 && f == 24) add(9, -1);
     if (M == 4 && d1 == 1 && in(g.computerBoardPips, 164, 167) && g.computerWasHit == 0 && in(hp, 156, 164) &&
         (f == 8 || f == 6) && in(f - m, 4, 5))
         set(10, 999);
-    if (noOwnOn(19, 24) && f == 18 && b(18) == -1) add(11, 3);
+    if (noComputerOn(19, 24) && f == 18 && b(18) == -1) add(11, 3);
     {
         // The checker on f itself may stand in the human's home board.
         bool noOtherOwnInHumanHome = true;
@@ -114,7 +94,7 @@ void Bewert::rules1to50() {
         ((g.computerFivePrime == 0 && g.computerFourPrime == 0) || b(f - 1) < -1))
         add(16, -8);
     if (t < 7 && m == M && b(t) == 0 && humanBar > 0) add(17, -20);
-    if (g.computerSixPrime == 1 && g.computerPrimeStart + 5 < f) add(18, 2);
+    if (g.computerSixPrime == 1 && s + 5 < f) add(18, 2);
     if (d1 == 1 && M == 4 && f == 7 && b(7) >= -2 && cp > 109) add(19, -15);
     if (d1 + d2 == 4 && d1 * d2 == 3 && f == 6 && t == 5 && b(5) >= 0 && b(6) < -2 && b(8) < -2 && m < M &&
         (b(7) < 1 || (b(11) != -1 && b(10) != -1 && b(9) != -1)))
@@ -175,7 +155,7 @@ void Bewert::procedureP1() {
 void Bewert::procedureP2() {
     if (!(in(t, 8, 12) && b(t) == 0)) return;
     if (M == 2 && m < M && (b(t + e) == -1 || b(t + e) < -2)) return;  // the other die covers t
-    if (raceBehind) return;
+    if (raceBehind()) return;
     if (M == 4 && m < 4) return;
     if (m < M && r > 0 && b(r) < 0) return;  // the checker goes on to an own point
     if (b(f) == -1 && someHumanOn(f - 6, f - 1)) return;
@@ -188,7 +168,7 @@ void Bewert::rules51to100() {
     if (t == 5 && b(5) >= -1) add(51, 2);
     if (b(t) == 0 && in(t, 7, 11)) add(52, 2);
     if (M == 4 && d1 == 1 && f == 18 && b(18) < -1) add(53, 4);
-    if (in(t, 6, 11) && allOwnPoints(t - 5, t - 1)) add(54, 7);
+    if (in(t, 6, 11) && allMadePointsOn(t - 5, t - 1)) add(54, 7);
     if (f == 8 && t == 7) add(55, -1);
     if (humanBar > 0 && f < 7 && b(f) == -2 && b(t) != -1) add(56, -25);
     if (t < 7 && b(t) >= -1) {
@@ -198,7 +178,7 @@ void Bewert::rules51to100() {
         if (madeElsewhere == 5) add(57, 2);
     }
     if (f - t > 4 && (b(7) > 1 || b(5) > 1 || b(4) > 1 || b(3) > 1)) add(58, 3);
-    if (noOwnOn(7, 24) && m == M) {
+    if (noComputerOn(7, 24) && m == M) {
         // Bearing in: move from the highest of points 6, 5, 4 holding three or five.
         auto odd = [](int n) { return n == -3 || n == -5; };
         if ((f == 6 && odd(b(6))) || (f == 5 && !odd(b(6)) && odd(b(5))) ||
@@ -208,7 +188,7 @@ void Bewert::rules51to100() {
     if (t < 8 && b(t) >= 0 && m < M && b(t + e) >= 0) add(60, -5);
     if (b(t) == -1 && in(t, 9, 11)) add(61, 1);
 
-    g.computerOutside = computerCheckersOn(g.board, 7, 24);
+    g.computerOutside = computerCheckersOn(7, 24);
     const int computerOutside = g.computerOutside;
 
     if (computerOutside == 1 && b(t) < 0 && f > 6) add(62, 5);
@@ -219,8 +199,8 @@ void Bewert::rules51to100() {
         add(65, 26);
     if (computerOutside == 1 && b(t) < 0 && f - t == d1 && b(d2) < -2 && f > 6) add(66, 6);
     if (computerOutside == 1 && b(t) < 0 && f - t == d2 && b(d1) < -2 && f > 6) add(67, 6);
-    if (!raceBehind && b(t) <= 0 && (M == 2 || m == M) && f == 20 && b(20) == -2 && cp > 100) add(68, -17);
-    if (!raceBehind && b(t) <= 0 && (M == 2 || m == M) && f == 21 && b(21) == -2 && cp > 100) add(69, -17);
+    if (!raceBehind() && b(t) <= 0 && (M == 2 || m == M) && f == 20 && b(20) == -2 && cp > 100) add(68, -17);
+    if (!raceBehind() && b(t) <= 0 && (M == 2 || m == M) && f == 21 && b(21) == -2 && cp > 100) add(69, -17);
     if (t == 20 && b(t) == -1) add(70, 3);
     if (t == 21 && b(t) == -1) add(71, 1);
     if (g.pipGap - g.primeBonus <= floorDiv(hp, 5) - 6 && m == M && hp <= 134 && t < 7 && b(t) == 1 &&
@@ -281,7 +261,7 @@ void Bewert::rules101to150() {
         add(103, -3);
     if (t > 6 && f < 18 && m == M && b(f) == -2 && b(t) == 0 && hp < 110 && someHumanOn(f - 6, f - 1))
         add(104, -6);
-    if (f > 13 && t > 12 && !raceBehind && r < 13 && m < M && hp < 106 && (b(r) < 0 || noHumanOn(r - 6, r - 1)))
+    if (f > 13 && t > 12 && !raceBehind() && r < 13 && m < M && hp < 106 && (b(r) < 0 || noHumanOn(r - 6, r - 1)))
         add(105, 8);
     if (f == 13 && m == M && b(13) == -2 && t < 12 && b(12) > 0) add(106, -5);
     if (t > 6 && m == M && f < 13 && b(f) == -1 && b(t) == 0 && noHumanOn(f - 6, f - 1) &&
@@ -302,7 +282,7 @@ void Bewert::rules101to150() {
         add(115, 5);
     if (b(f) == -2 && hp > 140 && in(f, 13, 16)) add(116, 3);
 
-    g.computerFarBack = computerCheckersOn(g.board, 14, 24);
+    g.computerFarBack = computerCheckersOn(14, 24);
 
     if (g.computerFarBack == 1 && f > 17 && (hp < 148 || (m < M && f - d1 - d2 < 17))) add(117, 7);
     if (b(4) == -1 && f == 6 && t == 5 && b(6) < -3 && b(5) == -2) add(118, 5);
@@ -317,21 +297,21 @@ void Bewert::rules101to150() {
         b(4) < -1)
         add(127, 15);
     if (cp < 100 && b(f) == -1 && b(t) == -1 && t > 13) add(128, -5);
-    if (!raceBehind && b(t) == 1 && ownBlotOn(1, 6)) add(129, -16);
-    if (m == M - 1 && noOwnOn(14, 24) && ownBlotsOn(8, 13) == 2 && b(f) == -1 && b(t) == -1 && f > 8 && t > 7)
+    if (!raceBehind() && b(t) == 1 && someComputerSingleOn(1, 6)) add(129, -16);
+    if (m == M - 1 && noComputerOn(14, 24) && computerSinglesOn(8, 13) == 2 && b(f) == -1 && b(t) == -1 && f > 8 && t > 7)
         add(130, -10);
     if (f == 7 && cp < 73 && b(8) >= -1 && b(9) >= -1 && b(10) >= -1 && d1 + d2 < 7 && m < M &&
         (b(8) == -1 || b(9) == -1 || b(10) == -1))
         add(131, -26);
-    if (!raceBehind && t <= 7 && b(t) == 0 && hp <= 99 && m == M) add(132, -5);
+    if (!raceBehind() && t <= 7 && b(t) == 0 && hp <= 99 && m == M) add(132, -5);
     if (m == M && f == 8 && b(8) == -2 && t < 7 && someHumanOn(2, 7)) add(133, -1);
     if (m == M && f == 8 && b(8) == -2 && t == 7 && b(7) < 1 && someHumanOn(2, 6)) add(134, -5);
     if (t == 5 && b(5) == 0) add(135, -1);
     if (t == 18 && m == M && b(18) == 0 && hp < 150 && f > 22 && someHumanOn(14, 16)) add(136, -3);
     if (humanBar == 0 && f < 5 && b(f) == -2 && b(t) == 0 && b(3) < 1 && b(2) < 1 && b(1) < 1) add(137, 5);
     if (t == 1 && b(1) == 1) add(138, -3);
-    if (!raceBehind && M == 4 && b(f) == -2 && in(f, 7, 8) && t < 7 && b(t) == 0 && cp > 110) add(139, -4);
-    if (g.computerSixPrime == 1 && b(f) == -2 && g.computerPrimeStart + 5 >= f) add(140, -10);
+    if (!raceBehind() && M == 4 && b(f) == -2 && in(f, 7, 8) && t < 7 && b(t) == 0 && cp > 110) add(139, -4);
+    if (g.computerSixPrime == 1 && b(f) == -2 && s + 5 >= f) add(140, -10);
     if (b(f) == -1 && b(t) == 0 && t > 12 && b(12) > 0 && in(f, 14, 18)) add(141, 2);
     if (t == 1) add(142, -1);
     if (m < M && b(f) < -1 && f - d1 - d2 == 13 && b(13) < 0 && hp < 140 && f > 19) add(143, 2);
@@ -351,17 +331,17 @@ void Bewert::rules101to150() {
 // cover the only own blot on points 1..5. Its scan also leaves r for the modules
 // after this one whenever the first partial move of a non-double can play on.
 void Bewert::rule109() {
-    const bool ownOutside = someOwnOn(7, 24);
+    const bool ownOutside = someComputerOn(7, 24);
     if (M == 2 && m < M && r > 0 && ownOutside) g.workFromMinusDice = r;
     if (m < M && M == 2 && ownOutside && t <= 11 && b(t) == 1 && (b(f) < -2 || f >= 7) && in(r, 1, 5) &&
-        b(r) == -1 && ownBlotsOn(1, 5) == 1)
+        b(r) == -1 && computerSinglesOn(1, 5) == 1)
         add(109, 48);
 }
 
 // Rules 120 to 125: bringing the last checkers home when no contact is left on
 // the near side.
 void Bewert::procedureP3() {
-    if (!(noOwnOn(14, 24) && noHumanOn(1, 11) && g.humanBar == 0)) return;
+    if (!(noComputerOn(14, 24) && noHumanOn(1, 11) && g.humanBar == 0)) return;
     if (f == 13) {
         if (b(13) == -2 && m < M) {
             if (g.pipDifference > 3)
@@ -385,9 +365,8 @@ void Bewert::procedureP3() {
 void Bewert::rules151to200() {
     const int humanBar = g.humanBar;
     const int pipDifference = g.pipDifference;
-    const int primeStart = g.computerPrimeStart;
 
-    if (noHumanOn(1, f - 1) && !raceBehind && hp <= 99 && f <= 11 && b(f) == -2 && humanBar == 0 && m == M)
+    if (noHumanOn(1, f - 1) && !raceBehind() && hp <= 99 && f <= 11 && b(f) == -2 && humanBar == 0 && m == M)
         add(151, 12);
     if (f < 7 && m == M && b(f) == -1 && b(t) == 0) add(152, -3);
     if (t == 1 && b(1) >= 0 && b(2) >= 0 && b(3) >= 0 && b(4) >= 0) add(153, -5);
@@ -401,8 +380,8 @@ void Bewert::rules151to200() {
     if (t == 3 && b(3) >= -1 && M == 2) add(159, 1);
     if (t < 7 && b(t) == 1 && b(t + 1) < -1) add(160, 1);
     if (b(f) < -3 && b(t) < -1 && b(f) - b(t) < -1 && f < 12 && humanBar > 0) add(161, 2);
-    if (g.computerFivePrime == 1 && primeStart == t + 1 && b(f) != -2) add(162, 5);
-    if (in(t, 3, 6) && b(t) > 0 && ownBlotsOn(1, t - 1) > 1) add(163, -5);
+    if (g.computerFivePrime == 1 && s == t + 1 && b(f) != -2) add(162, 5);
+    if (in(t, 3, 6) && b(t) > 0 && computerSinglesOn(1, t - 1) > 1) add(163, -5);
     if (f == 6 && t == 1 && b(1) == 0) add(164, -3);
     if (f == 13 && b(13) == -2 && b(t) == 1) add(165, 5);
     if (pipDifference < 11 && b(f) == -1 && b(t) < 0 && cp < 110 && t < 9 && f > 8) add(166, 7);
@@ -410,13 +389,13 @@ void Bewert::rules151to200() {
     if (f == 8 && b(8) == -2 && hp < 110 && b(2) > 0) add(168, -3);
     if (f == 18 && b(18) == -2 && M == 4 && m < M) add(169, 3);
     if (f == 18 && b(18) == -2 && cp > 100 && M == 2 && b(13) < 0 && (d1 == 5 || d2 == 5)) add(170, 10);
-    if (!raceBehind && b(t) == 1 && pipDifference >= 1 && ownBlotOn(1, 6)) add(171, floorDiv(pipDifference, 3));
-    if (g.computerSixPrime == 1 && M == 4 && m < M && d1 == 6 && primeStart + 5 == f) add(172, 70);
-    if (primeStart >= 2 && g.computerSixPrime == 1 && M == 4 && d1 == 3 && m == 1 && primeStart + 5 == f &&
-        b(primeStart - 1) < 2)
+    if (!raceBehind() && b(t) == 1 && pipDifference >= 1 && someComputerSingleOn(1, 6)) add(171, floorDiv(pipDifference, 3));
+    if (g.computerSixPrime == 1 && M == 4 && m < M && d1 == 6 && s + 5 == f) add(172, 70);
+    if (s >= 2 && g.computerSixPrime == 1 && M == 4 && d1 == 3 && m == 1 && s + 5 == f &&
+        b(s - 1) < 2)
         add(173, 70);
-    if (primeStart >= 2 && g.computerFivePrime == 1 && M == 4 && d1 == 3 && m < 3 && primeStart + 5 == f &&
-        b(primeStart - 1) < 2 && b(primeStart + 2) < -2)
+    if (s >= 2 && g.computerFivePrime == 1 && M == 4 && d1 == 3 && m < 3 && s + 5 == f &&
+        b(s - 1) < 2 && b(s + 2) < -2)
         add(174, 70);
     if (in(f - d1 - d2, 3, 8) && pipDifference < 11 && m < M && b(f) == -1 && b(f - d1 - d2) < 0 && cp < 110 &&
         f > 9 && t > 8)
@@ -429,8 +408,8 @@ void Bewert::rules151to200() {
     if (g.computerFarBack == 1 && t == 13 && m == M) add(179, 2);
     if (f > 13 && g.computerFarBack == 1 && t > 19 && b(t) == 0 && m == M && b(f - 6) < 2 && b(t - 6) > 1)
         add(180, -3);
-    if (f > 6 && g.computerSixPrime == 1 && humanBar > 0 && primeStart + 5 < f && b(t) != 1 &&
-        humanBlotOn(f - 6, f - 1))
+    if (f > 6 && g.computerSixPrime == 1 && humanBar > 0 && s + 5 < f && b(t) != 1 &&
+        someHumanSingleOn(f - 6, f - 1))
         add(181, -12);
     if (t == 4 && in(b(4), -1, 0)) add(182, 1);
     if (t == 1 && b(1) == 0) add(183, -1);
@@ -463,14 +442,14 @@ void Bewert::rules151to200() {
 
 // Rules 197 and 198: running a lone checker into safety with the rest of the roll.
 void Bewert::procedureP7() {
-    if (in(f, 13, 23) && t >= 13 && m < M && b(f) >= -1 && b(t) == 0 && r < 12 && !(raceBehind && f >= 19) &&
+    if (in(f, 13, 23) && t >= 13 && m < M && b(f) >= -1 && b(t) == 0 && r < 12 && !(raceBehind() && f >= 19) &&
         (f + d1 > 24 || b(f + d1) >= 0) && (f + d2 > 24 || b(f + d2) >= 0) && someHumanOn(f - 6, f - 1) &&
         (b(r) < 0 || (b(r) == 0 && noHumanOn(r - 6, r - 1))))
         add(197, 2);
 
     // A double played on in steps of d1: the checker lands on q after three steps.
     const int q = f - 3 * d1;
-    if (M == 4 && m <= 2 && f >= 14 && t >= 13 && b(f) >= -1 && b(t) == 0 && !(raceBehind && f >= 19) &&
+    if (M == 4 && m <= 2 && f >= 14 && t >= 13 && b(f) >= -1 && b(t) == 0 && !(raceBehind() && f >= 19) &&
         f - 2 * d1 > 11 && b(f - 2 * d1) == 0 && q < 12 && (f + d1 > 24 || b(f + d1) >= 0) &&
         someHumanOn(f - 6, f - 1) && (b(q) < 0 || (b(q) == 0 && noHumanOn(q - 6, q - 1))))
         add(198, 2);
@@ -482,13 +461,13 @@ void Bewert::rules201to250() {
 
     if (f == 8) add(201, -1);
     if (f == 24 && t == 23 && b(24) == -2 && b(23) == 0) add(202, -1);
-    if (t == 5 && b(5) >= -1 && b(f) < -2 && hp > 134 && humanBlotOn(1, 4)) add(203, 10);
-    if (t == 4 && b(4) >= -1 && b(f) < -2 && hp > 134 && b(5) < -1 && humanBlotOn(1, 3)) add(204, 8);
+    if (t == 5 && b(5) >= -1 && b(f) < -2 && hp > 134 && someHumanSingleOn(1, 4)) add(203, 10);
+    if (t == 4 && b(4) >= -1 && b(f) < -2 && hp > 134 && b(5) < -1 && someHumanSingleOn(1, 3)) add(204, 8);
     if (f == 13 && m < M && 13 - d1 - d2 > 8 && b(t) == 0 && b(13 - d1 - d2) == -1) add(205, -2);
-    if (humanBar > 0 && b(t) == 1 && t > 6 && !ownBlotOn(1, 6)) add(206, 60);
+    if (humanBar > 0 && b(t) == 1 && t > 6 && !someComputerSingleOn(1, 6)) add(206, 60);
 
-    g.humanHomePoints = humanMadePointsOn(g.board, 19, 24);
-    g.computerHomePoints = computerMadePointsOn(g.board, 1, 6);
+    g.humanHomePoints = pointsOn(19, 24, humanMadePoint);
+    g.computerHomePoints = pointsOn(1, 6, computerMadePoint);
     const int humanHomePoints = g.humanHomePoints;
     const int computerHomePoints = g.computerHomePoints;
 
@@ -508,11 +487,11 @@ void Bewert::rules201to250() {
     if (f == 20 && b(20) == -1 && g.computerFarBack != 1 && b(19) > 0 && b(17) > 0 &&
         (b(15) > 0 || b(16) > 0 || b(18) > 0))
         add(216, 2);
-    if (!raceBehind && m < M && f > 21 && b(20) == -1 && f - d1 - d2 == 20) add(217, 5);
+    if (!raceBehind() && m < M && f > 21 && b(20) == -1 && f - d1 - d2 == 20) add(217, 5);
     if (m < M && hp > 125 && f == 24 && d1 + d2 > 8 && b(18) > 1 && (d1 == 6 || d2 == 6)) add(218, 3);
     if (f == 6 && b(6) == -2 && b(t) == 1) add(219, -5);
     // Rule 220: slot the human's 5-point when the other die can cover it from an own point.
-    if (!raceBehind && M == 2 && m < M && t == 20 && b(20) == 0 && e < 5 && b(20 + e) < 0) add(220, 6);
+    if (!raceBehind() && M == 2 && m < M && t == 20 && b(20) == 0 && e < 5 && b(20 + e) < 0) add(220, 6);
     if (m < M && f == 8 && b(8) == -2 && b(6) < -2 && 2 * t + d1 + d2 == 14 && b(7) < 1 && b(5) < 1 && b(4) < 1 &&
         b(3) < 1 && b(2) < 1 && hp > 145 && b(t) >= 0 && in(t, 3, 5))
         add(221, 8);
@@ -531,8 +510,8 @@ void Bewert::rules201to250() {
     if (f == 24 && b(24) < -2) add(228, 2);
     if (g.humanOff == 12 && f == 24 && b(24) == -2 && (b(23) == 3 || b(22) == 3)) add(229, 999);
     if (M == 4 && d1 == 6 && m == 3 && f == 24 && b(24) == -1 && b(18) < 1 && b(12) > 1) set(230, -999);
-    if (f == 18 && b(18) == -2 && m < M && (d1 == 5 || d2 == 5) && b(13) < 0 && noOwnOn(19, 24) &&
-        humanBlotOn(19, 24))
+    if (f == 18 && b(18) == -2 && m < M && (d1 == 5 || d2 == 5) && b(13) < 0 && noComputerOn(19, 24) &&
+        someHumanSingleOn(19, 24))
         add(231, 2);
     if (g.computerFarBack == 0 && m == M && f == 13 && b(13) == -2 && t < 12 && b(t) < 1 && b(12) > 0) add(232, -4);
     if (f == 18 && b(18) == -2 && m == M && b(t) < 1 && cp < 101) add(233, -3);
@@ -541,10 +520,10 @@ void Bewert::rules201to250() {
         b(13 - 2 * d1) == 0 && b(12) > 0)
         add(235, -4);
     if (t == 5 && b(5) >= -1 && pipDifference > 41) add(236, 5);
-    if (pipDifference > 41 && f > 19 && b(f) == -1 && t > 18 && b(t) == -1 && ownPointOn(19, 24)) add(237, 22);
+    if (pipDifference > 41 && f > 19 && b(f) == -1 && t > 18 && b(t) == -1 && someMadePointOn(19, 24)) add(237, 22);
     if (m == M && hp > 140 && d1 == 2 && f == 7 && b(7) == -1 && b(9) >= 0) add(238, 10);
 
-    g.humanOccupied1to6 = humanOccupiedOn(g.board, 1, 6);
+    g.humanOccupied1to6 = humanPointsOn(1, 6);
     const int humanOccupied1to6 = g.humanOccupied1to6;
 
     // Rules 239 to 250 (and 271, 272, 296, 310, 311, 342): the rolls that must not
@@ -559,9 +538,9 @@ void Bewert::rules201to250() {
     if (m == M && humanBar == 0 && d1 == 6 && f == 24 && b(18) == 0 && b(8) == -1 && b(2) <= 1 && cp >= 141 &&
         b(17) > 0 && b(12) > 0 && humanOccupied1to6 >= 2 && someHumanOn(14, 16))
         add(241, -10);
-    if (m == M && t < 7 && b(t) == 1 && ownBlotOn(1, 6)) add(242, -8);
-    if (!raceBehind && m == M && d1 == 6 && humanOccupied1to6 > 1 && f == 13 && b(7) == 0) add(243, -30);
-    if (m == M && b(7) == -1 && b(t) == 1 && t < 4 && humanBar > 0 && !ownBlotOn(1, 6) && (f > 6 || b(f) < -2))
+    if (m == M && t < 7 && b(t) == 1 && someComputerSingleOn(1, 6)) add(242, -8);
+    if (!raceBehind() && m == M && d1 == 6 && humanOccupied1to6 > 1 && f == 13 && b(7) == 0) add(243, -30);
+    if (m == M && b(7) == -1 && b(t) == 1 && t < 4 && humanBar > 0 && !someComputerSingleOn(1, 6) && (f > 6 || b(f) < -2))
         add(244, 35);
     if (f == 7 && b(7) == -1 && humanBar == 0 && noHumanOn(1, t) && someHumanOn(1, 6)) add(245, 9);
     if (m == M && humanBar == 0 && d1 == 5 && f == 23 && b(18) == 0 && b(17) > 0 && b(12) > 0 &&
@@ -622,11 +601,11 @@ void Bewert::rules251to300() {
     if (f >= 21 && b(f) == -3 && t >= 20 && m == M && b(t) == 0 && humanBar == 0 &&
         (g.humanSixPrime == 1 || g.humanFivePrime == 1))
         add(261, -9);
-    if (t < 12 && g.computerPrimeStart != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 &&
-        m < M && g.computerPrimeStart + 5 == t && b(t) >= -1 && b(t + e) < 0)
+    if (t < 12 && s != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 &&
+        m < M && s + 5 == t && b(t) >= -1 && b(t + e) < 0)
         add(262, 60);
-    if (t < 12 && g.computerPrimeStart != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 &&
-        g.computerPrimeStart + 5 == t && b(t) == -1)
+    if (t < 12 && s != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 &&
+        s + 5 == t && b(t) == -1)
         add(263, 60);
     if (m < M && M == 4 && d1 == 5 && f == 6 && b(6) < -3 && b(1) == 1 &&
         (b(5) < -1 || b(4) < -1 || b(3) < -1 || b(2) < -1))
@@ -638,9 +617,9 @@ void Bewert::rules251to300() {
         (b(5) < -1 || b(4) < -1 || b(3) < -1 || b(1) < -1))
         add(266, 4);
     if (m == 1 && M == 4 && d1 == 5 && f == 8 && b(8) < -1 && b(6) < -3 && b(3) == 1 && b(1) == 1) add(267, 8);
-    if (!raceBehind && b(t) <= 0 && (M == 2 || m == M) && f == 22 && b(22) == -2 && cp > 115) add(268, -1);
+    if (!raceBehind() && b(t) <= 0 && (M == 2 || m == M) && f == 22 && b(22) == -2 && cp > 115) add(268, -1);
     if (g.humanBackCount == 0 && t == 7) add(269, -2);
-    if (humanBar > 0 && f > 12 && b(t) < 1 && m == M && ownBlotOn(1, 6)) add(270, -5);
+    if (humanBar > 0 && f > 12 && b(t) < 1 && m == M && someComputerSingleOn(1, 6)) add(270, -5);
     if (d1 + d2 == 10 && d1 * d2 == 24 && f == 24 && b(18) == 0 && b(14) > 1 && b(22) >= 0 && b(17) > 0 &&
         b(12) > 0 && (g.humanOccupied1to6 < 2 || b(7) < 0 || b(7) == 1))
         add(271, -30);
@@ -649,7 +628,7 @@ void Bewert::rules251to300() {
         add(272, -30);
     if (b(f) == -2 && b(t) == 0 && g.humanSixPrime == 1 && f > 20 && t > 19 && (M == 2 || m == M)) add(273, -9);
     if (f - d1 - d2 > 0 && m < M && M == 2 && t < 7 && b(t) == 1 && b(f - d1 - d2) == 1 && g.humanHomePoints < 3 &&
-        !ownBlotOn(1, 6) && g.computerHomePoints > 1 && (f > 6 || b(f) < -2))
+        !someComputerSingleOn(1, 6) && g.computerHomePoints > 1 && (f > 6 || b(f) < -2))
         add(274, 30 - 3 * g.humanHomePoints);
     if (d1 == 1 && m < M && f == 8 && M == 4 && b(6) == -2 && b(5) == -1 && b(7) < 0 && humanBar > 0)
         add(275, -999);
@@ -680,21 +659,21 @@ void Bewert::rules251to300() {
     if (g.humanBackCount == 1 && t < 12 && b(t) == 1 && pipDifference > 13 && (t > 1 || b(7) >= -1)) add(289, 8);
     if (g.humanSixPrime == 1 && b(t) == 1 && t > 16) add(290, -50);
     if (f == 20 && b(20) == -2 && g.humanOff > 0) add(291, 30);
-    if (!raceBehind && m < M && f > 19 && b(18) == -1 && f - d1 - d2 == 18) add(292, 5);
-    if (!raceBehind && f > 21 && t == 21 && b(21) == -1) add(293, 2);
+    if (!raceBehind() && m < M && f > 19 && b(18) == -1 && f - d1 - d2 == 18) add(292, 5);
+    if (!raceBehind() && f > 21 && t == 21 && b(21) == -1) add(293, 2);
     if (f == 6 && b(6) == -2 && M == 4 && d1 == 1 && g.computerOutside > 2) add(294, -15);
     if (f == 6 && t == 5 && b(6) < -2 && b(5) < -1 && b(6) - b(5) >= -1) add(295, -4);
     if (m == M && d1 == 4 && f == 22 && b(18) == 0 && b(17) > 0 && b(12) > 0 && someHumanOn(14, 16)) add(296, -30);
     if (t == 20 && b(20) == 1) add(297, 5);
     if (M == 4 && m < M && f == 6 && t == 4 && b(6) < -3 && b(5) < -1 && b(4) >= 0) add(298, 2);
-    if (!raceBehind && t == 20 && b(20) < -1 && b(f) == -1) add(299, 3);
+    if (!raceBehind() && t == 20 && b(20) < -1 && b(f) == -1) add(299, 3);
     if (humanBar > 0 && t == 5 && b(5) == 1 && hp > 135 && (f > 6 || b(f) < -2)) add(300, 4);
 }
 
 // Rule 276: the last straggler in the human's home board and a 6 to play: moving
 // a home-board checker instead leaves the straggler where a 6 cannot save it.
 void Bewert::procedureP5() {
-    if (!(noOwnOn(7, 18) && noHumanOn(1, 17) && g.humanBar == 0 && g.computerOutside == 1 && M == 2 && m < M &&
+    if (!(noComputerOn(7, 18) && noHumanOn(1, 17) && g.humanBar == 0 && g.computerOutside == 1 && M == 2 && m < M &&
           f <= 6 && (d1 == 6 || d2 == 6)))
         return;
     for (int k = 19; k <= 24; ++k) {
@@ -749,8 +728,8 @@ void Bewert::rules301to343() {
     if (computerFarBack == 1 && f == 24 && t == 20 && b(20) == 0 && b(5) > 1 && cp > 148 && m == M &&
         someHumanOn(14, 16))
         add(307, -8);
-    if (raceBehind && b(6) == -2 && f > 6 && d1 == 5 && computerOutside > 1 && (m == M || M == 4)) add(308, 10);
-    if (raceBehind && b(5) == -2 && f < 5 && b(f) == -2 && m < M && (d1 == 4 || d2 == 4)) set(309, -999);
+    if (raceBehind() && b(6) == -2 && f > 6 && d1 == 5 && computerOutside > 1 && (m == M || M == 4)) add(308, 10);
+    if (raceBehind() && b(5) == -2 && f < 5 && b(f) == -2 && m < M && (d1 == 4 || d2 == 4)) set(309, -999);
     if (m == M && humanBar == 0 && d1 == 3 && f == 21 && b(18) == 0 && b(17) > 0 && b(12) > 0 && someHumanOn(14, 16))
         add(310, -30);
     if (m == M && humanBar == 0 && d1 == 2 && f == 20 && b(18) == 0 && b(17) > 0 && b(12) > 0 && someHumanOn(14, 16))
@@ -805,7 +784,7 @@ void Bewert::rules301to343() {
     if (humanBar > 0 && f < 13 && M == 4 && m < M && t < 7 && b(t) >= 0 && computerHomePoints > 1 &&
         (f < 7 ? b(f) < -3 : b(f) < -1))
         add(334, 5);
-    if (!raceBehind && g.humanFivePrime == 1 && f - t == 6 && f > 19 && humanBar > 0) add(335, 25);
+    if (!raceBehind() && g.humanFivePrime == 1 && f - t == 6 && f > 19 && humanBar > 0) add(335, 25);
     if (hp < 140 && m == M && b(t) == 0 && humanOccupied1to6 > 1 && in(t, 4, 5)) add(336, -10);
     if (g.humanBackCount == 0 && computerFarBack == 2 && M == 2 && b(f) == -2 && m < M && f - d1 < 12 &&
         f - d2 < 12 && pipDifference < 4 && in(f, 14, 17))

@@ -22,7 +22,7 @@ using rules::in;
 
 class Fein : rules::RuleModule {
 public:
-    explicit Fein(EvaluationContext& ctx) : RuleModule(ctx) {}
+    explicit Fein(EvaluationContext& context) : RuleModule(context) {}
 
     void run() {
         rules1to43();
@@ -38,10 +38,6 @@ public:
     }
 
 private:
-    // The driver's race test: the computer trails by more than a fifth of the
-    // human's pips plus its prime allowance.
-    bool raceBehind() const { return vemo::raceBehind(g); }
-
     // A row that looks at the die this partial move does not use: tried with
     // e = d2 (unless the move used d2), then with e = d1 (unless it used d1);
     // its amount counts at most once. With equal dice there is no other die.
@@ -49,17 +45,6 @@ private:
     void addWithOtherDie(int rule, int amount, Row holds) {
         if (d1 != d2 && withOtherDie(holds)) add(rule, amount);
     }
-
-    // --- counts over a run of points a..c --------------------------------------
-    int humanPointsOn(int a, int c) const { return pointsOn(a, c, humanChecker); }  // points holding human checkers
-    bool anyHumanOn(int a, int c) const { return anyOn(a, c, humanChecker); }
-    bool noHumanOn(int a, int c) const { return !anyOn(a, c, humanChecker); }
-    bool noComputerOn(int a, int c) const { return !anyOn(a, c, computerChecker); }
-    bool noComputerBlotOn(int a, int c) const { return !anyOn(a, c, computerBlot); }  // no point with one computer checker
-    bool allMadeOn(int a, int c) const { return allOn(a, c, computerMadePoint); }  // two or more computer checkers on every point
-    bool anyMadeOn(int a, int c) const { return anyOn(a, c, computerMadePoint); }
-    bool noneMadeOn(int a, int c) const { return !anyOn(a, c, computerMadePoint); }
-    int computerCheckersOn(int a, int c) const { return vemo::computerCheckersOn(g.board, a, c); }
 
     void rules1to43();
     void rules44to49();
@@ -89,7 +74,7 @@ void Fein::rules1to43() {
         f - t == 6 && t > 7)
         add(11, +10);
     if (f == 7 && t == 6) add(12, +1);
-    if (g.humanBar > 0 && b(t) == 1 && noComputerBlotOn(1, 6)) add(13, +14);
+    if (g.humanBar > 0 && b(t) == 1 && noComputerSingleOn(1, 6)) add(13, +14);
     if (f == 13 && cp < 123) add(14, +5);
     if (f == 24 && t == 23 && b(22) < 2 && b(24) == -1 && b(23) == -1) add(15, -3);
     if (f == 23 && t == 22 && b(24) == -1 && b(22) == 0) add(16, -7);
@@ -98,7 +83,7 @@ void Fein::rules1to43() {
     if (f == 7 && t == 6 && b(7) == -1 && b(8) >= 0) add(19, +3);
     if (t == 3 && b(6) < -1 && b(5) < -1 && b(4) >= -1 && b(3) >= -1) add(20, +2);
     if (t == 7 && b(7) == 1 && m == M && g.humanBar > 0) add(21, +19);
-    if (in(f, 5, 6) && g.computerOutside > 0 && b(f) == -2 && (g.humanBar > 0 || anyHumanOn(1, 5)))
+    if (in(f, 5, 6) && g.computerOutside > 0 && b(f) == -2 && (g.humanBar > 0 || someHumanOn(1, 5)))
         add(22, -15);
     if (f == 6 && t == 5 && b(6) < -2 && b(5) < -1 && b(6) - b(5) < -1) add(23, +7);
     if (b(f) == -2 && f > 17) add(24, +5);
@@ -109,18 +94,18 @@ void Fein::rules1to43() {
     if (f == 13 && b(13) < -1 && b(5) == 1 && M == 4 && d1 == 4 && m == 1 && b(9) >= -1) add(29, +15);
     if (f == 9 && b(9) < -1 && m < M && M == 4 && d1 == 4 && b(5) >= 0) add(30, +10);
     if (f == 13 && t == 11 && b(11) == 0 && m == M && b(13) < -2 && g.computerFarBack == 0 &&
-        anyHumanOn(5, 10))
+        someHumanOn(5, 10))
         add(31, -5);
-    if (t > 6 && b(t) == 1 && cp > 135 && b(1) == -1 && noComputerBlotOn(2, 6)) add(32, +6);
+    if (t > 6 && b(t) == 1 && cp > 135 && b(1) == -1 && noComputerSingleOn(2, 6)) add(32, +6);
     // The lone checker on 9 moved to an open point 5 on the last partial move
     // while nothing is left back: the score is overwritten, not added to.
     if (g.computerFarBack == 0 && f == 9 && b(9) == -1 && b(13) < 0 && m == M && t == 5 && b(5) >= 0)
         set(33, -999);
     if (in(f, 7, 11) && m != M && M != 4 && t == 5 && b(5) == 0 && d1 * d2 != 3 && f - t == d1 &&
-        b(d2 + 5) < 0 && g.humanRearmost < 7 && (b(d2 + 5) == -1 || b(d2 + 5) < -2 || d2 + 5 > 6))
+        b(d2 + 5) < 0 && hr < 7 && (b(d2 + 5) == -1 || b(d2 + 5) < -2 || d2 + 5 > 6))
         add(34, +10);
     if (in(f, 7, 11) && m != M && M != 4 && t == 5 && b(5) == 0 && d1 * d2 != 3 && f - t == d2 &&
-        b(d1 + 5) < 0 && g.humanRearmost < 7 && (b(d1 + 5) == -1 || b(d1 + 5) < -2 || d1 + 5 > 6))
+        b(d1 + 5) < 0 && hr < 7 && (b(d1 + 5) == -1 || b(d1 + 5) < -2 || d1 + 5 > 6))
         add(35, +10);
     if (f == 13 && b(13) < -2 && in(t, 9, 11) && b(t) == 0 && m == M &&
         (g.computerFivePrime == 1 || g.computerFourPrime == 1))
@@ -128,14 +113,14 @@ void Fein::rules1to43() {
     if (b(f) == -1 && f - t == 1 && b(t) == 0 && in(f, 10, 11)) add(37, -2);
     if (m == M && f - t == 4 && f == 18 && b(18) == -1 && b(14) == 0 && cp > 140 && b(22) >= 0)
         add(38, +8);
-    if (f == 18 && g.humanRearmost == 12 && g.humanBar == 0 && b(18) == -2 && b(13) < 0 && m == 3 &&
+    if (f == 18 && hr == 12 && g.humanBar == 0 && b(18) == -2 && b(13) < 0 && m == 3 &&
         d1 * d2 == 16 && pd > 10 && b(12) > 1 && b(t) != 1)
         add(39, -20);
     if (pd > 24 && b(18) == -2 && b(12) > 1 && f == 18 && b(t) != 1) add(40, -12);
-    if (pd > 12 && f == 18 && g.humanRearmost == 12 && b(12) > 1 && g.humanBar == 0 && b(18) == -2 &&
+    if (pd > 12 && f == 18 && hr == 12 && b(12) > 1 && g.humanBar == 0 && b(18) == -2 &&
         b(t) != 1 && b(18 - d1 - d2) != 1)
         add(41, -20);
-    if (f == 18 && g.humanRearmost == 12 && g.humanBar == 0 && b(18) == -2 && b(13) < 0 && pd > 12 &&
+    if (f == 18 && hr == 12 && g.humanBar == 0 && b(18) == -2 && b(13) < 0 && pd > 12 &&
         b(12) > 1 && b(t) != 1 && b(18 - d1 - d2) != 1)
         add(42, -20);
     if (m < 3 && M == 4 && d1 == 1 && f == 5 && b(6) < -2 && b(5) < -2 && b(4) >= 0) add(43, +30);
@@ -146,22 +131,21 @@ void Fein::rules44to49() {
     if (!(in(t, 14, 18) && m == M && (cp <= 134 || f >= 20))) return;
     // Points among the six in front of t from which a human checker can hit it.
     const int shooterPoints = humanPointsOn(t - 6, t - 1);
-    const int rear = g.computerRearmost;
 
     if (shooterPoints > 1 && b(t) == 0) {
         const int k = 1 - g.computerFarBack;
         add(44, -12 - 10 * k * k);
     }
-    if (cp < 115 && f == rear && f < 19 && b(f) == -1 && pd < -1 && shooterPoints < 2 && b(t) == 0 &&
-        b(rear - 6) > 0)
+    if (cp < 115 && f == cr && f < 19 && b(f) == -1 && pd < -1 && shooterPoints < 2 && b(t) == 0 &&
+        b(cr - 6) > 0)
         add(45, +20);
-    if (cp < 115 && f == rear && f < 19 && b(f) == -1 && pd < 1 && shooterPoints < 2 && b(t) == 0 &&
-        anyHumanOn(rear - 5, rear - 2))
+    if (cp < 115 && f == cr && f < 19 && b(f) == -1 && pd < 1 && shooterPoints < 2 && b(t) == 0 &&
+        someHumanOn(cr - 5, cr - 2))
         add(46, +8);
-    if (in(cp, 116, 134) && f == rear && f < 19 && b(f) == -1 && pd < 11 && shooterPoints < 2 &&
-        b(t) == 0 && anyHumanOn(rear - 6, rear - 1))
+    if (in(cp, 116, 134) && f == cr && f < 19 && b(f) == -1 && pd < 11 && shooterPoints < 2 &&
+        b(t) == 0 && someHumanOn(cr - 6, cr - 1))
         add(47, +8);
-    if (cp < 130 && f == rear && f < 19 && b(f) == -1 && b(t) == 0 && pd < 25 && shooterPoints > 1)
+    if (cp < 130 && f == cr && f < 19 && b(f) == -1 && b(t) == 0 && pd < 25 && shooterPoints > 1)
         add(48, -8);
     if (b(f) == -1 && cp < 130 && pd < 20 && shooterPoints > 1 && b(t) != 0) add(49, +15);
 }
@@ -207,25 +191,24 @@ void Fein::rules50to83() {
     if (f == 9 && t == 7 && b(7) == -1 && b(9) == -2) add(72, +7);
     if (f == 10 && t == 7 && b(7) == -1 && b(10) == -2) add(73, +7);
 
-    const int start = g.computerPrimeStart;
-    if (g.computerSixPrime == 1 && start < f && f < start + 5 && b(f) == -2) add(74, -5);
+    if (g.computerSixPrime == 1 && s < f && f < s + 5 && b(f) == -2) add(74, -5);
     if (pd < 21 && g.computerFarBack == 0 && m < M && f == 13 && M == 2 && b(13) == -2 &&
         b(13 - d1) < 0 && b(13 - d2) < 0 && g.computerHomePoints > 2)
         add(75, +40);
-    if (start > 1 && start == t + 1 && g.computerFivePrime != 0 && m != M && M != 4 &&
-        (b(d2 + start - 1) < -2 || d2 == 6) && b(d2 + start - 1) < 0 && (start + 5 == f || b(f) < -2) &&
+    if (s > 1 && s == t + 1 && g.computerFivePrime != 0 && m != M && M != 4 &&
+        (b(d2 + s - 1) < -2 || d2 == 6) && b(d2 + s - 1) < 0 && (s + 5 == f || b(f) < -2) &&
         f - t == d1)
         add(76, +60);
-    if (start > 1 && start == t + 1 && g.computerFivePrime != 0 && m != M && M != 4 &&
-        (b(d1 + start - 1) < -2 || d1 == 6) && b(d1 + start - 1) < 0 && (start + 5 == f || b(f) < -2) &&
+    if (s > 1 && s == t + 1 && g.computerFivePrime != 0 && m != M && M != 4 &&
+        (b(d1 + s - 1) < -2 || d1 == 6) && b(d1 + s - 1) < 0 && (s + 5 == f || b(f) < -2) &&
         f - t == d2)
         add(77, +60);
-    if (start > 1 && start == t + 1 && g.computerFivePrime != 0 && m != M && M != 2 && start - 1 < f &&
-        f < start + 5 && b(f) < -3)
+    if (s > 1 && s == t + 1 && g.computerFivePrime != 0 && m != M && M != 2 && s - 1 < f &&
+        f < s + 5 && b(f) < -3)
         add(78, +60);
 
     if (m == 1 && d1 == 1 && M == 4 && b(3) == -2 && b(2) == 1 && b(1) == 1 && f == 3) add(79, +7);
-    if (m == M && in(t, 4, 5) && b(t) == -1 && (g.humanBar >= 1 || anyHumanOn(1, 4)) &&
+    if (m == M && in(t, 4, 5) && b(t) == -1 && (g.humanBar >= 1 || someHumanOn(1, 4)) &&
         (f >= 7 || b(f) < -2))
         add(80, +5);
     if (f - d1 - d2 > 6 && m < M && b(t) < 0 && b(f - d1 - d2) == 1) add(81, -7);
@@ -242,7 +225,7 @@ void Fein::rules84to119() {
     if (humanHomeFree && f == 18 && b(18) == -2 && m < M && M == 4 && d1 == 2 && pd < 21) add(87, +5);
     if (g.computerFarBack == 2 && b(14) == -2 && f == 14) add(88, +5);
     if (f == 13 && t == 8 && b(13) < -2 && b(8) < -1) add(89, -1);
-    if (m == M && t < 7 && b(t) == 1 && (f > 6 || b(f) < -1) && !noComputerBlotOn(1, 6)) add(90, -40);
+    if (m == M && t < 7 && b(t) == 1 && (f > 6 || b(f) < -1) && !noComputerSingleOn(1, 6)) add(90, -40);
     if (M == 4 && d1 == 3 && m < M && f == 24 && b(24) < -1 && b(21) >= -1 && b(20) > 1) add(91, +5);
     if (M == 4 && d1 == 6 && g.computerFarBack == 1 && f == 24 && b(18) == 0 && b(13) < -3 && b(12) > 1)
         add(92, -25);
@@ -291,13 +274,13 @@ void Fein::rules84to119() {
     if (cp < 100 && f == 8 && t < 7) add(113, +1);
     if (cp < 80 && f == 8 && t < 7) add(114, +1);
     if (cp < 150 && t < 7 && in(f, 10, 11)) add(115, +2);
-    if (g.humanRearmost < 3 && f == 11 && t == 5 && d1 + d2 == 7 && b(6) < -2 && b(5) == 0 && m < M &&
+    if (hr < 3 && f == 11 && t == 5 && d1 + d2 == 7 && b(6) < -2 && b(5) == 0 && m < M &&
         (b(11) == -1 || b(11) < -2))
         add(116, +2);
-    if (g.humanRearmost < 3 && f == 11 && t == 5 && d1 + d2 == 7 && b(6) < -2 && b(5) == 0 && m < M &&
+    if (hr < 3 && f == 11 && t == 5 && d1 + d2 == 7 && b(6) < -2 && b(5) == 0 && m < M &&
         cp > 145 && (b(11) == -1 || b(11) < -2))
         add(117, +4);
-    if (g.humanRearmost < 3 && f == 11 && t == 5 && d1 + d2 == 7 && b(6) < -2 && b(5) == 0 &&
+    if (hr < 3 && f == 11 && t == 5 && d1 + d2 == 7 && b(6) < -2 && b(5) == 0 &&
         b(11) == -2 && m < M)
         add(118, +2);
     if (pd < 20 && t == 5 && b(f) == -2 && b(7) < 1 && g.humanHomePoints == 1 && g.humanOccupied1to6 == 1 &&
@@ -338,7 +321,7 @@ void Fein::rules120to170() {
     if (t == 21 && b(21) == -1 && b(f) < 0 && pd < 20 && b(20) > 1 && cp > 110 && occupied13to18 > 2 &&
         b(19) > 2 && f > 21)
         add(130, +5);
-    if (hp > 135 && occupied13to18 < 3 && f == g.computerRearmost && b(g.computerRearmost) == -1 &&
+    if (hp > 135 && occupied13to18 < 3 && f == cr && b(cr) == -1 &&
         in(t, 13, 16))
         add(131, +4);
 
@@ -355,7 +338,7 @@ void Fein::rules120to170() {
     });
 
     if (cp > 110 && f == 18 && b(18) == -2 && m < M && (d1 == 1 || d2 == 1)) add(136, -7);
-    if (pd < 1 && f == 18 && g.computerRearmost == f && b(12) > 1 && b(18) == -2 && m < M && M == 4 && d1 > 1)
+    if (pd < 1 && f == 18 && cr == f && b(12) > 1 && b(18) == -2 && m < M && M == 4 && d1 > 1)
         add(137, +7);
 
     // A home point slotted from outside, with a builder the named die away.
@@ -379,30 +362,28 @@ void Fein::rules120to170() {
         b(19) > 1 && noComputerOn(21, 23))
         add(144, -8);
 
-    const int rear = g.computerRearmost;
-    const int humanRear = g.humanRearmost;
-    if (hp < 115 && f == rear && b(rear) == -2 && humanRear == 12 && b(13) < 0 && g.humanBar == 0 && pd > 12 &&
-        rear > 18 && b(12) > 1 && b(t) != 1)
+    if (hp < 115 && f == cr && b(cr) == -2 && hr == 12 && b(13) < 0 && g.humanBar == 0 && pd > 12 &&
+        cr > 18 && b(12) > 1 && b(t) != 1)
         add(145, -30);
-    if (rear - humanRear < 7 && rear == f && b(rear) == -2 && g.humanBar == 0 && pd > 20 && hp > 60 &&
+    if (cr - hr < 7 && cr == f && b(cr) == -2 && g.humanBar == 0 && pd > 20 && hp > 60 &&
         b(t) != 1)
         add(146, -30);
-    if (humanRear + 6 <= 24 && humanRear < 7 && b(humanRear + 6) == -2 && humanRear + 6 == f &&
+    if (hr + 6 <= 24 && hr < 7 && b(hr + 6) == -2 && hr + 6 == f &&
         g.humanBar == 0 && m == M && pd > 15 && hp > 70 && b(t) != 1)
         add(147, -20);
-    if (humanRear + 6 <= 24 && pd < 15 && humanRear < 7 && b(humanRear + 6) == -2 && humanRear + 6 == f &&
+    if (hr + 6 <= 24 && pd < 15 && hr < 7 && b(hr + 6) == -2 && hr + 6 == f &&
         g.humanBar == 0 && m == M && hp > 70 && b(t) != 1)
         add(148, -10);
 
     if (b(f) == -1 && t < 12 && b(12) > 0 && in(f, 14, 16)) add(149, +3);
     if (b(f) == -1 && t == 12 && b(12) == 0 && b(7) < 1 && occupied13to18 > 0 && cp > 110 && in(f, 14, 18))
         add(150, +5);
-    if (f == 6 && t == 5 && b(6) < -2 && b(5) == 0 && g.humanBar == 0 && cp > 135 && humanRear > 6)
+    if (f == 6 && t == 5 && b(6) < -2 && b(5) == 0 && g.humanBar == 0 && cp > 135 && hr > 6)
         add(151, +14);
     if (d1 * d2 == 3 && f == 6 && t == 5 && b(5) == 0 && b(8) < 0 && b(2) < 2 && cp > 150) add(152, +5);
-    if (t == 4 && b(6) < -1 && b(5) < -1 && b(4) == 0 && g.humanBar == 0 && cp > 140 && humanRear > 6)
+    if (t == 4 && b(6) < -1 && b(5) < -1 && b(4) == 0 && g.humanBar == 0 && cp > 140 && hr > 6)
         add(153, +5);
-    if (t == 7 && b(7) == 0 && g.humanBar == 0 && cp > 130 && humanRear > 7) add(154, -8);
+    if (t == 7 && b(7) == 0 && g.humanBar == 0 && cp > 130 && hr > 7) add(154, -8);
     if (d1 * d2 == 1 && f == 8 && m < 4 && M == 4 && noHumanOn(2, 4) && b(5) < -1 && b(6) < -1 &&
         b(8) < -1 && b(7) == 0 && b(1) > 0)
         add(155, +17);
@@ -424,14 +405,14 @@ void Fein::rules120to170() {
         add(164, -16);
     if (cp > 115 && f == 24 && b(18) > 1 && (d1 * d2 == 18 || d1 * d2 == 24)) add(165, +3);
     if (cp > 135 && f == 13 && b(13) == -2 && b(12) > 1 && b(t) < 1 && in(pd, -9, 26)) add(166, -5);
-    if (f - d1 - d2 > 0 && humanRear < 12 && humanRear < t && t < humanRear + 7 && f == 13 && b(13) == -2 &&
+    if (f - d1 - d2 > 0 && hr < 12 && hr < t && t < hr + 7 && f == 13 && b(13) == -2 &&
         b(12) > 0 && b(t) == 0 && b(f - d1 - d2) != 1 && g.humanBar == 0 && m == 1 && M == 2)
         add(167, -20);
-    if (pd >= -9 && humanRear < 7 && humanRear + 6 == t && b(t) == 0 && m < M && M == 4 && b(f) < -1 &&
+    if (pd >= -9 && hr < 7 && hr + 6 == t && b(t) == 0 && m < M && M == 4 && b(f) < -1 &&
         g.humanBar == 0 && cp > 100)
         add(168, +6);
     addWithOtherDie(169, +9, [&](int e) {
-        return t + e < 25 && pd >= -4 && humanRear < 7 && humanRear + 6 == t && b(e + t) < 0 && b(t) == 0 &&
+        return t + e < 25 && pd >= -4 && hr < 7 && hr + 6 == t && b(e + t) < 0 && b(t) == 0 &&
                m < M && M == 2 && g.humanBar == 0 && cp > 100 && b(f) != -2;
     });
     if (f == 6 && d1 * d2 == 16 && b(6) < -3 && b(5) < -1 && b(4) < -1 && (m == 1 || m == 3)) add(170, +10);
@@ -479,7 +460,7 @@ void Fein::rules171to222() {
         add(185, +60);
 
     if (pd > 27 && hp > 100 && f < 25 && t > 19 && b(t) == -1 && (b(f) == -1 || b(f) < -2)) add(186, +10);
-    if (pd > 42 && hp > 100 && f < 25 && t > 19 && (b(f) == -1 || b(f) < -2) && b(t) == -1 && anyMadeOn(20, 24))
+    if (pd > 42 && hp > 100 && f < 25 && t > 19 && (b(f) == -1 || b(f) < -2) && b(t) == -1 && someMadePointOn(20, 24))
         add(187, +15);
     if (f < 12 && t < 6 && m == M && b(f) == -1 && b(t) == 1 && homePoints > 3) add(188, +50);
     if (f < 12 && t < 6 && m == M && b(f) == -2 && b(t) == 1 && homePoints > 3) add(189, +20);
@@ -493,89 +474,85 @@ void Fein::rules171to222() {
     if (f == 20 && b(20) == -2 && m == M && cp > 145 && b(t) != 1 && g.humanHomePoints > 1) add(194, -17);
 
     // The human holds all six home points.
-    const int rear = g.computerRearmost;
-    const int humanRear = g.humanRearmost;
     const bool closedOut = g.humanHomePoints == 6;
-    if (f + d1 < 25 && b(f + d1) != -1 && g.humanBar == 0 && (t < humanRear || b(t) < 0 || b(t) == 1) &&
-        closedOut && m == M && humanRear < f && b(f) == -1 && b(f + d1) >= -2)
+    if (f + d1 < 25 && b(f + d1) != -1 && g.humanBar == 0 && (t < hr || b(t) < 0 || b(t) == 1) &&
+        closedOut && m == M && hr < f && b(f) == -1 && b(f + d1) >= -2)
         add(195, +15);
-    if (closedOut && m < M && humanRear < f && b(f) == -1 && g.humanBar == 0 &&
-        (b(t) == 1 || b(t) < 0 || t < humanRear))
+    if (closedOut && m < M && hr < f && b(f) == -1 && g.humanBar == 0 &&
+        (b(t) == 1 || b(t) < 0 || t < hr))
         add(196, +5);
     addWithOtherDie(197, +10, [&](int e) {
-        return f - e > 0 && closedOut && f == rear && b(f) == -2 && (b(f - e) < 0 || b(f - e) == 1) && m < M &&
+        return f - e > 0 && closedOut && f == cr && b(f) == -2 && (b(f - e) < 0 || b(f - e) == 1) && m < M &&
                g.humanBar > 0 && (b(t) == 1 || b(t) < 0);
     });
     if (g.computerSixPrime == 1 && f == 7 && b(7) == -2 && b(t) < 1 && g.computerOutside > 3 &&
         (b(1) > 0 || g.humanBar > 0))
         add(198, -20);
     addWithOtherDie(199, +10, [&](int e) {
-        return f - e > 0 && closedOut && f == rear && b(f) == -2 && (b(f - e) < 0 || b(f - e) == 1) && m < M &&
-               g.humanBar == 0 && (b(t) == 1 || b(t) < 0 || t < humanRear);
+        return f - e > 0 && closedOut && f == cr && b(f) == -2 && (b(f - e) < 0 || b(f - e) == 1) && m < M &&
+               g.humanBar == 0 && (b(t) == 1 || b(t) < 0 || t < hr);
     });
-    if (closedOut && m == M && b(f) == -2 && humanRear < f && g.humanBar == 0 && b(t) != 1) add(200, -20);
-    if (closedOut && rear - humanRear < 6 && b(rear) == -1 && rear == f && humanRear < t && m == 1 &&
+    if (closedOut && m == M && b(f) == -2 && hr < f && g.humanBar == 0 && b(t) != 1) add(200, -20);
+    if (closedOut && cr - hr < 6 && b(cr) == -1 && cr == f && hr < t && m == 1 &&
         g.humanBar == 0 && d1 + d2 > 5)
         add(201, +20);
 
     // A single human checker below the start of the six-point prime, hit now or
     // a few dice ahead.
     const bool sixPrime = g.computerSixPrime == 1;
-    const int start = g.computerPrimeStart;
-    const int bothDice = f - d1 - d2;
-    if (bothDice > 0 && sixPrime && b(bothDice) == 1 && b(f) < -2 && m < M && M == 2 && start + 5 >= f)
+    if (r > 0 && sixPrime && b(r) == 1 && b(f) < -2 && m < M && M == 2 && s + 5 >= f)
         add(202, +12);
-    if (bothDice > 0 && sixPrime && start + 5 < f && b(bothDice) == 1 && bothDice < start && m < M && M == 2)
+    if (r > 0 && sixPrime && s + 5 < f && b(r) == 1 && r < s && m < M && M == 2)
         add(203, +12);
-    if (bothDice > 0 && sixPrime && start + 5 >= f && b(bothDice) == 1 && b(f) < -2 && m < M && M == 2 &&
+    if (r > 0 && sixPrime && s + 5 >= f && b(r) == 1 && b(f) < -2 && m < M && M == 2 &&
         g.humanOff > 0)
         add(204, +20);
-    if (bothDice > 0 && sixPrime && start + 5 < f && b(bothDice) == 1 && bothDice < start && m < M && M == 2 &&
+    if (r > 0 && sixPrime && s + 5 < f && b(r) == 1 && r < s && m < M && M == 2 &&
         g.humanOff > 0)
         add(205, +20);
-    const int twoDice = f - 2 * d1;
-    if (twoDice > 0 && sixPrime && b(twoDice) == 1 && b(f) < -2 && twoDice < start && m == 3 && M == 4 &&
-        start + 5 >= f)
+    const int twoOfD1 = f - 2 * d1;
+    if (twoOfD1 > 0 && sixPrime && b(twoOfD1) == 1 && b(f) < -2 && twoOfD1 < s && m == 3 && M == 4 &&
+        s + 5 >= f)
         add(206, +12);
-    if (twoDice > 0 && sixPrime && start + 5 < f && b(twoDice) == 1 && twoDice < start && m == 3 && M == 4)
+    if (twoOfD1 > 0 && sixPrime && s + 5 < f && b(twoOfD1) == 1 && twoOfD1 < s && m == 3 && M == 4)
         add(207, +12);
-    if (twoDice > 0 && sixPrime && start + 5 >= f && b(twoDice) == 1 && b(f) < -2 && twoDice < start &&
+    if (twoOfD1 > 0 && sixPrime && s + 5 >= f && b(twoOfD1) == 1 && b(f) < -2 && twoOfD1 < s &&
         m == 3 && M == 4 && g.humanOff > 0)
         add(208, +20);
-    if (twoDice > 0 && sixPrime && start + 5 < f && b(twoDice) == 1 && twoDice < start && m == 3 && M == 4 &&
+    if (twoOfD1 > 0 && sixPrime && s + 5 < f && b(twoOfD1) == 1 && twoOfD1 < s && m == 3 && M == 4 &&
         g.humanOff > 0)
         add(209, +20);
     if (cp < 90 && f == 7 && b(7) == -2 && b(t) < 1 && m == M && b(1) > 0 && g.computerOutside > 2)
         add(210, -20);
     if (g.humanBar > 0 && homePoints > 4 && f > 9) add(211, +5);
-    if (allMadeOn(3, 6) && b(t) == 1) add(212, +2);
+    if (allMadePointsOn(3, 6) && b(t) == 1) add(212, +2);
     if (b(6) < -1 && b(5) < -1 && b(t) == 1) add(213, +2);
     const int threeDice = f - 3 * d1;
-    if (threeDice > 0 && b(threeDice) == 1 && b(f) < -2 && threeDice < start && m == 2 && M == 4 && sixPrime &&
-        start + 5 >= f)
+    if (threeDice > 0 && b(threeDice) == 1 && b(f) < -2 && threeDice < s && m == 2 && M == 4 && sixPrime &&
+        s + 5 >= f)
         add(214, +12);
-    if (threeDice > 0 && threeDice < start && b(threeDice) == 1 && sixPrime && start + 5 < f && m == 2 && M == 4)
+    if (threeDice > 0 && threeDice < s && b(threeDice) == 1 && sixPrime && s + 5 < f && m == 2 && M == 4)
         add(215, +12);
-    if (threeDice > 0 && b(threeDice) == 1 && b(f) < -2 && threeDice < start && m == 2 && M == 4 &&
-        g.humanOff > 0 && sixPrime && start + 5 >= f)
+    if (threeDice > 0 && b(threeDice) == 1 && b(f) < -2 && threeDice < s && m == 2 && M == 4 &&
+        g.humanOff > 0 && sixPrime && s + 5 >= f)
         add(216, +20);
-    if (threeDice > 0 && threeDice < start && b(threeDice) == 1 && sixPrime && start + 5 < f && m == 2 &&
+    if (threeDice > 0 && threeDice < s && b(threeDice) == 1 && sixPrime && s + 5 < f && m == 2 &&
         M == 4 && g.humanOff > 0)
         add(217, +20);
     const int fourDice = f - 4 * d1;
-    if (fourDice > 0 && t - d1 > 0 && sixPrime && b(fourDice) == 1 && b(f) < -2 && fourDice < start && m == 1 &&
-        M == 4 && start + 5 >= f)
+    if (fourDice > 0 && t - d1 > 0 && sixPrime && b(fourDice) == 1 && b(f) < -2 && fourDice < s && m == 1 &&
+        M == 4 && s + 5 >= f)
         add(218, +12);
-    if (fourDice > 0 && t - d1 > 0 && sixPrime && start + 5 < f && b(fourDice) == 1 && fourDice < start &&
+    if (fourDice > 0 && t - d1 > 0 && sixPrime && s + 5 < f && b(fourDice) == 1 && fourDice < s &&
         b(t - d1) < 2 && m == 1 && M == 4)
         add(219, +12);
-    if (fourDice > 0 && t - d1 > 0 && sixPrime && start + 5 >= f && b(fourDice) == 1 && b(f) < -2 &&
-        fourDice < start && m == 1 && M == 4 && g.humanOff > 0)
+    if (fourDice > 0 && t - d1 > 0 && sixPrime && s + 5 >= f && b(fourDice) == 1 && b(f) < -2 &&
+        fourDice < s && m == 1 && M == 4 && g.humanOff > 0)
         add(220, +20);
-    if (fourDice > 0 && t - d1 > 0 && sixPrime && start + 5 < f && b(fourDice) == 1 && fourDice < start &&
+    if (fourDice > 0 && t - d1 > 0 && sixPrime && s + 5 < f && b(fourDice) == 1 && fourDice < s &&
         b(t - d1) < 2 && m == 1 && M == 4 && g.humanOff > 0)
         add(221, +20);
-    if (sixPrime && f < start + 6 && b(f) < -2 && b(t) == 1) add(222, +17);
+    if (sixPrime && f < s + 6 && b(f) < -2 && b(t) == 1) add(222, +17);
 }
 
 // --- rules 223 to 258 ------------------------------------------------------------
@@ -592,7 +569,7 @@ void Fein::rules223to258() {
     if (t == 6 && b(6) < -4) add(228, -1);
     if (f == 13 && b(13) == -2 && m == 4 && b(12) > 0 && cp > 100) add(229, -12);
     if (f == 7 && b(7) == -1 && b(13) < 0 && b(18) == -2 && cp > 125 && m == 4 && g.humanHomePoints < 3 &&
-        noHumanOn(8, 11) && anyHumanOn(2, 4))
+        noHumanOn(8, 11) && someHumanOn(2, 4))
         add(230, -18);
     if (t == 21 && b(21) == -1 && hp > 110 && b(19) > 1 && b(20) > 1 && (b(f) == -1 || b(f) < -2))
         add(231, +5);
@@ -651,106 +628,104 @@ void Fein::rules223to258() {
 
 // --- rules 259 to 324 ------------------------------------------------------------
 void Fein::rules259to324() {
-    const int rear = g.computerRearmost;
-    const int humanRear = g.humanRearmost;
     const int homePoints = g.computerHomePoints;
 
-    if (b(t) == -1 && b(f) == -1 && humanRear > 11 && in(t, 7, 11)) add(259, -2);
-    if (f < 11 && t < 7 && b(t) == -1 && g.humanBar == 0 && humanRear > 10 && hp > 90) add(260, +3);
-    if (f < 7 && t < 7 && b(t) == -1 && b(f) < -2 && g.humanBar == 0 && humanRear > 10 && hp > 90) add(261, +1);
+    if (b(t) == -1 && b(f) == -1 && hr > 11 && in(t, 7, 11)) add(259, -2);
+    if (f < 11 && t < 7 && b(t) == -1 && g.humanBar == 0 && hr > 10 && hp > 90) add(260, +3);
+    if (f < 7 && t < 7 && b(t) == -1 && b(f) < -2 && g.humanBar == 0 && hr > 10 && hp > 90) add(261, +1);
     if (in(f, 7, 11) && t < 7 && M == 4 && b(f) < -1 && b(t) >= 0 && (m == 1 || m == 3)) add(262, +5);
     if (in(f, 7, 11) && t < 7 && M == 4 && b(f) < -3 && b(t) >= 0 && (m == 1 || m == 3)) add(263, +15);
     if (t < 7 && M == 4 && b(f) < -3 && m == 2 && b(t) >= 0 && in(f, 7, 11)) add(264, +3);
     addWithOtherDie(265, +10, [&](int e) {
-        return cp < 120 && pd < -5 && humanRear < 8 && rear == 13 && f == rear && b(rear) == -2 &&
+        return cp < 120 && pd < -5 && hr < 8 && cr == 13 && f == cr && b(cr) == -2 &&
                b(13 - e) < 0 && m < M && homePoints > 2 && (b(t) == 1 || b(t) < 0);
     });
     addWithOtherDie(266, -20, [&](int e) {
         return b(t) == 0 && b(f) == -1 && m < M && b(e + 4) >= 0 && in(t, 4, 5) && humanPointsOn(1, 4) >= 2;
     });
-    if (rear >= 7 && g.humanBar > 0 && homePoints > 3 && cp < 125 && f == rear && b(f) == -1 && t > 12 &&
-        (m == 1 || m == 3) && anyHumanOn(rear - 6, rear - 1))
+    if (cr >= 7 && g.humanBar > 0 && homePoints > 3 && cp < 125 && f == cr && b(f) == -1 && t > 12 &&
+        (m == 1 || m == 3) && someHumanOn(cr - 6, cr - 1))
         add(267, +8);
-    if (pd > 11 && f == 13 && humanRear == 7 && b(7) > 1 && g.humanBar == 0 && b(13) == -2 && b(t) != 1)
+    if (pd > 11 && f == 13 && hr == 7 && b(7) > 1 && g.humanBar == 0 && b(13) == -2 && b(t) != 1)
         add(268, -20);
-    if (pd > 11 && f == 13 && humanRear == 7 && b(7) > 1 && b(13) == -2 && b(t) != 1 && M == 4 && d1 > 2 &&
+    if (pd > 11 && f == 13 && hr == 7 && b(7) > 1 && b(13) == -2 && b(t) != 1 && M == 4 && d1 > 2 &&
         (m == 1 || m == 3))
         add(269, +20);
 
     // Hitting the human's rearmost checker.
-    if (b(humanRear) == 1 && humanRear == t && g.humanBar == 0 && pd < 35 && m < M && t > 6 && cp > 110)
+    if (b(hr) == 1 && hr == t && g.humanBar == 0 && pd < 35 && m < M && t > 6 && cp > 110)
         add(270, +15);
-    if (b(humanRear) == 1 && humanRear == t && g.humanBar == 0 && cp < 110 && pd < 35 && m < M && t > 6)
+    if (b(hr) == 1 && hr == t && g.humanBar == 0 && cp < 110 && pd < 35 && m < M && t > 6)
         add(271, +10);
-    if (b(humanRear) == 1 && t < 7 && humanRear == t && g.humanBar == 0 && cp > 110 && pd > 15 && homePoints > 2)
+    if (b(hr) == 1 && t < 7 && hr == t && g.humanBar == 0 && cp > 110 && pd > 15 && homePoints > 2)
         add(272, +5);
-    if (b(humanRear) == 1 && m < M && humanRear == f - d1 - d2 && f - d1 - d2 > 6) add(273, +5);
+    if (b(hr) == 1 && m < M && hr == f - d1 - d2 && f - d1 - d2 > 6) add(273, +5);
 
     // The last two checkers on 13 with the human's rearmost on 12.
-    if (rear == 13 && humanRear == 12 && g.humanBar == 0 && pd < -1 && b(13) == -2 && f == 13 && m < M && d1 > 1 &&
+    if (cr == 13 && hr == 12 && g.humanBar == 0 && pd < -1 && b(13) == -2 && f == 13 && m < M && d1 > 1 &&
         d2 > 1)
         add(274, +60);
-    if (rear == 13 && humanRear == 12 && g.humanBar == 0 && pd < 20 && b(13) == -2 && t < 7 && in(f, 7, 12))
+    if (cr == 13 && hr == 12 && g.humanBar == 0 && pd < 20 && b(13) == -2 && t < 7 && in(f, 7, 12))
         add(275, +15);
-    if (rear == 13 && humanRear == 12 && g.humanBar == 0 && pd < 20 && t > 6 && in(f, 7, 12)) add(276, -9);
-    if (b(13) == -2 && b(12) > 1 && f == 13 && rear == f && humanRear == 12 && g.humanBar == 0 &&
+    if (cr == 13 && hr == 12 && g.humanBar == 0 && pd < 20 && t > 6 && in(f, 7, 12)) add(276, -9);
+    if (b(13) == -2 && b(12) > 1 && f == 13 && cr == f && hr == 12 && g.humanBar == 0 &&
         (d1 == 1 || d2 == 1))
         add(277, -99);
-    if (cp < 120 && pd < -1 && rear == 13 && f == rear && b(rear) == -2 && b(12) > 1 && m < M && g.humanBar == 0 &&
+    if (cp < 120 && pd < -1 && cr == 13 && f == cr && b(cr) == -2 && b(12) > 1 && m < M && g.humanBar == 0 &&
         (d1 == 1 || d2 == 1))
         add(278, -20);
-    if (cp < 130 && pd < 10 && rear == 13 && f == rear && b(rear) == -2 && m == M && g.humanBar == 0 && b(12) > 1)
+    if (cp < 130 && pd < 10 && cr == 13 && f == cr && b(cr) == -2 && m == M && g.humanBar == 0 && b(12) > 1)
         add(279, -20);
 
     addWithOtherDie(280, +3, [&](int e) {
-        return cp > 100 && pd < 25 && humanRear < 7 && t == 7 && b(e + 7) < 0 && m < M && b(7) >= 0 &&
+        return cp > 100 && pd < 25 && hr < 7 && t == 7 && b(e + 7) < 0 && m < M && b(7) >= 0 &&
                b(f) != -2;
     });
-    if (pd < 25 && humanRear < 7 && t == 7 && b(d1 + 7) < -1 && m < M && M == 4 && cp > 100 && b(7) >= 0)
+    if (pd < 25 && hr < 7 && t == 7 && b(d1 + 7) < -1 && m < M && M == 4 && cp > 100 && b(7) >= 0)
         add(281, +6);
 
     // Running the rearmost checker past the human's rearmost one in a close race.
-    if (cp < 99 && pd < 7 && rear - humanRear < 3 && b(rear) == -1 && rear == f && t < humanRear && g.humanBar == 0)
+    if (cp < 99 && pd < 7 && cr - hr < 3 && b(cr) == -1 && cr == f && t < hr && g.humanBar == 0)
         add(282, +30);
     addWithOtherDie(283, +20, [&](int e) {
-        return rear - e > 0 && cp < 99 && pd < 7 && rear - humanRear < 5 && b(f) == -2 && f == rear &&
-               t < humanRear && m < M && g.humanBar == 0 &&
-               (b(rear - e) < 0 || b(rear - e) == 1 || rear - e < humanRear);
+        return cr - e > 0 && cp < 99 && pd < 7 && cr - hr < 5 && b(f) == -2 && f == cr &&
+               t < hr && m < M && g.humanBar == 0 &&
+               (b(cr - e) < 0 || b(cr - e) == 1 || cr - e < hr);
     });
-    if (cp < 99 && pd < 15 && rear - humanRear < 6 && b(rear) == -1 && rear == f && humanRear < t && m == 1 &&
+    if (cp < 99 && pd < 15 && cr - hr < 6 && b(cr) == -1 && cr == f && hr < t && m == 1 &&
         g.humanBar == 0 && d1 + d2 > 5)
         add(284, +20);
     addWithOtherDie(285, -20, [&](int e) {
-        return rear - e > 0 && cp <= 104 && pd <= 8 && rear - humanRear <= 4 && b(f) == -2 && f == rear &&
-               t < humanRear && m < M && g.humanBar == 0 && rear - e >= humanRear &&
-               (b(rear - e) == 0 || b(rear - e) >= 2);
+        return cr - e > 0 && cp <= 104 && pd <= 8 && cr - hr <= 4 && b(f) == -2 && f == cr &&
+               t < hr && m < M && g.humanBar == 0 && cr - e >= hr &&
+               (b(cr - e) == 0 || b(cr - e) >= 2);
     });
-    if (cp < 120 && pd < 5 && rear - humanRear < 5 && rear == f && b(rear) == -2 && m < M && g.humanBar == 0 &&
-        t < humanRear && d1 * d2 > 24)
+    if (cp < 120 && pd < 5 && cr - hr < 5 && cr == f && b(cr) == -2 && m < M && g.humanBar == 0 &&
+        t < hr && d1 * d2 > 24)
         add(286, +20);
-    if (cp <= 79 && rear <= 13 && humanRear <= 5 && pd < -1 && humanRear < t && m == M && g.humanBar == 0 &&
+    if (cp <= 79 && cr <= 13 && hr <= 5 && pd < -1 && hr < t && m == M && g.humanBar == 0 &&
         (b(t) == 0 || b(f) == -2))
         add(287, -5);
 
-    if (f == 8 && t == 7 && b(7) == 0 && humanRear < 7 && g.humanBar == 0 && pd < 30 && homePoints == 1 && m == M &&
+    if (f == 8 && t == 7 && b(7) == 0 && hr < 7 && g.humanBar == 0 && pd < 30 && homePoints == 1 && m == M &&
         hp > 140)
         add(288, -20);
-    if (f == 18 && b(18) == -1 && rear == 18 && m == M && hp > 140) add(289, +2);
+    if (f == 18 && b(18) == -1 && cr == 18 && m == M && hp > 140) add(289, +2);
     if (b(t) == 1 && g.humanBar > 0 && t > 6 && homePoints > 2) add(290, +10);
-    if (hp < 80 && f == 19 && g.humanBar == 0 && pd > 40 && humanRear > 19) add(291, +15);
-    if (hp < 80 && f == 18 && b(18) == -2 && g.humanBar == 0 && pd > 40 && humanRear > 18) add(292, +10);
-    if (hp < 40 && f == rear && b(f) == -2 && g.computerOutside < 4 && g.humanBar == 0 && pd > 40 && humanRear > 20 &&
+    if (hp < 80 && f == 19 && g.humanBar == 0 && pd > 40 && hr > 19) add(291, +15);
+    if (hp < 80 && f == 18 && b(18) == -2 && g.humanBar == 0 && pd > 40 && hr > 18) add(292, +10);
+    if (hp < 40 && f == cr && b(f) == -2 && g.computerOutside < 4 && g.humanBar == 0 && pd > 40 && hr > 20 &&
         g.humanOff > 2)
         add(293, +20);
-    if (f == rear && b(rear) == -2 && g.humanOff < 2 && g.humanBar == 0 && pd > 40 && b(t) != 1) add(294, -10);
+    if (f == cr && b(cr) == -2 && g.humanOff < 2 && g.humanBar == 0 && pd > 40 && b(t) != 1) add(294, -10);
     if (f == 13 && b(13) < -1 && b(7) >= -1 && d1 + d2 == 12 && cp > 115 && m < M && (b(1) > 0 || b(2) > 0))
         add(295, +20);
     if (f == 13 && b(13) < -3 && b(7) >= -1 && d1 + d2 == 12 && m < M && cp > 115) add(296, +15);
-    if (pd < 25 && humanRear < 7 && g.humanBar == 0 && t == 7 && b(d1 + 7) == -1 && m < M && M == 4 && b(7) == 0 &&
+    if (pd < 25 && hr < 7 && g.humanBar == 0 && t == 7 && b(d1 + 7) == -1 && m < M && M == 4 && b(7) == 0 &&
         cp > 100)
         add(297, -10);
     addWithOtherDie(298, -10, [&](int e) {
-        return pd < 25 && humanRear < 7 && t == 7 && m < M && M == 2 && b(7) == 0 && g.humanBar == 0 && cp > 100 &&
+        return pd < 25 && hr < 7 && t == 7 && m < M && M == 2 && b(7) == 0 && g.humanBar == 0 && cp > 100 &&
                b(e + 7) >= 0;
     });
     if (f == 24 && b(24) == -1 && b(18) == 0 && d1 + d2 == 12 && m < M && b(12) > 1) add(299, -30);
@@ -758,16 +733,16 @@ void Fein::rules259to324() {
     if (f == 6 && t == 3 && b(6) < -3 && d1 + d2 == 8 && m == 1 && cp > 150 && b(3) >= 0) add(301, +3);
     if (f == 18 && b(18) == -2 && b(t) < 1 && m == M && b(12) > 0 && hp > 120) add(302, -20);
     if (f == 18 && b(18) == -1 && t == 14 && d1 * d2 == 24 && b(12) > 1 && cp > 130) add(303, +3);
-    if (f == 18 && rear == 18 && b(18) == -1 && m == M && b(12) > 0) add(304, +5);
-    if (pd > 40 && t == 7 && b(7) >= -1 && m < M && (humanRear == 1 || g.humanBar > 0)) add(305, +10);
-    if (g.computerOff > 0 && f > 18 && in(t, 17, 18) && b(t) == 0 && m == M && anyHumanOn(12, 16)) add(306, -30);
+    if (f == 18 && cr == 18 && b(18) == -1 && m == M && b(12) > 0) add(304, +5);
+    if (pd > 40 && t == 7 && b(7) >= -1 && m < M && (hr == 1 || g.humanBar > 0)) add(305, +10);
+    if (g.computerOff > 0 && f > 18 && in(t, 17, 18) && b(t) == 0 && m == M && someHumanOn(12, 16)) add(306, -30);
     if (f == 13 && b(13) < -2 && b(6) < -1 && b(5) < -1 && b(4) == 1 && d1 + d2 == 9 && cp > 150) add(307, +6);
     if (f == 13 && b(13) < -2 && b(13 - d1 - d2) == 1 && d2 + d1 < 7 && m < M && cp > 140 &&
         homePoints >= g.humanHomePoints)
         add(308, +15);
-    if (cp > 130 && t == 5 && b(5) == -1 && (humanRear < 5 || g.humanBar > 0)) add(309, +6);
+    if (cp > 130 && t == 5 && b(5) == -1 && (hr < 5 || g.humanBar > 0)) add(309, +6);
     if (t == 18 && b(f) == -1 && b(18) == -1 && hp > 110) add(310, +8);
-    if (t == 18 && b(f) == -1 && b(18) == -1 && g.humanBar == 0 && hp > 110 && humanRear > 1) add(311, +2);
+    if (t == 18 && b(f) == -1 && b(18) == -1 && g.humanBar == 0 && hp > 110 && hr > 1) add(311, +2);
     if (cp > 140 && t == 18 && b(18) == 0 && b(f) == -1 && b(12) > 1 && g.humanOccupied13to18 > 1 && m == M &&
         (b(20) < -1 || b(21) < -1))
         add(312, +30);
@@ -803,36 +778,35 @@ void Fein::rules259to324() {
 }
 
 // --- rules 325 to 342: the six points in front of the human's rearmost checker -----
-// For each point r + k (k = 6 down to 1) on the last partial move: moving a lone
+// For each point hr + k (k = 6 down to 1) on the last partial move: moving a lone
 // checker away from it to safety earns a bonus, leaving one checker there or
 // landing there alone costs.
 void Fein::rules325to342() {
     if (g.humanBar != 0 || m != M || pd >= 20) return;
-    const int r = g.humanRearmost;
 
-    if (r + 6 <= 24 && r + 6 == f && b(r + 6) == -1 && b(t) < 0) add(325, +10);
-    if (r + 6 <= 24 && r + 6 == f && b(f) == -2 && b(t) != 1) add(326, -10);
-    if (r + 6 <= 24 && r + 6 == t && b(t) == 0) add(327, -20);
+    if (hr + 6 <= 24 && hr + 6 == f && b(hr + 6) == -1 && b(t) < 0) add(325, +10);
+    if (hr + 6 <= 24 && hr + 6 == f && b(f) == -2 && b(t) != 1) add(326, -10);
+    if (hr + 6 <= 24 && hr + 6 == t && b(t) == 0) add(327, -20);
 
-    if (r + 5 <= 24 && (b(t) < 0 || t < r) && r + 5 == f && b(r + 5) == -1) add(328, +8);
-    if (r + 5 <= 24 && r + 5 == f && b(f) == -2 && b(t) != 1) add(329, -8);
-    if (r + 5 <= 24 && r + 5 == t && b(t) == 0) add(330, -15);
+    if (hr + 5 <= 24 && (b(t) < 0 || t < hr) && hr + 5 == f && b(hr + 5) == -1) add(328, +8);
+    if (hr + 5 <= 24 && hr + 5 == f && b(f) == -2 && b(t) != 1) add(329, -8);
+    if (hr + 5 <= 24 && hr + 5 == t && b(t) == 0) add(330, -15);
 
-    if (r + 4 <= 24 && (b(t) < 0 || t < r) && r + 4 == f && b(r + 4) == -1) add(331, +7);
-    if (r + 4 <= 24 && r + 4 == f && b(f) == -2 && b(t) != 1) add(332, -7);
-    if (r + 4 <= 24 && r + 4 == t && b(t) == 0) add(333, -13);
+    if (hr + 4 <= 24 && (b(t) < 0 || t < hr) && hr + 4 == f && b(hr + 4) == -1) add(331, +7);
+    if (hr + 4 <= 24 && hr + 4 == f && b(f) == -2 && b(t) != 1) add(332, -7);
+    if (hr + 4 <= 24 && hr + 4 == t && b(t) == 0) add(333, -13);
 
-    if (r + 3 <= 24 && (b(t) < 0 || t < r) && r + 3 == f && b(r + 3) == -1) add(334, +6);
-    if (r + 3 <= 24 && r + 3 == f && b(f) == -2 && b(t) != 1) add(335, -6);
-    if (r + 3 <= 24 && r + 3 == t && b(t) == 0) add(336, -12);
+    if (hr + 3 <= 24 && (b(t) < 0 || t < hr) && hr + 3 == f && b(hr + 3) == -1) add(334, +6);
+    if (hr + 3 <= 24 && hr + 3 == f && b(f) == -2 && b(t) != 1) add(335, -6);
+    if (hr + 3 <= 24 && hr + 3 == t && b(t) == 0) add(336, -12);
 
-    if (r + 2 <= 24 && (b(t) < 0 || t < r) && r + 2 == f && b(r + 2) == -1) add(337, +5);
-    if (r + 2 <= 24 && r + 2 == f && b(f) == -2 && b(t) != 1) add(338, -5);
-    if (r + 2 <= 24 && r + 2 == t && b(t) == 0) add(339, -11);
+    if (hr + 2 <= 24 && (b(t) < 0 || t < hr) && hr + 2 == f && b(hr + 2) == -1) add(337, +5);
+    if (hr + 2 <= 24 && hr + 2 == f && b(f) == -2 && b(t) != 1) add(338, -5);
+    if (hr + 2 <= 24 && hr + 2 == t && b(t) == 0) add(339, -11);
 
-    if (r + 1 <= 24 && r + 1 == f && b(r + 1) == -1 && t < r) add(340, +4);
-    if (r + 1 <= 24 && r + 1 == f && b(f) == -2 && b(t) != 1) add(341, -4);
-    if (r + 1 <= 24 && r + 1 == t && b(t) == 0) add(342, -10);
+    if (hr + 1 <= 24 && hr + 1 == f && b(hr + 1) == -1 && t < hr) add(340, +4);
+    if (hr + 1 <= 24 && hr + 1 == f && b(f) == -2 && b(t) != 1) add(341, -4);
+    if (hr + 1 <= 24 && hr + 1 == t && b(t) == 0) add(342, -10);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 //
 // A byte below 0x80 is one key (0x0d Enter, 0x08 and 0x7f Backspace, 0x1b
 // the escape key); a byte from 0x80 types one whole entry of the game's own
-// vocabulary, so that the fuzzer can get through games.
+// vocabulary, so that the fuzzer can get through games; from 0xc0 to 0xfe a
+// click on a cell of the board's rows (4..22).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +36,7 @@ void pressByte(vemo::MemoryConsole& console, std::uint8_t b) {
     if (n < 24) console.type(std::to_string(n + 1));
     else if (n < 24 + 12) console.type(kEntries[n - 24]);
     else if (n < 24 + 12 + 6) console.press(std::to_string(n - 35));  // a die 1..6 as a single key
+    else if (n >= 0x40 && n < 0x7f) console.press(vemo::key::click(4 + (n - 0x40) % 19, 1 + (n - 0x40) * 13 % 40));
     else console.press(" ");
 }
 

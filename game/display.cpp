@@ -31,6 +31,12 @@ constexpr CheckerCell ruleCell(int slot, int n) {
     return {row, col};
 }
 
+// The board's rows of each half: the label row and the eight checker rows.
+constexpr int kTopFirstRow = 4, kTopLastRow = 12, kBottomFirstRow = 14, kBottomLastRow = 22;
+constexpr int kBarFirstCol = 19, kBarLastCol = 22, kOffCol = 40;
+// The human's borne-off count ("Ab" above it) on rows 23 and 24.
+constexpr int kOffCountFirstCol = 33, kOffCountLastCol = 34;
+
 constexpr std::array<int, 780> buildTable() {
     std::array<int, 780> t{};
     for (int s = 1; s <= 26; ++s)
@@ -66,6 +72,25 @@ void drawCubeFieldRow(CellScreen& s, const Texts& t, int row, int colour, bool s
 }
 
 }  // namespace
+
+Point pointAtCell(int row, int col) {
+    if ((row == 23 || row == 24) && col >= kOffCountFirstCol && col <= kOffCountLastCol) return kOff;
+    const bool top = row >= kTopFirstRow && row <= kTopLastRow;
+    if (!top && (row < kBottomFirstRow || row > kBottomLastRow)) return 0;
+    if (col == kOffCol) return kOff;
+    if (col >= kBarFirstCol && col <= kBarLastCol) return kHumanBar;
+    // a point's two cells and the gap beside them
+    for (int p = top ? 1 : 13; p <= (top ? 12 : 24); ++p)
+        if (col >= baseColumn(p) - 1 && col <= baseColumn(p) + 1) return p;
+    return 0;
+}
+
+std::string entryAtCell(const Texts& t, int row, int col) {
+    const Point p = pointAtCell(row, col);
+    if (p == kHumanBar) return t[Text::KeyBar];
+    if (p == kOff) return t[Text::KeyBearOff];
+    return p == 0 ? "" : std::to_string(p);
+}
 
 CheckerCell checkerCell(Point slot, int n) {
     int i = (slot - 1) * 15 + (n - 1);

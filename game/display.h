@@ -23,6 +23,16 @@ struct CheckerCell {
 };
 CheckerCell checkerCell(Point slot, int n);
 
+// The point a tap or click on the cell (row, col) stands for: on a point's
+// checkers or its number that point (the columns between two points go to
+// the nearer one's side of the bar), on the bar kHumanBar (either half), on the
+// right edge of the board or the human's borne-off count kOff; 0 elsewhere
+// (the middle row, the rows above and below the board).
+Point pointAtCell(int row, int col);
+// The same as the entry typed at "von :" or "nach:": "12", "bar", "ab" in the
+// language of t; "" where the cell stands for no point.
+std::string entryAtCell(const Texts& t, int row, int col);
+
 // The 780 numbers of the checker table as the program holds them: first the
 // rows of slot 1 checkers 1..15, slot 2, ..., slot 26, then the columns in
 // the same order.

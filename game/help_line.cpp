@@ -133,6 +133,40 @@ std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::si
     return !withWhy.empty() && charCount(withWhy) <= maxChars ? withWhy : without;
 }
 
+// The key bar: a button for each key or key word the wait takes, and for a
+// typed line Backspace and Enter; the points of the from and to fields are
+// tapped on the board.
+std::vector<KeyButton> keysFor(const Texts& t, const GameState& g, WaitFor what) {
+    const KeyButton anyKey{t[Text::HelpKeyContinue], " "};
+    auto word = [&t](Text id) { return KeyButton{t[id], t[id]}; };
+    const std::vector<KeyButton> editing{{"\u232b", std::string(key::kBackspace)}, {"Enter", std::string(key::kEnter)}};
+    std::vector<KeyButton> keys;
+    switch (what) {
+    case WaitFor::TitleKey: return {anyKey, word(Text::KeyTypedDice)};
+    case WaitFor::RollKey:
+        if (humanMayDouble(g)) return {anyKey, word(Text::KeyDouble)};
+        return {anyKey};
+    case WaitFor::FromField:
+        if (g.humanBar > 0) keys.push_back(word(Text::KeyBar));
+        if (fromFieldAccepted(g, "0")) keys.push_back({"0", "0"});
+        keys.push_back(word(Text::KeyEnd));
+        break;
+    case WaitFor::ToField:
+        if (toFieldAccepted(g, "ab", pointNumber(g.fromEntry))) keys.push_back(word(Text::KeyBearOff));
+        break;
+    case WaitFor::TypedDie:
+        for (int d = 1; d <= 6; ++d) keys.push_back({std::to_string(d), std::to_string(d)});
+        break;
+    case WaitFor::CubeOffer:
+    case WaitFor::SaveAnswer:
+    case WaitFor::NewGameAnswer: keys = {word(Text::KeyYes), word(Text::KeyNo)}; break;
+    case WaitFor::PlayerName: break;
+    default: return {anyKey};
+    }
+    keys.insert(keys.end(), editing.begin(), editing.end());
+    return keys;
+}
+
 }  // namespace
 
 std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool onBar) {
@@ -313,6 +347,10 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
     if (what == WaitFor::SaveAnswer) tutor_.clear();
     if (!tutor_.empty()) context.insert(context.begin(), tutor_);
     show(context, waitText(texts_, g, what, wrong_));
+    std::vector<KeyButton> keys = keysFor(texts_, g, what);
+    if (keys == keys_) return;
+    keys_ = std::move(keys);
+    console_.setKeyBar(keys_);
 }
 
 void HelpLine::showHint(const std::string& state) {

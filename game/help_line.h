@@ -4,7 +4,8 @@
 // turn, why an entry was refused, that a side is closed out or cannot move,
 // and who won how many points. It listens to the game flow and hands each new
 // line to the console, which shows it outside the 40 x 25 cells where it has
-// room; the screen itself never changes.
+// room; the screen itself never changes. With the line go the keys the wait
+// takes, for a bar of buttons where there is no keyboard.
 #pragma once
 
 #include <cstddef>
@@ -62,6 +63,8 @@ public:
 
     // The line shown now ("" before the first wait).
     const std::string& text() const { return text_; }
+    // The keys the wait takes now, as the key bar's buttons.
+    const std::vector<KeyButton>& keys() const { return keys_; }
 
 private:
     // What happened before this wait that the line tells with it.
@@ -75,6 +78,7 @@ private:
     Console& console_;
     const Texts& texts_;
     std::string text_;
+    std::vector<KeyButton> keys_;
     // Vemo's last turn: its dice, the partial moves so far, whether it could
     // not move (on) or stood on the bar against a closed board.
     int vemoDie1_ = 0, vemoDie2_ = 0;

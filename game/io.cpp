@@ -16,9 +16,10 @@ const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what) {
     return g.lastKey;
 }
 
-std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars) {
+std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars,
+                            const Console::ClickEntry& onClick) {
     announceWait(io, g, what);
-    std::string line = io.console.readLine(stayOnRow, maxChars);
+    std::string line = io.console.readLine(stayOnRow, maxChars, onClick);
     std::size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     std::size_t last = line.find_last_not_of(' ');

@@ -64,8 +64,10 @@ void announceWait(GameIo& io, const GameState& g, WaitFor what);
 // (only the human's turn start looks at it).
 const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what);
 
-// A typed line without the blanks around it, after telling what it is for.
-std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars);
+// A typed line without the blanks around it, after telling what it is for;
+// onClick gives the text a click on the screen enters (none: clicks do nothing).
+std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars,
+                            const Console::ClickEntry& onClick = {});
 
 // "Falsche Eingabe !" (in the session's language) in yellow at row, col, the listeners told why; the
 // tone; a wait for a key; then blankCount blanks from blankCol (0: col) take

@@ -260,6 +260,7 @@ JournalConsole::JournalConsole(Console& inner, GameJournal& journal) : inner_(in
 void JournalConsole::goneLive() {
     show();
     if (helpLine_) setHelpLine(std::string(*helpLine_));
+    if (keyBar_) inner_.setKeyBar(*keyBar_);
 }
 
 void JournalConsole::show() {
@@ -312,6 +313,11 @@ void JournalConsole::setHelpLine(std::string_view text) {
         return;
     }
     inner_.setHelpLine(text);
+}
+
+void JournalConsole::setKeyBar(const std::vector<KeyButton>& keys) {
+    keyBar_ = keys;
+    if (!journal_.replaying()) inner_.setKeyBar(keys);
 }
 
 void JournalConsole::announce(std::string_view text) {

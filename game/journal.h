@@ -135,6 +135,8 @@ public:
     // For a screen reader: nothing of the replay, all of the live game.
     void announce(std::string_view text) override;
     void describePosition(std::string_view text) override;
+    // The key bar of the wait where the replay stops, then every one.
+    void setKeyBar(const std::vector<KeyButton>& keys) override;
     // Shown on the first help line of the live game in place of its own.
     void noticeOnce(std::string text) { notice_ = std::move(text); }
     Console& real() { return inner_; }
@@ -154,6 +156,7 @@ private:
     std::deque<std::string> replayLine_;
     std::vector<std::string> typed_;
     std::optional<std::string> helpLine_;
+    std::optional<std::vector<KeyButton>> keyBar_;
     std::string notice_;
     unsigned long shownVersion_ = ~0UL;
 };

@@ -26,7 +26,9 @@ constexpr const char* kHintKey = "?";
 std::string readField(GameIo& io, const GameState& g, int row, std::size_t keep) {
     io.screen().setForeground(colour::kWhite);
     const WaitFor field = row == kToRow ? WaitFor::ToField : WaitFor::FromField;
-    const std::string typed = readTrimmedLine(io, g, field, row == kToRow, kEchoCells);
+    // a tap or click on the board enters the point as if typed
+    const std::string typed = readTrimmedLine(io, g, field, row == kToRow, kEchoCells,
+                                              [&io](int r, int c) { return entryAtCell(io.texts, r, c); });
     if (row == kToRow) return io.texts.germanEntry(typed, keep, {Text::KeyBearOff});
     return io.texts.germanEntry(typed, keep, {Text::KeyBar, Text::KeyEnd});
 }

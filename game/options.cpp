@@ -21,6 +21,7 @@ void setExplain(Options& o, const OptionValue& v) { o.explainPath = v.text; }
 void setClassic(Options& o, const OptionValue& v) { o.session.helpLine = !v.on; }
 void setTutor(Options& o, const OptionValue& v) { o.session.tutor = v.on; }
 void setFresh(Options& o, const OptionValue& v) { o.fresh = v.on; }
+void setNoMouse(Options& o, const OptionValue& v) { o.noMouse = v.on; }
 void showHelp(Options& o, const OptionValue&) { o.show = Options::Show::Help; }
 void showVersion(Options& o, const OptionValue&) { o.show = Options::Show::Version; }
 
@@ -139,8 +140,13 @@ const std::vector<OptionRow>& optionRows() {
          setExplain},
         {"classic", OptionKind::Flag, kEverywhere, "",
          "no help line below the board (shown from 27 rows on:\nwhat the keys do now, Vemo's last turn, why an\n"
-         "entry was refused, who won, Vemo's advice for your\nroll when you type ? at \"von :\")",
+         "entry was refused, who won, Vemo's advice for your\nroll when you type ? at \"von :\"); the mouse stays the\n"
+         "terminal's",
          setClassic},
+        {"no-mouse", OptionKind::Flag, kCommandLine, "",
+         "leave the mouse to the terminal (for selecting text);\notherwise a click on a point at \"von :\" or \"nach:\"\n"
+         "enters it, and a click goes on where any key does",
+         setNoMouse},
         {"tutor", OptionKind::Flag, kEverywhere, "",
          "after each of your turns the help line says whether\nVemo would have played the same, and if not what\n"
          "it would have played (not with --classic)",

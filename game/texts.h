@@ -52,7 +52,7 @@ enum class Text {
     HelpToTargetsOrBack, HelpToAny, HelpTargetOr, HelpTypedOpeningDie, HelpTypedHumanDie, HelpTypedVemoDie,
     HelpContinue, HelpCubeOffer, HelpVemoTakes, HelpVemoDrops, HelpWrong, HelpWrongWithoutReason, HelpBoreOff,
     HelpWinResult, HelpWinByRefusal, HelpSingle, HelpSaveAnswer, HelpPlayerName, HelpSaveRetry, HelpNewGameAnswer,
-    HelpFarewellKey, HelpHint, HelpHintDecided, HelpHintBook, HelpHintNoMove, HelpTutorSame, HelpTutorOther,
+    HelpFarewellKey, HelpHint, HelpHintDecided, HelpHintBook, HelpHintNoMove, HelpTutorSame, HelpTutorOther, HelpKeyContinue,
     WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
     WhyPointBlocked, WhyEntryBlocked, WhyTargetsBlocked, WhyWrongWay, WhyNoDieFits, WhyOnlyBearOff,
     WhyNotInHome, WhyCheckersOutside, WhyCheckerBehind, WhyMovePossible, WhyNotADie, WhySameOpeningDie,

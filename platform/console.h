@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cell_screen.h"
 
@@ -26,7 +28,20 @@ namespace key {
 inline constexpr std::string_view kEnter = "\r";
 inline constexpr std::string_view kBackspace = "\b";
 inline constexpr std::string_view kSpecial = "\x1b";
+// A tap or click on the cell at row, col (1-based) of the 40 x 25 screen,
+// as a special key: "\x1b@row,col".
+std::string click(int row, int col);
+// Whether k is such a click; then row and col hold its cell.
+bool isClick(std::string_view k, int& row, int& col);
 }  // namespace key
+
+// A button of the key bar beside the screen: what it shows and the key it
+// sends.
+struct KeyButton {
+    std::string label;
+    std::string key;
+    bool operator==(const KeyButton&) const = default;
+};
 
 class Console {
 public:
@@ -40,13 +55,19 @@ public:
     // The next key; blocks until there is one.
     virtual std::string waitKey() = 0;
 
+    // The text a click on the cell (row, col) enters into a typed line, or ""
+    // when the click means nothing there.
+    using ClickEntry = std::function<std::string(int row, int col)>;
+
     // Reads a typed line at the cursor: first a single blank, then the typed
     // characters echoed in the current colour, until Enter. Backspace takes the
     // last character back; control characters and special keys are never
     // echoed. At most maxChars characters are taken (further ones are ignored),
-    // and never beyond column 40. Afterwards the cursor moves to column 1 of the
-    // next row, or stays behind the text when stayOnRow is set.
-    std::string readLine(bool stayOnRow, std::size_t maxChars = kScreenCols);
+    // and never beyond column 40. A click that onClick gives a text for
+    // replaces what was typed with that text and ends the line, as if it had
+    // been typed and Enter pressed. Afterwards the cursor moves to column 1 of
+    // the next row, or stays behind the text when stayOnRow is set.
+    std::string readLine(bool stayOnRow, std::size_t maxChars = kScreenCols, const ClickEntry& onClick = {});
 
     // One line of help for new players, shown outside the 40 x 25 cells where
     // the backend has room for it (below the classic screen); "" clears it. A
@@ -65,6 +86,9 @@ public:
     // reader to serve ignores both; the cells never change.
     virtual void announce(std::string_view text) { (void)text; }
     virtual void describePosition(std::string_view text) { (void)text; }
+    // The keys the game takes at this wait, as buttons for a screen without
+    // a keyboard; none: no bar. A backend without such room ignores it.
+    virtual void setKeyBar(const std::vector<KeyButton>& keys) { (void)keys; }
 
 protected:
     // The keys of a typed line; a backend may treat them apart from single waits.

@@ -40,6 +40,8 @@ public:
     void setHelpLine(std::string_view text) override { helpLines_.emplace_back(text); }
     std::string helpLine() const { return helpLines_.empty() ? "" : helpLines_.back(); }
     const std::vector<std::string>& helpLines() const { return helpLines_; }
+    void setKeyBar(const std::vector<KeyButton>& keys) override { keyBar_ = keys; }
+    const std::vector<KeyButton>& keyBar() const { return keyBar_; }
 
     // Keeps every announcement in order, and the last position described.
     void announce(std::string_view text) override { announcements_.emplace_back(text); }
@@ -63,6 +65,7 @@ private:
     std::vector<std::string> helpLines_;
     std::vector<std::string> announcements_;
     std::string position_;
+    std::vector<KeyButton> keyBar_;
 };
 
 // Records what would have been played: "tone 220 15" or the music string.

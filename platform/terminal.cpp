@@ -161,7 +161,14 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSm
     return console;
 }
 
+void TerminalConsole::enableMouse() {
+    // Presses are reported at once, without waiting to tell a click from a drag.
+    mouseinterval(0);
+    mouse_ = mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr) != 0;
+}
+
 TerminalConsole::~TerminalConsole() {
+    if (mouse_) mousemask(0, nullptr);
     curs_set(1);
     endwin();
     if (SCREEN* screen = set_term(nullptr)) delscreen(screen);
@@ -205,6 +212,8 @@ void TerminalConsole::render() {
     const int left = (COLS - kScreenCols) / 2;
     // Room for the help line below the board: up by a row at the most.
     if (helpWanted_ && LINES >= kHelpRows) top = std::min(top, LINES - kHelpRows);
+    top_ = top;
+    left_ = left;
     for (int r = 1; r <= kScreenRows; ++r) {
         for (int c = 1; c <= kScreenCols; ++c) {
             const Cell& cell = screen_.cell(r, c);
@@ -265,6 +274,11 @@ std::string TerminalConsole::keyNow() {
                 render();
                 continue;
             }
+            if (ch == KEY_MOUSE) {
+                std::string click = mouseKey();
+                if (click.empty()) continue;
+                return click;
+            }
             if (ch == KEY_ENTER) return std::string(key::kEnter);
             if (ch == KEY_BACKSPACE) return std::string(key::kBackspace);
             return std::string(key::kSpecial) + std::to_string(static_cast<int>(ch));
@@ -274,6 +288,14 @@ std::string TerminalConsole::keyNow() {
         if (ch == 0x1B) return std::string(key::kSpecial);
         return encodeUtf8(static_cast<char32_t>(ch));
     }
+}
+
+std::string TerminalConsole::mouseKey() {
+    MEVENT event{};
+    if (getmouse(&event) != OK || (event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0 || tooSmall()) return "";
+    const int row = event.y - top_ + 1, col = event.x - left_ + 1;
+    if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return "";
+    return key::click(row, col);
 }
 
 void TerminalConsole::block() {

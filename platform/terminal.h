@@ -57,6 +57,11 @@ public:
     void setHelpLine(std::string_view text) override;
     static constexpr int kHelpRows = kScreenRows + 2;
 
+    // Clicks of the first mouse button on the board come as key::click keys
+    // (the xterm mouse protocol, where the terminal reports it). Left off, the
+    // mouse stays the terminal's own, for selecting text.
+    void enableMouse();
+
     // False when the terminal shows no colours (or fewer than 8): the two
     // sides' checkers then differ only by their glyphs.
     bool showsColours() const { return colours_; }
@@ -69,6 +74,8 @@ public:
 private:
     TerminalConsole() = default;
     bool tooSmall() const;
+    // The key of a mouse event: a click on a cell of the board, else "".
+    std::string mouseKey();
     // A key that is already there, or "" (a resize is handled on the way).
     std::string keyNow();
     // Sleeps until input, a signal or a resize; throws at the end of input.
@@ -83,6 +90,8 @@ private:
     TooSmallNotice tooSmallNotice_;
     std::array<std::array<short, 16>, 16> pairs_{};
     short nextPair_ = 1;
+    int top_ = 0, left_ = 0;  // where the board's first cell is drawn
+    bool mouse_ = false;
     bool helpWanted_ = false;  // a help line was ever set: the board makes room for it
     bool stdinTerminal_ = false;  // the keys come from the screen's own terminal
     std::string helpLine_;

@@ -13,6 +13,13 @@ EM_JS(void, vemo_set_help_line, (const char* text), { Module.vemoPage.setHelpLin
 
 EM_JS(void, vemo_announce, (const char* text), { Module.vemoPage.announce(UTF8ToString(text)); });
 EM_JS(void, vemo_describe_position, (const char* text), { Module.vemoPage.describePosition(UTF8ToString(text)); });
+// The buttons as "label\x1fkey\x1e..." (neither separator is in a label or a key).
+EM_JS(void, vemo_set_key_bar, (const char* buttons), {
+    const text = UTF8ToString(buttons);
+    const button = String.fromCharCode(30), field = String.fromCharCode(31);
+    const keys = text ? text.split(button).map((b) => { const [label, key] = b.split(field); return { label, key }; }) : [];
+    if (Module.vemoPage.setKeyBar) Module.vemoPage.setKeyBar(keys);
+});
 
 EM_JS(int, vemo_poll_key, (char* buffer, int size), {
     const k = Module.vemoPage.pollKey();
@@ -71,5 +78,10 @@ void WebConsole::setHelpLine(std::string_view text) { vemo_set_help_line(std::st
 void WebConsole::announce(std::string_view text) { vemo_announce(std::string(text).c_str()); }
 
 void WebConsole::describePosition(std::string_view text) { vemo_describe_position(std::string(text).c_str()); }
+void WebConsole::setKeyBar(const std::vector<KeyButton>& keys) {
+    std::string text;
+    for (const KeyButton& k : keys) text += (text.empty() ? "" : "\x1e") + k.label + "\x1f" + k.key;
+    vemo_set_key_bar(text.c_str());
+}
 
 }  // namespace vemo

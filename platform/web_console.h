@@ -21,6 +21,7 @@ public:
     // To the page's live region and its position readout.
     void announce(std::string_view text) override;
     void describePosition(std::string_view text) override;
+    void setKeyBar(const std::vector<KeyButton>& keys) override;
 
     // Sends the cells and the cursor to the page when they changed since the
     // last time.

@@ -216,8 +216,8 @@ std::vector<std::string> RecordReplay::check(const GameState& g) {
         v.push_back("recordLineNo went back from " + std::to_string(lineNo_) + " to " + std::to_string(g.recordLineNo));
         return v;
     }
-    if (g.recordLineNo > 502 || g.recordFull == "1") overflowed_ = true;
-    for (int line = lineNo_ + 1; line <= g.recordLineNo && line <= 502; ++line) {
+    if (g.recordLineNo > kLastEventLine || g.recordFull == "1") overflowed_ = true;
+    for (int line = lineNo_ + 1; line <= g.recordLineNo && line <= kLastEventLine; ++line) {
         const std::string& text = g.gameRecord[line];
         RecordMove m;
         if (parseRecordMove(text, m)) {

@@ -64,7 +64,6 @@ public:
     // A new game: the start position, no lines read.
     void beginGame();
     std::vector<std::string> check(const GameState& g);
-    int linesRead() const { return lineNo_; }
 
 private:
     std::string apply(const RecordMove& m);

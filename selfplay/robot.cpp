@@ -305,7 +305,7 @@ void RobotConsole::endGame() {
         if (g_.fromEntry != "end") fail("a game ended without a winner and without \"end\"");
         o.kind = "abgebrochen";
     }
-    for (int line = 1; line <= g_.recordLineNo && line <= 502; ++line) mix(g_.gameRecord[line]);
+    for (int line = 1; line <= g_.recordLineNo && line <= kLastEventLine; ++line) mix(g_.gameRecord[line]);
     mix(o.kind);
     mix(g_.computerScore);
     mix(g_.humanScore);

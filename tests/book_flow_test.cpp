@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/move_text.h"
 #include "game/model/record_lines.h"
 #include "game_harness.h"
 
@@ -19,7 +20,7 @@ using testing::Harness;
 std::vector<std::string> recordLines(const std::vector<std::string>& moves, const std::vector<bool>& hits) {
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < moves.size(); ++k)
-        lines.push_back(computerMoveLine(std::stoi(moves[k].substr(0, 2)), std::stoi(moves[k].substr(2, 2)), hits[k]));
+        lines.push_back(computerMoveLine(candidateFromPoint(moves[k]), candidateToPoint(moves[k]), hits[k]));
     return lines;
 }
 

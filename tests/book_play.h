@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/model/game_state.h"
+#include "game/model/move_text.h"
 
 namespace vemo::booktest {
 
@@ -17,7 +18,7 @@ inline std::string playBookMoves(Board& b, const std::vector<std::string>& moves
     std::vector<int> dice = die1 == die2 ? std::vector<int>(4, die1) : std::vector<int>{die1, die2};
     for (const auto& move : moves) {
         if (move.size() != 4) return "not a move text: " + move;
-        int from = std::stoi(move.substr(0, 2)), to = std::stoi(move.substr(2, 2));
+        int from = candidateFromPoint(move), to = candidateToPoint(move);
         if (from < 1 || from > 24 || to < 1 || to > 24) return move + ": off the board";
         if (b[from] >= 0) return move + ": no computer checker on the from-point";
         if (b[to] >= 2) return move + ": the to-point is blocked";

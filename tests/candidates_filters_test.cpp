@@ -100,7 +100,7 @@ TEST_P(SamePointRule, FiltersTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SamePointRule, testing::ValuesIn(kSamePointCases),
-                         [](const auto& info) { return testName(info.param.name); });
+                         [](const auto& test) { return testName(test.param.name); });
 
 TEST(SamePointRule, ReadsTheFeaturesAsTheyStand) {
     // The bear-off case above with a stale top home single: the first branch
@@ -167,7 +167,7 @@ TEST_P(SingleDieRule, KeepsTheMovesThatLetTheOtherDiePlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SingleDieRule, testing::ValuesIn(kSingleDieCases),
-                         [](const auto& info) { return testName(info.param.name); });
+                         [](const auto& test) { return testName(test.param.name); });
 
 TEST(SingleDieRule, OnlyOnTheFirstPartialMoveOfANormalRoll) {
     const Position only6{{{24, -1}, {17, -1}, {11, -1}, {4, -12}, {23, 2}, {16, 2}, {10, 2}, {3, 2}}, 6, 1};

@@ -77,9 +77,9 @@ TEST_P(Generation, ListsTheMovesInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, Generation, testing::ValuesIn(kGenerationCases),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              std::string name;
-                             for (char ch : std::string(info.param.name))
+                             for (char ch : std::string(test.param.name))
                                  name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });

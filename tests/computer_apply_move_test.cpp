@@ -6,6 +6,7 @@
 
 #include "ai/apply_computer_move.h"
 #include "ai/candidates.h"
+#include "game/model/move_text.h"
 #include "computer_position.h"
 
 namespace vemo {
@@ -47,8 +48,8 @@ TEST(ApplyComputerMove, RecordBoardAndEntries) {
         EXPECT_EQ(applied.hit, c.hit);
         EXPECT_EQ(g.fromEntry, c.fromEntry);
         EXPECT_EQ(g.toEntry, c.toEntry);
-        EXPECT_EQ(g.moveFrom, std::stoi(std::string(c.move).substr(0, 2)));
-        EXPECT_EQ(g.moveTo, std::stoi(std::string(c.move).substr(2, 2)));
+        EXPECT_EQ(g.moveFrom, candidateFromPoint(c.move));
+        EXPECT_EQ(g.moveTo, candidateToPoint(c.move));
         if (c.from != 0) {
             EXPECT_EQ(g.board[c.from], c.fromAfter);
         }

@@ -5,6 +5,7 @@
 
 #include "ai/apply_computer_move.h"
 #include "ai/choose_computer_move.h"
+#include "game/model/move_text.h"
 #include "computer_position.h"
 
 namespace vemo {
@@ -103,7 +104,7 @@ TEST(NextComputerMove, DriverPlaysTheDieTheBookLeft) {
     ASSERT_EQ(g.die2, 6);
     std::optional<std::string> second = nextComputerMove(g, random);
     ASSERT_TRUE(second);
-    const int from = std::stoi(second->substr(0, 2)), to = std::stoi(second->substr(2, 2));
+    const int from = candidateFromPoint(*second), to = candidateToPoint(*second);
     EXPECT_EQ(from - to, 6) << *second;
 }
 
@@ -114,7 +115,7 @@ TEST(ComputerTurn, DoubleFoursPlaysFourFours) {
     ASSERT_EQ(moves.size(), 4u);
     for (const std::string& m : moves) {
         SCOPED_TRACE(m);
-        EXPECT_EQ(std::stoi(m.substr(0, 2)) - std::stoi(m.substr(2, 2)), 4);
+        EXPECT_EQ(candidateFromPoint(m) - candidateToPoint(m), 4);
     }
     EXPECT_EQ(g.computerPips, 167 - 16);
     EXPECT_EQ(g.moveNumber, 5);

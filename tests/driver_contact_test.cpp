@@ -38,12 +38,7 @@ struct Scoring {
         computePipCounts(g);
         computeRearmost(g);
         g.pipGap = 0;  // not behind unless a case says so
-        g.candidateIndex = 1;
-        g.fromText = candidate.substr(0, 2);
-        g.fromPoint = candidateFromPoint(candidate);
-        g.toPoint = candidateToPoint(candidate);
-        g.dieTagOfCandidate = candidate.substr(4, 2);
-        g.scores[1] = 0;
+        selectCandidate(g, 1);
         trace.beginCandidate(1);
         trace.beginStage("test");
     }

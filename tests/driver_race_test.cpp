@@ -38,12 +38,7 @@ GameState stateFor(const Spot& s) {
     computePipCounts(g);
     computeRearmost(g);
     g.pipGap = 0;
-    g.candidateIndex = 1;
-    g.fromText = std::string(s.candidate).substr(0, 2);
-    g.fromPoint = candidateFromPoint(s.candidate);
-    g.toPoint = candidateToPoint(s.candidate);
-    g.dieTagOfCandidate = std::string(s.candidate).substr(4, 2);
-    g.scores[1] = 0;
+    selectCandidate(g, 1);
     return g;
 }
 

@@ -79,7 +79,7 @@ TEST_P(ComputerPrimes, FlagsStartAndBonus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ComputerPrimes, testing::ValuesIn(kComputerPrimeCases),
-                         [](const auto& info) { return testName(info.param.name); });
+                         [](const auto& test) { return testName(test.param.name); });
 
 TEST(ComputerPrimes, NoMadePointKeepsTheStart) {
     GameState g = positionOf(Points{{3, -1}, {9, -1}});
@@ -129,7 +129,7 @@ TEST_P(HumanPrimes, FlagsAndTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, HumanPrimes, testing::ValuesIn(kHumanPrimeCases),
-                         [](const auto& info) { return testName(info.param.name); });
+                         [](const auto& test) { return testName(test.param.name); });
 
 struct BrokenCase {
     const char* name;
@@ -172,7 +172,7 @@ TEST_P(BrokenFivePrimes, FoundAfterThePlainRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, BrokenFivePrimes, testing::ValuesIn(kBrokenCases),
-                         [](const auto& info) { return testName(info.param.name); });
+                         [](const auto& test) { return testName(test.param.name); });
 
 TEST(BrokenFivePrimes, ComputerWindowSetsTheThreePrimeToo) {
     GameState g = positionOf(run(2, 4, -2) + run(6, 7, -2) + Points{{1, 1}} + kHuman19);

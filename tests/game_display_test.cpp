@@ -108,6 +108,41 @@ TEST(BoardScreen, CheckerCellsFollowTheLabelColumns) {
     }
 }
 
+TEST(BoardScreen, EveryCheckerCellAndLabelIsTheCellOfItsPoint) {
+    // every checker of every slot, where the board shows it
+    for (int s = 1; s <= 26; ++s)
+        for (int n = 1; n <= 15; ++n) {
+            const CheckerCell c = checkerCell(s, n);
+            EXPECT_EQ(pointAtCell(c.row, c.col), s == kComputerBar ? kHumanBar : s) << s << "/" << n;
+        }
+    // the digits of the labels, the columns between the points, the edges
+    const struct {
+        int row, col;
+        Point point;
+    } cases[] = {
+        {4, 1, 12}, {4, 2, 12}, {4, 3, 12}, {4, 4, 11}, {4, 17, 7}, {4, 18, 7}, {4, 19, kHumanBar},
+        {4, 22, kHumanBar}, {4, 23, 6}, {4, 25, 6}, {4, 26, 5}, {4, 38, 1}, {4, 39, 1}, {4, 40, kOff},
+        {22, 1, 13}, {22, 16, 18}, {22, 21, kHumanBar}, {22, 24, 19}, {22, 39, 24}, {17, 40, kOff},
+        {12, 30, 4}, {14, 30, 21}, {12, 32, 3}, {14, 32, 22},
+        // the human's borne-off count and its label
+        {23, 33, kOff}, {24, 34, kOff}, {24, 35, 0}, {23, 32, 0},
+        // above, between and below the halves nothing
+        {3, 20, 0}, {13, 20, 0}, {13, 5, 0}, {23, 18, 0}, {24, 20, 0}, {1, 1, 0}, {25, 40, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pointAtCell(c.row, c.col), c.point) << c.row << "," << c.col;
+}
+
+TEST(BoardScreen, ACellsEntryIsTheTypedOneInTheSessionsLanguage) {
+    const Texts& de = Texts::german();
+    const Texts& en = *Texts::forLanguage("en");
+    EXPECT_EQ(entryAtCell(de, 5, 39), "1");
+    EXPECT_EQ(entryAtCell(de, 21, 2), "13");
+    EXPECT_EQ(entryAtCell(de, 21, 20), "bar");
+    EXPECT_EQ(entryAtCell(de, 15, 40), "ab");
+    EXPECT_EQ(entryAtCell(en, 15, 40), "off");
+    EXPECT_EQ(entryAtCell(de, 13, 20), "");
+}
+
 TEST(BoardScreen, TheCheckerTableHoldsRowsThenColumnsOfAll26Slots) {
     const auto& t = checkerTable();
     // every first checker of a point stands under (or over) the last digit of its label

@@ -276,7 +276,7 @@ TEST(EnglishHelpLine, TheFirstWaitsOfARunInEnglish) {
     ASSERT_EQ(e.lines().size(), 7u);
     EXPECT_EQ(e.lines()[0], "m: type the dice yourself, any other key: roll the dice");
     EXPECT_EQ(e.lines()[1], "New game. Key: opening roll");
-    EXPECT_EQ(e.lines()[2], "Opening by hand: dice 1-6, both different");
+    EXPECT_EQ(e.lines()[2], "Opening by hand: a die 1-6 + Enter, both different");
     EXPECT_EQ(e.lines()[3], "Opening: Player 2, Vemo 5, Vemo starts. Key: go on");
     EXPECT_EQ(e.lines()[6].rfind("Vemo 5-2: ", 0), 0u) << e.lines()[6];
     EXPECT_NE(e.lines()[6].find(". Key: roll, d: double to 2"), std::string::npos) << e.lines()[6];
@@ -289,7 +289,7 @@ TEST(EnglishHelpLine, TheToFieldNamesOffAndAWrongEntrySaysWhyInEnglish) {
     e.h->flow.runFrom(FlowState::HumanTurnStart);  // ends in the wait of the wrong entry
     const auto& lines = e.lines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "to: off (24 = take back)");
+    EXPECT_EQ(lines[lines.size() - 2], "to: off + Enter (24 = take back)");
     EXPECT_EQ(lines.back(), "Wrong: from 24 only off. Key: go on");
 }
 
@@ -301,8 +301,8 @@ TEST(EnglishHelpLine, AWinAndTheQuestionsAfterIt) {
     const auto& lines = e.lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[lines.size() - 3], "Player wins Gammon: 2 points. Key: go on");
-    EXPECT_EQ(lines[lines.size() - 2], "Player wins 2 points. y: save the game (VEMO.nnn), else not");
-    EXPECT_EQ(lines.back(), "Player wins 2 points. Name for the file (up to 9 characters), empty: Spieler");
+    EXPECT_EQ(lines[lines.size() - 2], "Player wins 2 points. y + Enter: save the game (VEMO.nnn), else Enter");
+    EXPECT_EQ(lines.back(), "Player wins 2 points. File name (up to 9 characters) + Enter, empty: Spieler");
 }
 
 // --- English keys, and the German ones too --------------------------------------------

@@ -201,6 +201,48 @@ TEST(HumanEntry, ALongerEntryIsCutToItsFirstCharacters) {
     EXPECT_EQ(k.g.humanOff, 1);
 }
 
+// A tap or click on the board: the same screen, record and sounds as the
+// typed entry, the refusal of a wrong one included.
+TEST(HumanEntry, AClickOnTheBoardIsThePointTypedAndConfirmed) {
+    struct Click {
+        int row, col;
+    };
+    constexpr const char* kKey = "";  // the key after a refusal: a blank, or a tap anywhere
+    const struct {
+        const char* name;
+        Position position;
+        std::vector<std::string> typed;
+        std::vector<std::vector<Click>> clicked;  // the clicks for each typed entry
+    } cases[] = {
+        {"checker then label", kStart, {"1", "7"}, {{{5, 39}}, {{4, 16}}}},
+        {"bar then a point", kOnBar, {"bar", "2"}, {{{21, 20}}, {{4, 36}}}},
+        {"bear off at the edge", kHome, {"20", "ab"}, {{{15, 27}}, {{15, 40}}}},
+        {"a middle row does nothing", kStart, {"12", "15"}, {{{13, 2}, {5, 1}}, {{17, 7}}}},
+        {"Vemo's point is refused", kStart, {"13", kKey, "1", "4"}, {{{21, 2}}, {{13, 20}}, {{9, 39}}, {{4, 30}}}},
+        {"the bar is refused at the to field", kStart, {"1", "bar", kKey, "7"},
+         {{{6, 38}}, {{8, 20}}, {{1, 1}}, {{5, 17}}}},
+    };
+    for (const auto& c : cases) {
+        EntryHarness typed, tapped;
+        typed.start(c.position);
+        tapped.start(c.position);
+        for (std::size_t i = 0; i < c.typed.size(); ++i) {
+            const bool key = c.typed[i] == kKey;
+            if (key) typed.console.press(" ");
+            else typed.console.type(c.typed[i]);
+            if (!key) tapped.console.press("1");  // what was typed gives way to the click
+            for (const Click& k : c.clicked[i]) tapped.console.press(key::click(k.row, k.col));
+        }
+        typed.flow.runFrom(FlowState::HumanTurnSetUp);
+        tapped.flow.runFrom(FlowState::HumanTurnSetUp);
+        for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(tapped.row(r), typed.row(r)) << c.name << " row " << r;
+        EXPECT_EQ(tapped.g.gameRecord, typed.g.gameRecord) << c.name;
+        EXPECT_EQ(tapped.g.board, typed.g.board) << c.name;
+        EXPECT_EQ(tapped.sound.played, typed.sound.played) << c.name;
+        EXPECT_EQ(tapped.console.keysLeft(), 0u) << c.name;
+    }
+}
+
 TEST(HumanEntry, TheSamePointTwiceCancelsWithoutAMessage) {
     EntryHarness h;
     h.start(kStart);

@@ -88,7 +88,8 @@ TEST(Narrator, AnAbandonedGameIsToldOnceAWonOneByItsResult) {
         narrator.waiting(g, WaitFor::NewGameAnswer);
         const std::string told = abandoned ? "Spiel abgebrochen. " : "";
         EXPECT_EQ(console.announcements(),
-                  (std::vector<std::string>{told + "j: Spiel speichern (VEMO.nnn), sonst nicht", "j: neues Spiel, sonst Ende"}));
+                  (std::vector<std::string>{told + "j + Enter: Spiel speichern (VEMO.nnn), sonst Enter",
+                                            "j + Enter: neues Spiel, sonst Enter: Ende"}));
     }
 }
 
@@ -152,16 +153,16 @@ TEST(Narrator, ARealGameFromTheTitleToTheHumansFirstMove) {
     const std::vector<std::string> expected = {
         "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen",
         "Neues Spiel. Taste: Eröffnungswurf",
-        "Eröffnung von Hand: Würfel 1-6, beide verschieden",
-        "Eröffnung von Hand: Würfel 1-6, beide verschieden",
+        "Eröffnung von Hand: Würfel 1-6 + Enter, beide verschieden",
+        "Eröffnung von Hand: Würfel 1-6 + Enter, beide verschieden",
         "Eröffnung: Spieler 2, Vemo 5, Vemo beginnt. Taste: weiter",
         "Vemo würfelt 5 und 2. Vemo zieht von 13 nach 8. Taste: weiter",
         "Vemo zieht von 13 nach 11. Taste: weiter",
         "Taste: würfeln, v: verdoppeln auf 2",
-        "Wurf von Spieler von Hand: Würfel 1-6 eingeben",
-        "Wurf von Spieler von Hand: Würfel 1-6 eingeben",
-        "Spieler würfelt 6 und 1. von: Punkt 1-24, zu ziehen 6 und 1",
-        "nach: 18 (12 = Zug zurück)",
+        "Wurf von Spieler von Hand: Würfel 1-6 + Enter",
+        "Wurf von Spieler von Hand: Würfel 1-6 + Enter",
+        "Spieler würfelt 6 und 1. von: 1-24 + Enter, zu ziehen 6 und 1",
+        "nach: 18 + Enter (12 = zurück)",
     };
     EXPECT_EQ(said, expected);
     EXPECT_EQ(h.console.position().rfind("Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 4 Steine Vemo.", 0), 0u)

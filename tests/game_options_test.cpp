@@ -164,11 +164,13 @@ std::vector<std::string> commandLineRows() {
     return rows;
 }
 
-// Each match of the pattern's groups 1 and (when it matched) 2, as "--1 2".
+// Each match of the pattern's groups 1 and (when it matched) 2, as "--1 2";
+// the manual's "\-" in a name ("no\-mouse") read as "-".
 std::vector<std::string> optionsIn(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-        found.push_back("--" + (*it)[1].str() + ((*it)[2].matched ? " " + (*it)[2].str() : ""));
+        found.push_back("--" + std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-") +
+                        ((*it)[2].matched ? " " + (*it)[2].str() : ""));
     return found;
 }
 
@@ -189,11 +191,11 @@ TEST(OptionRows, HelpAndTheManualListTheCommandLinesRowsInTheirOrder) {
     EXPECT_EQ(optionsIn(usageText(), std::regex(R"(\n {6}--([a-z-]+)(?: ([A-Z]+))?  )")), rows);
     // .TP, then ".B \-\-mute" or ".BI \-\-seed " N\fR, \fP" \-\-seed= N".
     EXPECT_EQ(optionsIn(manualSection("OPTIONS", "FILES"),
-                        std::regex(R"(\n\.TP\n\.BI? \\-\\-([a-z-]+)(?: " ([A-Z]+))?)")),
+                        std::regex(R"(\n\.TP\n\.BI? \\-\\-((?:[a-z]|\\-)+)(?: " ([A-Z]+))?)")),
               rows);
     // ".RB [ \-\-seed" with ".IR N ]" on the next line, "\-\-help " | " \-\-version".
     std::vector<std::string> synopsis = optionsIn(manualSection("SYNOPSIS", "DESCRIPTION"),
-                                                  std::regex(R"(\\-\\-([a-z-]+)(?:\n\.IR ([A-Z]+))?)"));
+                                                  std::regex(R"(\\-\\-((?:[a-z]|\\-)+)(?:\n\.IR ([A-Z]+))?)"));
     EXPECT_EQ(synopsis, rows);
 }
 

@@ -4,7 +4,7 @@
 // fault shows only when what comes back is compared entry by entry.
 #pragma once
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,19 +79,34 @@ inline std::string readWholeFile(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A word for the shell: the text in single quotes.
+inline std::string shellWord(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 // Imports the text into GNU Backgammon (money play without the Jacoby rule,
-// as Vemo plays) and returns what it exports again; "" when that fails.
+// as Vemo plays) and returns what it exports again; "" when that fails. Each
+// run has a folder of its own with its own HOME and XDG folders in it, so that
+// it never reads or writes the user's ~/.gnubg and two runs at once (the first
+// run on a machine creates its settings there) cannot meet.
 inline std::string throughGnubg(const std::string& program, const std::string& matText) {
-    static int calls = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("gnubg_mat_" + std::to_string(::getpid()) + "_" + std::to_string(++calls));
-    std::filesystem::create_directories(dir);
+    std::string pattern = (std::filesystem::temp_directory_path() / "gnubg_mat_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return "";
+    const std::filesystem::path dir = pattern, home = dir / "home";
+    std::filesystem::create_directories(home);
     std::ofstream(dir / "game.mat") << matText;
     std::ofstream(dir / "commands") << "set sound enable off\nset display off\nset jacoby off\n"
                                     << "import mat " << (dir / "game.mat").string() << "\n"
                                     << "export match mat " << (dir / "back.mat").string() << "\nquit\ny\n";
-    const std::string command = program + " -t -q < " + (dir / "commands").string() + " > " +
-                                (dir / "log").string() + " 2>&1";
+    const std::string h = shellWord(home.string());
+    const std::string environment = "HOME=" + h + " XDG_CONFIG_HOME=" + h + "/.config XDG_DATA_HOME=" + h +
+                                    "/.local/share XDG_CACHE_HOME=" + h + "/.cache XDG_STATE_HOME=" + h +
+                                    "/.local/state ";
+    const std::string command = "cd " + shellWord(dir.string()) + " && env " + environment + shellWord(program) +
+                                " -t -q < " + shellWord((dir / "commands").string()) + " > " +
+                                shellWord((dir / "log").string()) + " 2>&1";
     const int status = std::system(command.c_str());
     std::string back = status == 0 ? readWholeFile(dir / "back.mat") : "";
     std::filesystem::remove_all(dir);

@@ -73,7 +73,7 @@ TEST(HelpLineInTheGame, TheFirstWaitsOfARunFromTheTitleToTheHumansRoll) {
     ASSERT_EQ(lines.size(), 7u);  // the two typed dice share theirs
     EXPECT_EQ(lines[0], "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen");
     EXPECT_EQ(lines[1], "Neues Spiel. Taste: Eröffnungswurf");
-    EXPECT_EQ(lines[2], "Eröffnung von Hand: Würfel 1-6, beide verschieden");
+    EXPECT_EQ(lines[2], "Eröffnung von Hand: Würfel 1-6 + Enter, beide verschieden");
     EXPECT_EQ(lines[3], "Eröffnung: Spieler 2, Vemo 5, Vemo beginnt. Taste: weiter");
     // Vemo's opening move one partial move at a time, then the whole of it
     // beside the human's roll key
@@ -138,7 +138,7 @@ TEST(HelpLineInTheGame, EachRefusedEntryTellsWhy) {
         {"a point while on the bar", dice(5, 3, onBar), {"12"}, "erst den Stein auf der Bar einsetzen (bar)"},
         {"bar with nothing on it", dice(5, 3), {"bar"}, "kein Stein auf der Bar"},
         {"bar against both entry points blocked", dice(6, 6, onBar), {"bar"}, "beide Einstiegspunkte besetzt, 0 eingeben",
-         "Kein Zug möglich: bei von 0 eingeben"},
+         "Kein Zug möglich: bei von 0 + Enter"},
         {"a pass with a move", dice(5, 3), {"0"}, "passen geht nicht, ein Zug ist möglich"},
         {"a point whose targets are blocked", dice(5, 5), {"1"}, "von dort ist jedes Ziel besetzt"},
         {"a to field that is no point", dice(5, 3), {"12", "x"}, "bei nach nur 1-24 oder ab"},
@@ -175,7 +175,7 @@ TEST(HelpLineInTheGame, TypedDiceThatAreRefusedTellWhy) {
         h.keys({"m", " "}).lines({"3", "3"}).keys({" "});  // the same opening die for both
         h.flow.run();
         EXPECT_TRUE(h.showed("Falsch: die beiden Würfel müssen verschieden sein. Taste: weiter"));
-        EXPECT_EQ(h.console.helpLine(), "Eröffnung von Hand: Würfel 1-6, beide verschieden");
+        EXPECT_EQ(h.console.helpLine(), "Eröffnung von Hand: Würfel 1-6 + Enter, beide verschieden");
     }
     {
         HelpHarness h;
@@ -208,7 +208,7 @@ TEST(HelpLineInTheGame, AClosedOutHumanAndAHumanWithoutAMove) {
         h.g.humanDie2 = 5;
         h.lines({"0"});
         h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends in Vemo's turn
-        EXPECT_TRUE(h.showed("Kein Zug möglich: bei von 0 eingeben"));
+        EXPECT_TRUE(h.showed("Kein Zug möglich: bei von 0 + Enter"));
     }
 }
 
@@ -221,10 +221,10 @@ TEST(HelpLineInTheGame, TheCubeAndTheResultWithWhoWonHowMuch) {
         computePipCounts(h.g);
         h.lines({"n"}).keys({" ", " ", " "}).lines({"n", "n"}).keys({" "});
         EXPECT_EQ(h.flow.runFrom(FlowState::ComputerTurnStart), GameFlow::Ending::Exit);
-        EXPECT_TRUE(h.showed("Vemo verdoppelt auf 2: n gibt auf (1 Punkt für Vemo), sonst annehmen"));
+        EXPECT_TRUE(h.showed("Vemo verdoppelt auf 2: n + Enter gibt auf (1 Punkt für Vemo), sonst Enter"));
         EXPECT_TRUE(h.showed("Vemo gewinnt, Spieler gab auf: 1 Punkt. Taste: weiter"));
-        EXPECT_TRUE(h.showed("Vemo gewinnt 1 Punkt. j: Spiel speichern (VEMO.nnn), sonst nicht"));
-        EXPECT_TRUE(h.showed("Vemo gewinnt 1 Punkt. j: neues Spiel, sonst Ende"));
+        EXPECT_TRUE(h.showed("Vemo gewinnt 1 Punkt. j + Enter: Spiel speichern (VEMO.nnn), sonst Enter"));
+        EXPECT_TRUE(h.showed("Vemo gewinnt 1 Punkt. j + Enter: neues Spiel, sonst Enter: Ende"));
         EXPECT_EQ(h.console.helpLine(), "Taste: Programm beenden");
     }
     {   // the human doubles and Vemo takes
@@ -249,7 +249,7 @@ TEST(HelpLineInTheGame, TheCubeAndTheResultWithWhoWonHowMuch) {
         EXPECT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);
         EXPECT_TRUE(h.showed("Alle 15 Steine sind ab. Taste: weiter"));
         EXPECT_TRUE(h.showed("Spieler gewinnt Gammon: 2 Punkte. Taste: weiter"));
-        EXPECT_TRUE(h.showed("Spieler gewinnt 2 Punkte. Name für die Datei (bis 9 Zeichen), leer: Spieler"));
+        EXPECT_TRUE(h.showed("Spieler gewinnt 2 Punkte. Dateiname (bis 9 Zeichen) + Enter, leer: Spieler"));
         // every wait was told: 6 waits for a key and 7 typed lines
         EXPECT_EQ(probe.screens.size(), 13u);
         EXPECT_EQ(h.console.waits(), 6);

@@ -33,6 +33,12 @@ TEST(TurnNotation, WritesTheBoardsPointsWithBarOffHitsAndCounts) {
     for (const auto& c : cases) EXPECT_EQ(turnNotation(c.moves), c.expected);
 }
 
+// Vemo's longest turn: the line's context, which gives way before the state.
+void vemoTurnForTheLine(HelpLine& help) {
+    help.rolled(false, 5, 5);
+    for (int from : {25, 24, 23, 22}) help.moved(false, from, from - 5, true);
+}
+
 class HelpLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,12 +83,12 @@ TEST_F(HelpLineTest, SaysWhatEachKeyWaitIsFor) {
     EXPECT_EQ(at(WaitFor::OpeningRollSeen), "Eröffnung: Spieler 5, Vemo 6, Vemo beginnt. Taste: weiter");
     EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Taste: weiter");
     // typed dice: the opening roll (no second die yet), the human's, Vemo's
-    EXPECT_EQ(at(WaitFor::TypedDie), "Eröffnung von Hand: Würfel 1-6, beide verschieden");
+    EXPECT_EQ(at(WaitFor::TypedDie), "Eröffnung von Hand: Würfel 1-6 + Enter, beide verschieden");
     g.humanDie2 = 2;
-    EXPECT_EQ(at(WaitFor::TypedDie), "Wurf von Spieler von Hand: Würfel 1-6 eingeben");
+    EXPECT_EQ(at(WaitFor::TypedDie), "Wurf von Spieler von Hand: Würfel 1-6 + Enter");
     g.humanDie1 = g.humanDie2 = 0;
     g.die2 = 4;
-    EXPECT_EQ(at(WaitFor::TypedDie), "Wurf von Vemo von Hand: Würfel 1-6 eingeben");
+    EXPECT_EQ(at(WaitFor::TypedDie), "Wurf von Vemo von Hand: Würfel 1-6 + Enter");
     EXPECT_EQ(at(WaitFor::BoreOffSeen), "Alle 15 Steine sind ab. Taste: weiter");
     EXPECT_EQ(at(WaitFor::FarewellKey), "Taste: Programm beenden");
 }
@@ -105,41 +111,41 @@ TEST_F(HelpLineTest, TheRollKeyTellsWhetherVDoublesNow) {
 
 TEST_F(HelpLineTest, TheFromFieldNamesTheDiceLeftAndWhenToPass) {
     humanDice(5, 3);
-    EXPECT_EQ(at(WaitFor::FromField), "von: Punkt 1-24, zu ziehen 5 und 3");
+    EXPECT_EQ(at(WaitFor::FromField), "von: 1-24 + Enter, zu ziehen 5 und 3");
     humanDice(3, 3, 2);  // the second of a normal roll: both dice hold the one left
     g.movesInTurn = 2;
-    EXPECT_EQ(at(WaitFor::FromField), "von: Punkt 1-24, zu ziehen 3");
+    EXPECT_EQ(at(WaitFor::FromField), "von: 1-24 + Enter, zu ziehen 3");
     humanDice(4, 4, 2);
-    EXPECT_EQ(at(WaitFor::FromField), "von: Punkt 1-24, zu ziehen 3 x 4");
+    EXPECT_EQ(at(WaitFor::FromField), "von: 1-24 + Enter, zu ziehen 3 x 4");
     g.humanBar = 1;
     g.board[1] = 1;
     humanDice(6, 2);
-    EXPECT_EQ(at(WaitFor::FromField), "von: bar (erst einsetzen), zu ziehen 6 und 2");
+    EXPECT_EQ(at(WaitFor::FromField), "von: bar + Enter (erst einsetzen), zu ziehen 6 und 2");
     humanDice(6, 6);  // point 6 is Vemo's
-    EXPECT_EQ(at(WaitFor::FromField), "Kein Zug möglich: bei von 0 eingeben");
+    EXPECT_EQ(at(WaitFor::FromField), "Kein Zug möglich: bei von 0 + Enter");
 }
 
 TEST_F(HelpLineTest, TheToFieldListsTheTargetsTheGameAccepts) {
     humanDice(5, 3);
     g.fromEntry = "12";
-    EXPECT_EQ(at(WaitFor::ToField), "nach: 17 oder 15 (12 = Zug zurück)");
+    EXPECT_EQ(at(WaitFor::ToField), "nach: 17 oder 15 + Enter (12 = zurück)");
     g.fromEntry = "1";  // 1 + 5 is Vemo's point 6
-    EXPECT_EQ(at(WaitFor::ToField), "nach: 4 (1 = Zug zurück)");
+    EXPECT_EQ(at(WaitFor::ToField), "nach: 4 + Enter (1 = zurück)");
     g.humanBar = 1;
     g.board[1] = 1;
     g.fromEntry = "bar";
-    EXPECT_EQ(at(WaitFor::ToField), "nach: 5 oder 3");
+    EXPECT_EQ(at(WaitFor::ToField), "nach: 5 oder 3 + Enter");
     position({{20, 2}, {23, 13}, {3, -15}});
     g.humanBar = 0;
     humanDice(5, 1);
     g.fromEntry = "20";
-    EXPECT_EQ(at(WaitFor::ToField), "nach: 21 oder ab (20 = Zug zurück)");
+    EXPECT_EQ(at(WaitFor::ToField), "nach: 21 oder ab + Enter (20 = zurück)");
 }
 
 TEST_F(HelpLineTest, TheCubeWaitsSayWhatTheAnswerDoes) {
-    EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 2: n gibt auf (1 Punkt für Vemo), sonst annehmen");
+    EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 2: n + Enter gibt auf (1 Punkt für Vemo), sonst Enter");
     g.cubeValue = 4;
-    EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 8: n gibt auf (4 Punkte für Vemo), sonst annehmen");
+    EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 8: n + Enter gibt auf (4 Punkte für Vemo), sonst Enter");
     g.cubeValue = 2;  // Vemo took the human's double
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo nimmt an, Doppler bei Vemo auf 2. Taste: weiter");
     g.computerDeclined = "1";
@@ -189,10 +195,10 @@ TEST_F(HelpLineTest, VemosTurnStaysOnTheLineUntilItsNextTurn) {
     EXPECT_EQ(at(WaitFor::RollKey), "Vemo 6-5: 13/7* 13/8. Taste: würfeln, v: verdoppeln auf 2");
     help.rolled(true, 4, 2);
     humanDice(4, 2);
-    EXPECT_EQ(at(WaitFor::FromField), "Vemo 6-5: 13/7* 13/8. von: Punkt 1-24, zu ziehen 4 und 2");
+    EXPECT_EQ(at(WaitFor::FromField), "Vemo 6-5: 13/7* 13/8. von: 1-24 + Enter, zu ziehen 4 und 2");
     help.moved(true, 1, 5, false);
     g.fromEntry = "12";
-    EXPECT_EQ(at(WaitFor::ToField), "Vemo 6-5: 13/7* 13/8. nach: 16 oder 14 (12 = Zug zurück)");
+    EXPECT_EQ(at(WaitFor::ToField), "Vemo 6-5: 13/7* 13/8. nach: 16 oder 14 + Enter (12 = zurück)");
     // the next turn of Vemo starts afresh
     vemoTurn(2, 1, {{25, 23, false}});
     EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Vemo 2-1: bar/23. Taste: weiter");
@@ -246,11 +252,11 @@ TEST_F(HelpLineTest, TheResultSaysWhoWonHowManyPoints) {
 
     // the prompts after it keep the result
     help.won(false, 2);
-    EXPECT_EQ(at(WaitFor::SaveAnswer), "Vemo gewinnt 2 Punkte. j: Spiel speichern (VEMO.nnn), sonst nicht");
-    EXPECT_EQ(at(WaitFor::PlayerName), "Vemo gewinnt 2 Punkte. Name für die Datei (bis 9 Zeichen), leer: Spieler");
-    EXPECT_EQ(at(WaitFor::NewGameAnswer), "Vemo gewinnt 2 Punkte. j: neues Spiel, sonst Ende");
+    EXPECT_EQ(at(WaitFor::SaveAnswer), "Vemo gewinnt 2 Punkte. j + Enter: Spiel speichern (VEMO.nnn), sonst Enter");
+    EXPECT_EQ(at(WaitFor::PlayerName), "Vemo gewinnt 2 Punkte. Dateiname (bis 9 Zeichen) + Enter, leer: Spieler");
+    EXPECT_EQ(at(WaitFor::NewGameAnswer), "Vemo gewinnt 2 Punkte. j + Enter: neues Spiel, sonst Enter: Ende");
     help.gameStarted(g);  // abandoned with "end": no result
-    EXPECT_EQ(at(WaitFor::SaveAnswer), "Spiel abgebrochen. j: Spiel speichern (VEMO.nnn), sonst nicht");
+    EXPECT_EQ(at(WaitFor::SaveAnswer), "Spiel abgebrochen. j + Enter: Spiel speichern (VEMO.nnn), sonst Enter");
 }
 
 TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
@@ -276,6 +282,93 @@ TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
     help.won(false, g.cubeValue);
     for (WaitFor w : {WaitFor::CubeOffer, WaitFor::ComputerWinSeen, WaitFor::SaveAnswer, WaitFor::PlayerName})
         EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);
+}
+
+// The waits that read a typed line need Enter; the line says so, in each
+// language, whatever the position; the waits for one key never ask for it.
+TEST(HelpLineEnter, EveryLineReadingWaitMentionsEnterAndNoKeyWaitDoes) {
+    const WaitFor lineWaits[] = {WaitFor::FromField, WaitFor::ToField, WaitFor::TypedDie, WaitFor::CubeOffer,
+                                 WaitFor::SaveAnswer, WaitFor::PlayerName, WaitFor::NewGameAnswer};
+    const WaitFor keyWaits[] = {WaitFor::TitleKey, WaitFor::NewGameKey, WaitFor::OpeningRollSeen, WaitFor::RollKey,
+                                WaitFor::ComputerMoveSeen, WaitFor::CubeAnswerSeen, WaitFor::WrongEntrySeen,
+                                WaitFor::BoreOffSeen, WaitFor::ComputerWinSeen, WaitFor::HumanWinSeen,
+                                WaitFor::FarewellKey};
+    for (const Texts* texts : {&Texts::german(), Texts::forLanguage("en")}) {
+        // the start, on the bar against a closed board, bearing off, typed dice at each step
+        for (int setUp = 0; setUp < 4; ++setUp) {
+            MemoryConsole console;
+            HelpLine help(console, *texts);
+            GameState g;
+            setUpNewGame(g);
+            help.gameStarted(g);
+            g.humanDie1 = 5;
+            g.humanDie2 = 3;
+            g.fromEntry = "12";
+            if (setUp == 1) {
+                g.humanBar = 1;
+                for (int p = 1; p <= 6; ++p) g.board[p] = -2;
+                g.fromEntry = "bar";
+            }
+            if (setUp == 2) {
+                g.board.fill(0);
+                g.board[20] = 15;
+                g.fromEntry = "20";
+            }
+            if (setUp == 3) g.humanDie1 = g.humanDie2 = 0;  // the opening roll typed in
+            vemoTurnForTheLine(help);
+            for (WaitFor w : lineWaits) {
+                help.waiting(g, w);
+                EXPECT_NE(console.helpLine().find("Enter"), std::string::npos) << texts->code() << ": " << console.helpLine();
+                EXPECT_EQ(console.keyBar().back(), (KeyButton{"Enter", "\r"})) << console.helpLine();
+            }
+            for (WaitFor w : keyWaits) {
+                help.waiting(g, w);
+                EXPECT_EQ(console.helpLine().find("Enter"), std::string::npos) << texts->code() << ": " << console.helpLine();
+            }
+        }
+    }
+}
+
+// The key bar: a button for each key the wait takes, in the session's language.
+TEST_F(HelpLineTest, TheKeyBarHasTheKeysTheWaitTakes) {
+    auto labels = [this](WaitFor what) {
+        help.waiting(g, what);
+        std::string out;
+        for (const KeyButton& k : console.keyBar()) out += (out.empty() ? "" : " ") + k.label;
+        return out;
+    };
+    EXPECT_EQ(labels(WaitFor::TitleKey), "weiter m");
+    EXPECT_EQ(console.keyBar()[0].key, " ");
+    EXPECT_EQ(labels(WaitFor::ComputerMoveSeen), "weiter");
+    EXPECT_EQ(labels(WaitFor::RollKey), "weiter v");
+    g.cubeOwner = 2;  // Vemo's cube: no double
+    EXPECT_EQ(labels(WaitFor::RollKey), "weiter");
+    humanDice(5, 3);
+    EXPECT_EQ(labels(WaitFor::FromField), "end \u232b Enter");
+    g.humanBar = 1;
+    EXPECT_EQ(labels(WaitFor::FromField), "bar end \u232b Enter");
+    for (int p = 1; p <= 6; ++p) g.board[p] = -2;  // closed: only a pass
+    EXPECT_EQ(labels(WaitFor::FromField), "bar 0 end \u232b Enter");
+    position({{20, 2}, {23, 13}, {3, -15}});
+    humanDice(5, 1);
+    g.fromEntry = "20";
+    EXPECT_EQ(labels(WaitFor::ToField), "ab \u232b Enter");
+    g.fromEntry = "23";  // 20 stands behind it, and no die bears it off exactly
+    EXPECT_EQ(labels(WaitFor::ToField), "\u232b Enter");
+    g.humanDie1 = g.humanDie2 = 0;
+    g.die2 = 0;
+    EXPECT_EQ(labels(WaitFor::TypedDie), "1 2 3 4 5 6 \u232b Enter");
+    EXPECT_EQ(labels(WaitFor::CubeOffer), "j n \u232b Enter");
+    EXPECT_EQ(labels(WaitFor::PlayerName), "\u232b Enter");
+    EXPECT_EQ(labels(WaitFor::NewGameAnswer), "j n \u232b Enter");
+
+    MemoryConsole english;
+    HelpLine en(english, *Texts::forLanguage("en"));
+    en.waiting(g, WaitFor::SaveAnswer);
+    ASSERT_EQ(english.keyBar().size(), 4u);
+    EXPECT_EQ(english.keyBar()[0], (KeyButton{"y", "y"}));
+    en.waiting(g, WaitFor::WrongEntrySeen);
+    EXPECT_EQ(english.keyBar(), (std::vector<KeyButton>{{"go on", " "}}));
 }
 
 TEST_F(HelpLineTest, TheConsoleGetsEachNewLineOnce) {

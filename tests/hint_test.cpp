@@ -274,7 +274,7 @@ TEST(HintInTheGame, AfterAPartialMoveTheAdviceIsForTheRestOfTheTurn) {
     HintHarness h;
     h.lines({"17", "20", "?"});
     h.play();
-    const std::string advice = "Vemo würde ziehen: 19/20 (C7). von: Punkt 1-24, zu ziehen 1";
+    const std::string advice = "Vemo würde ziehen: 19/20 (C7). von: 1-24 + Enter, zu ziehen 1";
     EXPECT_TRUE(h.showed(advice)) << h.console.helpLine();
 
     // the same turn in a game resumed after its first partial move

@@ -40,6 +40,7 @@ struct LoggedKey {
     WaitFor wait;
     CellScreen screen;
     std::string helpLine;
+    std::vector<KeyButton> keyBar;
 };
 
 // The robot at the keyboard, logging every key it gives; the n-th one (from
@@ -54,6 +55,7 @@ public:
     std::string pollKey() override { return give('P', [&] { return robot_.pollKey(); }); }
     std::string waitKey() override { return give('K', [&] { return robot_.waitKey(); }); }
     void setHelpLine(std::string_view text) override { helpLine_ = text; }
+    void setKeyBar(const std::vector<KeyButton>& keys) override { keyBar_ = keys; }
     std::vector<LoggedKey> log;
 
 protected:
@@ -70,7 +72,7 @@ private:
         std::string k = retry ? (retryTyped_ ? std::string(key::kEnter) : "j") : next();
         retryTyped_ = retry && !retryTyped_;
         if (journal_.lastWait() == WaitFor::SaveAnswer && k != key::kEnter) k = "j";
-        log.push_back({kind, k, journal_.lastWait(), screen_, helpLine_});
+        log.push_back({kind, k, journal_.lastWait(), screen_, helpLine_, keyBar_});
         return k;
     }
     selfplay::RobotConsole robot_;
@@ -78,6 +80,7 @@ private:
     long killAt_;
     bool retryTyped_ = false;
     std::string helpLine_;
+    std::vector<KeyButton> keyBar_;
 };
 
 // Keys given in advance; a poll takes only a poll's key.
@@ -86,6 +89,7 @@ public:
     std::deque<LoggedKey> keys;
     std::optional<CellScreen> firstScreen;  // as the first wait of the game found it
     std::string firstHelpLine, helpLine;
+    std::vector<KeyButton> firstKeyBar, keyBar;
     CellScreen lastAsked;  // as the last key was asked for
     std::string pollKey() override {
         if (keys.empty() || keys.front().kind != 'P') return "";
@@ -93,6 +97,7 @@ public:
     }
     std::string waitKey() override { return take(); }
     void setHelpLine(std::string_view text) override { helpLine = text; }
+    void setKeyBar(const std::vector<KeyButton>& keys) override { keyBar = keys; }
 
 protected:
     std::string lineKey() override { return take(); }
@@ -104,6 +109,7 @@ private:
         if (!firstScreen && !answering) {
             firstScreen = screen_;
             firstHelpLine = helpLine;
+            firstKeyBar = keyBar;
         }
         std::string k = keys.front().key;
         keys.pop_front();
@@ -230,7 +236,7 @@ std::unique_ptr<Program> scriptedProgram(Disk& disk, ScriptedKeys*& script, std:
 struct Restart {
     Restart(Disk& disk, const std::vector<LoggedKey>& log, std::size_t from, const char* answer = "j")
         : program(scriptedProgram(disk, script)) {
-        for (const char* k : {answer, "\r"}) script->keys.push_back({'L', k, WaitFor::TitleKey, {}, ""});
+        for (const char* k : {answer, "\r"}) script->keys.push_back({'L', k, WaitFor::TitleKey, {}, "", {}});
         for (std::size_t i = from; i < log.size(); ++i) script->keys.push_back(log[i]);
         script->answering = true;
     }
@@ -274,6 +280,7 @@ TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
         ASSERT_TRUE(script->firstScreen.has_value());
         EXPECT_TRUE(sameCells(*script->firstScreen, resumedAt.screen)) << "the screen of the wait where it stopped";
         EXPECT_EQ(script->firstHelpLine, resumedAt.helpLine);
+        EXPECT_EQ(script->firstKeyBar, resumedAt.keyBar);
         EXPECT_EQ(disk.files.files, whole.files.files);
         EXPECT_EQ(disk.journal.bytes, "");
         EXPECT_TRUE(script->keys.empty());
@@ -410,7 +417,7 @@ TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
     disk.journal.busy = true;
     ScriptedKeys* script = nullptr;
     std::unique_ptr<Program> p = scriptedProgram(disk, script, 4);
-    for (const char* k : {" ", " ", " "}) script->keys.push_back({'K', k, WaitFor::TitleKey, {}, ""});
+    for (const char* k : {" ", " ", " "}) script->keys.push_back({'K', k, WaitFor::TitleKey, {}, "", {}});
     const JournalStartUp up = p->start();
     EXPECT_FALSE(up.resumed);
     p->flow.run();

@@ -98,6 +98,33 @@ TEST(LineReader, NeverWritesPastColumn40) {
     EXPECT_EQ(c.screen().text(2, 1, 3), "   ");
 }
 
+TEST(LineReader, AClickReplacesWhatWasTypedAndEndsTheLine) {
+    // the cell (5, 39) stands for "1", (13, 1) for nothing
+    const Console::ClickEntry entry = [](int row, int col) { return row == 5 && col == 39 ? std::string("1") : ""; };
+    MemoryConsole c;
+    for (const std::string& k : {std::string("2"), std::string("4"), key::click(13, 1), key::click(5, 39)}) c.press(k);
+    c.press("9");  // after the line: not read
+    c.screen().moveTo(23, 17);
+    EXPECT_EQ(c.readLine(true, 3, entry), "1");
+    EXPECT_EQ(c.screen().text(23, 17, 20), " 1  ");
+    EXPECT_EQ(c.keysLeft(), 1u);
+    // without a click entry, clicks are special keys that are never echoed
+    MemoryConsole plain;
+    for (const std::string& k : {key::click(5, 39), std::string("7"), std::string("\r")}) plain.press(k);
+    EXPECT_EQ(plain.readLine(true, 3), "7");
+}
+
+TEST(ClickKeys, NameACellOfTheScreenAndNothingElse) {
+    int row = 0, col = 0;
+    EXPECT_TRUE(key::isClick(key::click(25, 40), row, col));
+    EXPECT_EQ(std::make_pair(row, col), std::make_pair(25, 40));
+    EXPECT_TRUE(key::isClick(key::click(1, 1), row, col));
+    EXPECT_EQ(std::make_pair(row, col), std::make_pair(1, 1));
+    for (const char* k : {"\x1b@0,1", "\x1b@26,1", "\x1b@5,41", "\x1b@5;39", "\x1b@5,39x", "\x1b@,3", "\x1b@5,",
+                          "\x1b[A", "\x1b", "5,39", ""})
+        EXPECT_FALSE(key::isClick(k, row, col)) << k;
+}
+
 TEST(MemoryKeyboard, RunningOutOfKeysEndsTheInput) {
     MemoryConsole c;
     c.press("v");

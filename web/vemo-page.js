@@ -4,7 +4,7 @@
 // and vemo.wasm) reaches all of it through Module.vemoPage.
 "use strict";
 (function () {
-  const ROWS = 25, COLS = 40, CELL_WIDTH = 1.125;  // a cell is 18 x 16 at 16 px
+  const ROWS = 25, COLS = 40;
   const STORE_PREFIX = "vemo.record:";
   const screenEl = document.getElementById("screen");
   const keysEl = document.getElementById("keys");
@@ -34,18 +34,7 @@
   }
   let cursorCell = null;
 
-  // The largest font size at which the whole grid fits, in whole pixels; from
-  // twice the font's own 16 pixels on, a multiple of 16, so that every pixel
-  // of a glyph is a whole square of screen pixels.
-  function fit() {
-    const width = document.documentElement.clientWidth - 8;
-    const height = window.innerHeight - 110;
-    let px = Math.max(6, Math.floor(Math.min(width / (COLS * CELL_WIDTH), height / ROWS)));
-    if (px >= 32) px -= px % 16;
-    document.documentElement.style.setProperty("--cell-px", px + "px");
-  }
-  window.addEventListener("resize", fit);
-  fit();
+  // The grid's size, taps and clicks on it and the key bar: web/touch.js.
 
   function render(data, row, col, cursorVisible) {
     for (let i = 0; i < ROWS * COLS; ++i) {
@@ -138,11 +127,6 @@
   keysEl.addEventListener("focus", () => { if (!keysEl.value.startsWith(SENTINEL)) resetField(); });
   keysEl.addEventListener("input", (e) => { if (!e.isComposing) takeField(); });
   keysEl.addEventListener("compositionend", takeField);
-  screenEl.addEventListener("pointerdown", (e) => {
-    e.preventDefault();
-    keysEl.focus({ preventScroll: true });
-    startAudio();
-  });
 
   function nextKey() {
     page.waits++;
@@ -363,7 +347,7 @@
   const page = {
     waits: 0, renders: 0, firstDrawnAt: null, waiting: false, muted: false, seed: null, done: false,
     soundLog: [],
-    render, nextKey, playSamples, storeHas, storePut, journalClaim, journalCall,
+    render, nextKey, pushKey, pushText, playSamples, storeHas, storePut, journalClaim, journalCall,
     pollKey: () => (queue.length ? queue.shift() : ""),
     setHelpLine: (text) => { helpEl.textContent = text; },
     announce: access.announce, describePosition: access.describePosition, setLabels: access.setLabels,
@@ -380,7 +364,7 @@
     showMessage, internalError,
     finished: () => {
       page.done = true;
-      showMessage("info", "Das Spiel ist beendet. Neu laden für ein neues Spiel. / The game has ended; reload to play again.");
+      showMessage("info", "Das Spiel ist beendet. / The game has ended.");
     },
   };
   window.vemoPage = page;

@@ -37,7 +37,7 @@ target_link_options(vemo_web_single PRIVATE ${vemo_web_link_options} -sSINGLE_FI
 set(vemo_web_font /usr/share/fonts/pc/Px_IBM_VGA9-2x.ttf)
 set(vemo_web_icon "${CMAKE_SOURCE_DIR}/dist/vemo.svg")
 set(vemo_web_page web/index.html web/vemo.css web/a11y.js web/vemo-page.js web/install.js web/manual.html
-  web/vemo.webmanifest dist/vemo.svg)
+  web/vemo.webmanifest dist/vemo.svg web/touch.css web/touch.js)
 set(vemo_web_copies "")
 foreach(file ${vemo_web_page})
   get_filename_component(name ${file} NAME)
@@ -46,11 +46,17 @@ foreach(file ${vemo_web_page})
     DEPENDS "${CMAKE_SOURCE_DIR}/${file}")
   list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/${name}")
 endforeach()
-if(EXISTS ${vemo_web_font})
+# The single-width face of the same package: the help line, and the grid on
+# a narrow portrait screen.
+set(vemo_web_narrow_font /usr/share/fonts/pc/Px_IBM_VGA9.ttf)
+if(EXISTS ${vemo_web_font} AND EXISTS ${vemo_web_narrow_font})
   add_custom_command(OUTPUT "${VEMO_WEB_DIR}/vga9x16.ttf"
     COMMAND ${CMAKE_COMMAND} -E copy "${vemo_web_font}" "${VEMO_WEB_DIR}/vga9x16.ttf"
     DEPENDS "${vemo_web_font}")
-  list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/vga9x16.ttf")
+  add_custom_command(OUTPUT "${VEMO_WEB_DIR}/vga9x16-1x.ttf"
+    COMMAND ${CMAKE_COMMAND} -E copy "${vemo_web_narrow_font}" "${VEMO_WEB_DIR}/vga9x16-1x.ttf"
+    DEPENDS "${vemo_web_narrow_font}")
+  list(APPEND vemo_web_copies "${VEMO_WEB_DIR}/vga9x16.ttf" "${VEMO_WEB_DIR}/vga9x16-1x.ttf")
 else()
   message(FATAL_ERROR "fonts-pc-extra is not installed (scripts/deps.sh): the page needs its font")
 endif()
@@ -91,9 +97,10 @@ add_custom_command(OUTPUT "${VEMO_WEB_DIR}/sw.js"
 # The single file that plays from disk.
 add_custom_command(OUTPUT "${VEMO_WEB_DIR}/vemo-single.html"
   COMMAND ${VEMO_NODE} "${CMAKE_SOURCE_DIR}/web/make-single.mjs" "${CMAKE_SOURCE_DIR}/web"
-          "$<TARGET_FILE:vemo_web_single>" "${vemo_web_font}" "${vemo_web_icon}" "${VEMO_WEB_DIR}/vemo-single.html"
+          "$<TARGET_FILE:vemo_web_single>" "${vemo_web_font}" "${vemo_web_narrow_font}" "${vemo_web_icon}"
+          "${VEMO_WEB_DIR}/vemo-single.html"
   DEPENDS "${CMAKE_SOURCE_DIR}/web/make-single.mjs" web/index.html web/vemo.css web/a11y.js web/vemo-page.js
-          "${vemo_web_font}" "${vemo_web_icon}" vemo_web_single
+          web/touch.css web/touch.js "${vemo_web_font}" "${vemo_web_narrow_font}" "${vemo_web_icon}" vemo_web_single
   VERBATIM)
 add_custom_target(vemo_web_page ALL DEPENDS ${vemo_web_copies} "${VEMO_WEB_DIR}/sw.js" "${VEMO_WEB_DIR}/vemo-single.html")
 

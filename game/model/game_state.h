@@ -28,6 +28,8 @@ inline constexpr Point kOff = 30;  // bearing off
 using CandidateMove = std::string;  // "2418w1": from, to, die tag
 
 inline constexpr int kRecordLines = 504;
+// Lines 3..502 of the record hold the game's events; past 502 it is full.
+inline constexpr int kLastEventLine = 502;
 inline constexpr int kMaxCandidates = 30;
 
 struct GameState {

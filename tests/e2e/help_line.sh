@@ -13,14 +13,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib/terminal.sh"
 args="--mute --seed 5"
 
-line() { screen "$1" | sed -n "$2p"; }
-await_line() {  # window line text: waits until that line of the pane shows the text
-  for _ in $(seq 1 100); do
-    line "$1" "$2" | grep -qF -- "$3" && return 0
-    sleep 0.1
-  done
-  fail "'$3' never appeared on line $2" "$1"
-}
 title_help="m: Würfel selbst eingeben, jede andere Taste: Würfel rollen"
 
 # --- 27 rows: the board on lines 1..25, line 26 free, the help line on 27 -------
@@ -64,9 +56,9 @@ tmux send-keys -t "$session:help" "?" Enter
 await_line help 27 "Vemo würde ziehen: "
 line help 3 | grep -qF "Falsche Eingabe" && fail "'?' was taken for a wrong entry" help
 tmux send-keys -t "$session:help" e n d Enter
-await_line help 27 "Spiel abgebrochen. j: Spiel speichern"
+await_line help 27 "Spiel abgebrochen. j + Enter: Spiel speichern"
 tmux send-keys -t "$session:help" n Enter
-await_line help 27 "j: neues Spiel, sonst Ende"
+await_line help 27 "j + Enter: neues Spiel, sonst Enter: Ende"
 tmux send-keys -t "$session:help" n Enter
 await_line help 27 "Taste: Programm beenden"
 tmux send-keys -t "$session:help" x

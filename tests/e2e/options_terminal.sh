@@ -11,15 +11,14 @@
 # "Neues Spiel j/n ?".
 set -euo pipefail
 
-source "$(dirname "$0")/lib/tmux.sh"
+source "$(dirname "$0")/lib/terminal.sh"
 src="${VEMO_SOURCE_DIR:?}"
-fail() { echo "FAIL: $*"; exit 1; }
 
 # --- without a terminal ---------------------------------------------------------
 "$vemo" --help > "$work/out" 2> "$work/err" || fail "--help failed"
 [ ! -s "$work/err" ] || fail "--help wrote to standard error"
 head -n 1 "$work/out" | grep -qx 'Usage: vemo \[OPTION\]\.\.\.' || fail "--help: no usage line"
-for option in --seed --mute --glyphs --mat --explain --help --version; do
+for option in --seed --mute --glyphs --mat --explain --classic --no-mouse --help --version; do
     grep -q -- "^ *$option" "$work/out" || fail "--help does not list $option"
 done
 version="$(sed -n 's/^project(vemo VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")"
@@ -42,61 +41,53 @@ expect_refusal 1 "Is a directory" --explain="$work"
 expect_refusal 1 "terminal cannot be used" --mat
 
 # --- in a terminal ----------------------------------------------------------------
-screen() { tmux capture-pane -p -t "$1"; }
-wait_for() {  # pane, text
-    for _ in $(seq 1 100); do
-        screen "$1" | grep -qF -- "$2" && return 0
-        sleep 0.1
-    done
-    echo "FAIL: '$2' never appeared"; screen "$1"; exit 1
-}
-start() {  # name, then the command line run in $work
-    local name="$1"; shift
-    tmux new-session -d -s "$name" -x 80 -y 30 \
-        "cd '$work' && $* 2> '$work/$name.err'; echo \$? > '$work/$name.exit'; sleep 60"
+# run window prelude [options]: the program with these options in a window
+# of 80x30, its standard error in window.err.
+run() {
+    args="${3:-}" start "$1" 80 30 "${2:+$2; }exec 2> '$work/$1.err'"
 }
 exit_status() {
     for _ in $(seq 1 100); do [ -s "$work/$1.exit" ] && break; sleep 0.1; done
     cat "$work/$1.exit" 2> /dev/null || echo "none"
 }
 
-start dumb "TERM=dumb '$vemo'"
+run dumb "export TERM=dumb"
 [ "$(exit_status dumb)" = 1 ] || fail "TERM=dumb: exit status $(exit_status dumb), wanted 1"
 grep -qF "cannot place the cursor" "$work/dumb.err" || fail "TERM=dumb: $(cat "$work/dumb.err")"
 
 # The board after the title and the new game's key (the board is centred: its
 # rows 5..21 are lines 7..23 of the 30-line pane).
-board_after_start() {  # name, then the command line
-    local name="$1"; shift
-    start "$name" "$@"
+board_after_start() {  # name, prelude, options
+    local name="$1"
+    run "$@"
     wait_for "$name" "V E M O"
-    tmux send-keys -t "$name" x
+    tmux send-keys -t "$(target "$name")" x
     wait_for "$name" "BAR"
     screen "$name" | sed -n '7,23p' | cut -c 21-60
 }
-board="$(board_after_start plain "NO_COLOR= '$vemo' --mute --seed 2")"
+board="$(board_after_start plain "export NO_COLOR=" "--mute --seed 2")"
 grep -q X <<< "$board" && fail "X on the board without --glyphs and with an empty NO_COLOR"
 [ "$(grep -o O <<< "$board" | wc -l)" = 30 ] || fail "not 30 checkers as O: $board"
-for how in "NO_COLOR=1 '$vemo' --mute --seed 2" "'$vemo' --mute --glyphs --seed 2"; do
+for how in "export NO_COLOR=1|--mute --seed 2" "unset NO_COLOR|--mute --glyphs --seed 2"; do
     name="glyphs$RANDOM"
-    board="$(board_after_start "$name" "$how")"
+    board="$(board_after_start "$name" "${how%%|*}" "${how#*|}")"
     [ "$(grep -o X <<< "$board" | wc -l)" = 15 ] || fail "$how: not 15 of Vemo's checkers as X: $board"
     [ "$(grep -o O <<< "$board" | wc -l)" = 15 ] || fail "$how: not 15 of the human's checkers as O: $board"
 done
 
 # --- a game abandoned with --mat and --explain (seed 2: Vemo opens) ----------------
-type_line() { tmux send-keys -t "$1" -l "$2"; tmux send-keys -t "$1" Enter; }
+type_line() { tmux send-keys -t "$(target "$1")" -l "$2"; tmux send-keys -t "$(target "$1")" Enter; }
 # From the title through the opening roll and Vemo's partial moves, until the
 # human's from field (board row 23, pane line 25) waits for an entry; there
 # "end", and the answer to "Speichern   j/n ?" (with the name Max for "j").
 abandon_game() {  # pane, save answer
     wait_for "$1" "V E M O"
-    tmux send-keys -t "$1" x      # the title
+    tmux send-keys -t "$(target "$1")" x      # the title
     wait_for "$1" "BAR"
     for _ in $(seq 1 12); do
         before="$(screen "$1")"
         sed -n '25p' <<< "$before" | grep -q "von :" && break
-        tmux send-keys -t "$1" x
+        tmux send-keys -t "$(target "$1")" x
         for _ in $(seq 1 50); do [ "$(screen "$1")" != "$before" ] && break; sleep 0.1; done
     done
     screen "$1" | sed -n '25p' | grep -q "von :" || { screen "$1"; fail "the human's from field never came"; }
@@ -110,11 +101,11 @@ abandon_game() {  # pane, save answer
     wait_for "$1" "Neues Spiel j/n ?"
 }
 printf 'earlier explanations\n' > "$work/why.txt"
-start game "'$vemo' --mute --seed 2 --mat --explain why.txt"
+run game "" "--mute --seed 2 --mat --explain why.txt"
 abandon_game game j
 type_line game n
 wait_for game "Tsch"
-tmux send-keys -t game x
+tmux send-keys -t "$(target game)" x
 [ "$(exit_status game)" = 0 ] || fail "the game's exit status $(exit_status game): $(cat "$work/game.err")"
 
 [ -f "$work/VEMO.001" ] || fail "no record VEMO.001"
@@ -125,8 +116,9 @@ grep -qE '^ Vemo : 0 +Max : 0$' "$mat" || fail "the match file does not name Vem
 grep -qE '^  1\) [1-6][1-6]: [0-9]+/[0-9]+\*? [0-9]+/[0-9]+' "$mat" || fail "no opening roll of Vemo: $(cat "$mat")"
 grep -q 'Wins' "$mat" && fail "an abandoned game has a result: $(cat "$mat")"
 if [ -x /usr/games/gnubg ]; then
+    mkdir -p "$work/home"   # GNU Backgammon keeps its settings in HOME: not the user's
     printf 'set sound enable off\nset display off\nimport mat %s\nexport match mat %s\nquit\ny\n' \
-        "$mat" "$work/back.mat" | /usr/games/gnubg -t -q > "$work/gnubg.log" 2>&1 || fail "gnubg failed"
+        "$mat" "$work/back.mat" | HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" /usr/games/gnubg -t -q > "$work/gnubg.log" 2>&1 || fail "gnubg failed"
     grep -qE '^ Vemo : 0 +Max : 0' "$work/back.mat" || fail "gnubg did not read the match file back"
 fi
 
@@ -139,28 +131,21 @@ grep -qx 'Legend' "$work/why.txt" || fail "no legend in the explanations"
 
 # --- --explain on a full disk ---------------------------------------------------------
 [ -w /dev/full ] || fail "/dev/full is needed"
-start full "'$vemo' --mute --seed 2 --explain /dev/full"
+run full "" "--mute --seed 2 --explain /dev/full"
 abandon_game full n
 type_line full n
 wait_for full "Tsch"
-tmux send-keys -t full x
+tmux send-keys -t "$(target full)" x
 [ "$(exit_status full)" = 1 ] || fail "a full --explain file: exit status $(exit_status full), wanted 1"
 [ "$(grep -c -- "--explain" "$work/full.err")" = 1 ] || fail "the full disk is not reported once: $(cat "$work/full.err")"
 grep -qE "^vemo: --explain: '/dev/full': [0-9]+ of [0-9]+ explanations not written \(No space left on device\)$" "$work/full.err" \
     || fail "the full disk is not reported: $(cat "$work/full.err")"
 
 # --- SIGHUP at "Neues Spiel j/n ?" after a save with --mat ------------------------------
-# The pane's shell outlives the signal, which goes to the program alone.
-cat > "$work/hup.sh" <<SCRIPT
-trap 'true' HUP
-cd "$work"
-sh -c 'echo \$\$ > "\$0"; exec "\$@"' "$work/hup.pid" "$vemo" --mute --seed 2 --mat 2> "$work/hup.err"
-echo \$? > "$work/hup.exit"
-sleep 60
-SCRIPT
-tmux new-session -d -s hup -x 80 -y 30 "bash '$work/hup.sh'"
+# The window's shell outlives the signal, which goes to the program alone.
+run hup "" "--mute --seed 2 --mat"
 abandon_game hup j
-kill -HUP "$(cat "$work/hup.pid")"
+kill -HUP "$(pid_of hup)"
 [ "$(exit_status hup)" = 129 ] || fail "SIGHUP: exit status $(exit_status hup), wanted 129"
 [ -f "$work/VEMO.002" ] || fail "no record VEMO.002"
 [ -f "$work/VEMO.002.mat" ] || fail "SIGHUP at the new-game prompt lost the match file VEMO.002.mat"

@@ -2,39 +2,44 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sound in the real terminal: without a sound device every click rings the
 # terminal bell; with --mute nothing rings. The bytes the program writes are
-# taken from the pane with pipe-pane and searched for BEL (0x07).
+# taken from the window from its start and searched for BEL (0x07).
 set -euo pipefail
 
-source "$(dirname "$0")/lib/tmux.sh"
+source "$(dirname "$0")/lib/terminal.sh"
 
-# Plays through the title screen onto the board (whose completion clicks) and
-# the opening roll; prints the number of BEL bytes the program wrote. Once
-# both dice are on the screen, it waits up to a second for a BEL to come
-# (the roll's click follows its dice).
+# bells window [options]: plays through the title screen onto the board (whose
+# completion clicks) and the opening roll, and sets $rung to the number of BEL
+# bytes the program wrote. Once both dice are on the screen, it waits up to a
+# second for a BEL to come (the roll's click follows its dice). A game that
+# never gets that far fails the script.
 bells() {
   local name="$1"; shift
-  tmux new-session -d -s "$name" -x 80 -y 30 "cd '$work' && ALSA_CONFIG_PATH=/dev/null '$vemo' --seed 3 $*; sleep 30"
-  tmux pipe-pane -o -t "$name" "cat > '$work/$name.out'"
-  for _ in $(seq 1 100); do tmux capture-pane -p -t "$name" | grep -q "Weiter mit" && break; sleep 0.1; done
-  tmux send-keys -t "$name" x
-  for _ in $(seq 1 100); do tmux capture-pane -p -t "$name" | grep -q "Spieler" && break; sleep 0.1; done
-  sleep 0.5
-  tmux send-keys -t "$name" x   # the opening roll
-  for _ in $(seq 1 100); do
-    [ "$(tmux capture-pane -p -t "$name" | grep -c "Würfelt:")" -ge 2 ] && break
+  args="--seed 3 $*" start "$name" 80 30 "export ALSA_CONFIG_PATH=/dev/null" raw
+  wait_for "$name" "Weiter mit"
+  tmux send-keys -t "$(target "$name")" x
+  wait_for "$name" "Spieler"
+  tmux send-keys -t "$(target "$name")" x   # the opening roll
+  local dice=0
+  for i in $(seq 1 100); do
+    dice="$(screen "$name" | grep -c "Würfelt:" || true)"
+    [ "$dice" -ge 2 ] && break
+    # again now and then: a key that came while the board was still drawn is not kept
+    [ $((i % 5)) -eq 0 ] && tmux send-keys -t "$(target "$name")" x
     sleep 0.1
   done
+  [ "$dice" -ge 2 ] || fail "$name: the opening roll never showed both dice" "$name"
   for _ in $(seq 1 10); do
-    [ -n "$(tr -cd '\007' < "$work/$name.out")" ] && break
+    [ -n "$(tr -cd '\007' < "$work/$name.bytes")" ] && break
     sleep 0.1
   done
-  tmux pipe-pane -t "$name"
-  tmux kill-session -t "$name"
-  tr -cd '\007' < "$work/$name.out" | wc -c
+  rung="$(tr -cd '\007' < "$work/$name.bytes" | wc -c)"
+  tmux kill-window -t "$(target "$name")"
 }
 
-loud=$(bells loud)
-quiet=$(bells quiet --mute)
+bells loud
+loud="$rung"
+bells quiet --mute
+quiet="$rung"
 echo "bells without --mute: $loud, with --mute: $quiet"
-[ "$quiet" -eq 0 ] || { echo "FAIL: --mute still rang the bell"; exit 1; }
-[ "$loud" -gt 0 ] || { echo "FAIL: without a sound device the clicks should ring the bell"; exit 1; }
+[ "$quiet" -eq 0 ] || fail "--mute still rang the bell"
+[ "$loud" -gt 0 ] || fail "without a sound device the clicks should ring the bell"

@@ -4,8 +4,9 @@
 //   node tests/web/measure.mjs
 // the gzip-compressed size of vemo.js + vemo.wasm, of the whole page and of
 // the single file, the time from navigation to the drawn title screen in
-// headless chromium (median of 7 loads, first visits and cached ones), and the
-// self-play speed of the WebAssembly bench against the native one.
+// headless chromium (median of 7 loads, first visits and cached ones), the
+// same on an emulated phone with the row height there, upright and on its
+// side, and the self-play speed of the WebAssembly bench against the native one.
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -26,19 +27,35 @@ console.log(`gzip: the whole page, ${cachedFiles.length} files with the font: ${
             `(${(readFileSync(join(webDir, "vemo-single.html")).length / 1024).toFixed(0)} KB unpacked)`);
 
 const env = await start();
-const drawn = [], fonts = [];
-for (let i = 0; i < 7; ++i) {
-  const context = await env.browser.newContext();
+const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
+const phone = (viewport) => ({ viewport, isMobile: true, hasTouch: true });
+for (const [name, options] of [["", {}], [" (phone 360 x 640)", phone({ width: 360, height: 640 })]]) {
+  const drawn = [], fonts = [];
+  for (let i = 0; i < 7; ++i) {
+    const context = await env.browser.newContext(options);
+    const page = await context.newPage();
+    await page.goto(env.base + "?seed=1");
+    await page.waitForFunction(() => window.vemoPage && window.vemoPage.firstDrawnAt !== null);
+    const t = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return { drawn: window.vemoPage.firstDrawnAt, fonts: performance.now(),
+               fontLoaded: document.fonts.check('16px "Px IBM VGA9 2x"') };
+    });
+    drawn.push(t.drawn);
+    if (t.fontLoaded) fonts.push(Math.max(t.drawn, t.fonts));
+    await context.close();
+  }
+  console.log(`navigation to drawn title screen${name}: median ${median(drawn).toFixed(0)} ms ` +
+              `(runs: ${drawn.map((t) => t.toFixed(0)).join(", ")}; target < 300 ms)`);
+  if (fonts.length) console.log(`... with the VGA font loaded: median ${median(fonts).toFixed(0)} ms`);
+}
+for (const viewport of [{ width: 360, height: 640 }, { width: 390, height: 844 }, { width: 844, height: 390 }]) {
+  const context = await env.browser.newContext(phone(viewport));
   const page = await context.newPage();
   await page.goto(env.base + "?seed=1");
-  await page.waitForFunction(() => window.vemoPage && window.vemoPage.firstDrawnAt !== null);
-  const t = await page.evaluate(async () => {
-    await document.fonts.ready;
-    return { drawn: window.vemoPage.firstDrawnAt, fonts: performance.now(),
-             fontLoaded: document.fonts.check('16px "Px IBM VGA9 2x"') };
-  });
-  drawn.push(t.drawn);
-  if (t.fontLoaded) fonts.push(Math.max(t.drawn, t.fonts));
+  await page.waitForFunction(() => window.vemoPage && window.vemoPage.waiting);
+  const row = await page.evaluate(() => document.querySelector("#screen > div").getBoundingClientRect().height);
+  console.log(`row height on a phone at ${viewport.width} x ${viewport.height}: ${row} px (at least 14 upright)`);
   await context.close();
 }
 // The same after one visit: the second load of a context comes from the
@@ -55,12 +72,8 @@ for (let i = 0; i < 7; ++i) {
   await context.close();
 }
 await env.close();
-const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
-console.log(`navigation to drawn title screen: median ${median(drawn).toFixed(0)} ms ` +
-            `(runs: ${drawn.map((t) => t.toFixed(0)).join(", ")}; target < 300 ms)`);
 console.log(`... cached by the service worker (second visit): median ${median(cachedDrawn).toFixed(0)} ms ` +
             `(runs: ${cachedDrawn.map((t) => t.toFixed(0)).join(", ")})`);
-if (fonts.length) console.log(`... with the VGA font loaded: median ${median(fonts).toFixed(0)} ms`);
 
 const speed = (out) => Number(/([\d.]+) games\/s/.exec(out)[1]);
 const native = speed(execFileSync(join(nativeDir, "vemo-engine"), ["bench"]).toString());

@@ -22,7 +22,11 @@ for (const viewport of [{ width: 360, height: 640 }, { width: 1920, height: 1080
     const first = await page.locator("#screen > div:nth-child(1) > span:nth-child(1)").boundingBox();
     assert.ok(Math.abs(last.x + last.width - (box.x + box.width)) < 1.5, "row 25 reaches the right edge");
     assert.ok(Math.abs(first.width * 40 - box.width) < 1.5 && Math.abs(first.height * 25 - box.height) < 1.5);
-    assert.ok(Math.abs(box.width / box.height - (40 * 9) / (25 * 8)) < 0.02, "proportions of 40 x 25 cells");
+    // A narrow portrait screen takes the single-width face (9 x 16), so that a
+    // row is high enough to read and tap; elsewhere the PC's double width.
+    const cell = viewport.width < viewport.height ? { w: 9, h: 16 } : { w: 9, h: 8 };
+    assert.ok(Math.abs(box.width / box.height - (40 * cell.w) / (25 * cell.h)) < 0.02, "proportions of 40 x 25 cells");
+    if (viewport.width < viewport.height) assert.ok(first.height >= 14, `rows of ${first.height} px`);
     if (viewport.width > 1000) assert.ok(box.width > 1000, "a large window gets a large grid");
     assert.deepEqual(problems, []);
     await context.close();
@@ -158,7 +162,7 @@ test("an internal error shows a message with the seed that replays the game", as
 test("the mute control silences the sounds and turns them back on", async () => {
   const { page, context, problems } = await openPage(env, "?seed=3", undefined, countAudioStarts);
   await page.locator("#mute").check();
-  await page.locator("#screen").click();
+  await page.locator("#keys").focus();  // a click on the screen would be a key of its own
   await page.keyboard.press("x");
   await page.waitForFunction(() => window.vemoPage.waits === 2 && window.vemoPage.waiting);
   assert.deepEqual(await page.evaluate(() => window.vemoPage.soundLog.map((s) => s.sound)), ["O2EL64"]);

@@ -19,6 +19,15 @@ wait_for() {  # window text [tenths of a second]
   done
   fail "'$2' never appeared" "$1"
 }
+# line window n: line n of the pane; await_line window n text: waits until it shows the text.
+line() { screen "$1" | sed -n "$2p"; }
+await_line() {  # window line text: waits until that line of the pane shows the text
+  for _ in $(seq 1 100); do
+    line "$1" "$2" | grep -qF -- "$3" && return 0
+    sleep 0.1
+  done
+  fail "'$3' never appeared on line $2" "$1"
+}
 now() { date +%s.%N; }
 
 # start window cols rows [prelude [raw]]: runs the program (with $args) in a

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page on an emulated phone (touch, no keyboard), upright and on its
+// side: a whole game played by taps alone, on the board's points and the key
+// bar, saves the record the native program saves for the same seed and
+// entries typed; a refused tap gets the refusal and the tone of the typed
+// entry; the rows are high enough to read, no control leaves the window and
+// none moves from one prompt to the next; after the farewell a new game
+// starts.
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { after, before, test } from "node:test";
+import { nativeRun, pageScreen, start, untilWaiting } from "./helpers.mjs";
+
+let env;
+before(async () => { env = await start(); });
+after(async () => { await env.close(); });
+
+// A button of the key bar, a line typed on the key bar's buttons with its
+// Enter, a tap on the board (a point, "bar" or "ab"), a tap on the board where
+// any key goes on.
+const bar = (key) => ({ bar: key });
+const line = (text) => ({ line: text });
+const tap = (point) => ({ tap: String(point) });
+const tapOn = { tapOn: true };
+const go = bar(" ");
+
+// Seed 7 with typed dice (the first game of game_script.mjs, with taps).
+const tapGame = [
+  bar("m"), go,                                   // title: dice typed in; the new board
+  line("3"), line("1"), go,                       // opening: 3 for Spieler, 1 for Vemo
+  tap(17), tap(20), tap(19), tap(20),             // Spieler 3-1
+  line("6"), line("5"), go, tapOn,                // Vemo 6-5 (a tap on the board goes on too)
+  go, line("6"), line("4"), tap(1), tap(7), tap(1), tap(5),
+  line("3"), line("1"), go, go,                   // Vemo 3-1 hits on 5
+  bar("v"), go,                                   // Spieler doubles, Vemo takes
+  line("2"), line("6"), tap("bar"), tap(2), tap(12), tap(18),
+  line("3"), line("3"), go, go, go, go,           // Vemo 3-3 hits twice
+  go, line("1"), line("2"), tap(13),              // refused: both on the bar
+  go, tap("bar"), tap(1), tap("bar"), tap(2),
+  line("n"), go, go, go,                          // Vemo doubles, Spieler gives up
+  line("j"), line(""),                            // saved as VEMO.001 under the default name
+  line("n"), go,                                  // no new game; the farewell
+];
+const refusedAt = tapGame.findIndex((s) => s.tap === "13");
+
+// The keys the native program gets for the same entries.
+function typedKeys(steps) {
+  const keys = [];
+  for (const s of steps) {
+    if (s.bar !== undefined) keys.push(s.bar);
+    else if (s.tapOn) keys.push(" ");
+    else keys.push(...(s.line ?? s.tap), "\r");
+  }
+  return keys;
+}
+
+// The centre of a cell of the board that stands for the point.
+function cellOf(point) {
+  if (point === "bar") return { row: 21, col: 20 };
+  if (point === "ab") return { row: 17, col: 40 };
+  const p = Number(point);
+  const base = p <= 6 ? 42 - 3 * p : p <= 12 ? 38 - 3 * p : p <= 18 ? 3 * p - 37 : 3 * p - 33;
+  return { row: p <= 12 ? 7 : 19, col: base };
+}
+async function tapCell(page, { row, col }) {
+  const box = await page.locator("#screen").boundingBox();
+  await page.touchscreen.tap(box.x + ((col - 0.5) * box.width) / 40, box.y + ((row - 0.5) * box.height) / 25);
+}
+async function tapKey(page, key) {
+  const buttons = page.locator("#keybar button");
+  await (key === "\r" ? buttons.filter({ hasText: /^Enter$/ }) : page.locator(`#keybar button[data-key="${key}"]`)).tap();
+}
+
+// Every visible control inside the window, and where the key bar stands.
+function layout(page) {
+  return page.evaluate(() => {
+    const outside = [];
+    for (const el of document.querySelectorAll("button, input:not(#keys), select, a, #help, #screen")) {
+      if (el.offsetParent === null) continue;
+      const r = el.getBoundingClientRect();
+      if (r.left < 0 || r.top < 0 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5)
+        outside.push(`${el.id || el.textContent.trim()} at ${[r.left, r.top, r.right, r.bottom].map(Math.round)}`);
+    }
+    const keybar = document.querySelector("#keybar").getBoundingClientRect();
+    const help = document.querySelector("#help").getBoundingClientRect();
+    const row = document.querySelector("#screen > div").getBoundingClientRect().height;
+    return { outside, fixed: [keybar.top, keybar.height, help.top, help.height].map(Math.round), row };
+  });
+}
+
+for (const viewport of [{ width: 360, height: 640 }, { width: 844, height: 390 }]) {
+  test(`a whole game by taps on a phone at ${viewport.width} x ${viewport.height}: the native record`, async () => {
+    const native = nativeRun(typedKeys(tapGame), { seed: 7, screens: 0 });
+    assert.deepEqual(Object.keys(native.files), ["VEMO.001"]);
+    assert.equal(native.exited, true);
+
+    const context = await env.browser.newContext({ viewport, isMobile: true, hasTouch: true, acceptDownloads: true });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("pageerror", (e) => problems.push(e.message));
+    const downloads = [];
+    page.on("download", (d) => downloads.push(d));
+    await page.goto(env.base + "?seed=7");
+    await untilWaiting(page);
+    const first = await layout(page);
+    if (viewport.width === 360) assert.ok(first.row >= 14, `rows of ${first.row} px`);
+
+    for (let i = 0; i < tapGame.length; ++i) {
+      const s = tapGame[i];
+      await untilWaiting(page);
+      const now = await layout(page);
+      assert.deepEqual(now.outside, [], `step ${i}: controls outside the window`);
+      assert.deepEqual(now.fixed, first.fixed, `step ${i}: the help line and the key bar stay where they are`);
+      if (s.bar !== undefined) await tapKey(page, s.bar);
+      else if (s.tapOn) await tapCell(page, { row: 13, col: 30 });
+      else if (s.tap !== undefined) await tapCell(page, cellOf(s.tap));
+      else {
+        for (const ch of s.line) { await untilWaiting(page); await tapKey(page, ch); }
+        await untilWaiting(page);
+        await tapKey(page, "\r");
+      }
+      if (i === refusedAt) {
+        // the refusal of the typed entry: the message, the tone, the reason
+        await page.waitForFunction(() => window.vemoPage.soundLog.some((x) => x.sound === "tone 220 15"));
+        await untilWaiting(page);
+        assert.equal((await pageScreen(page)).text[2].slice(0, 17), "Falsche Eingabe !");
+        assert.match(await page.locator("#help").textContent(), /^Falsch: .*Taste: weiter$/);
+      }
+    }
+    await page.waitForFunction(() => window.vemoPage.done);
+
+    // the record as the native program saved it, the sounds in its order
+    await page.waitForFunction(() => document.querySelectorAll("#record-list li").length === 1);
+    assert.deepEqual(downloads.map((d) => d.suggestedFilename()), ["VEMO.001"]);
+    assert.deepEqual(new Uint8Array(await readFile(await downloads[0].path())), Uint8Array.from(native.files["VEMO.001"]));
+    assert.deepEqual(await page.evaluate(() => window.vemoPage.soundLog.map((x) => x.sound)), native.sounds);
+
+    // after the farewell: a new game, from the title
+    assert.deepEqual((await layout(page)).outside, []);
+    await page.locator("#keybar button.new-game").tap();
+    await page.waitForFunction(() => window.vemoPage && window.vemoPage.waiting && !window.vemoPage.done);
+    assert.match((await pageScreen(page)).text[1], /V E M O/);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+test("the key bar has the wait's keys in the page's language; a desktop can hide it and does not scroll", async () => {
+  const context = await env.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await page.goto(env.base + "?seed=7&lang=en");
+  await untilWaiting(page);
+  const labels = () => page.locator("#keybar button").allTextContents();
+  assert.deepEqual(await labels(), ["go on", "m"]);
+  const fits = () => page.evaluate(() => document.documentElement.scrollHeight <= innerHeight &&
+                                         document.documentElement.scrollWidth <= innerWidth);
+  assert.equal(await fits(), true, "no scrolling at 1280 x 800");
+  await page.locator("#keybar button").first().click();
+  await page.waitForFunction(() => window.vemoPage.waits === 2 && window.vemoPage.waiting);
+  assert.deepEqual(await labels(), ["go on"]);
+  await page.locator("#keybar-shown").uncheck();
+  assert.equal(await page.locator("#keybar").isVisible(), false);
+  assert.equal(await fits(), true);
+  await page.reload();
+  await untilWaiting(page);
+  assert.equal(await page.locator("#keybar").isVisible(), false, "the choice is kept");
+  await context.close();
+});
+
+// An on-screen keyboard that covers the lower part of the window (a visual
+// viewport of that height, as a phone's browser reports it).
+function fakeKeyboard() {
+  const vv = new EventTarget();
+  let covered = 0;
+  Object.defineProperties(vv, {
+    height: { get: () => window.innerHeight - covered }, width: { get: () => window.innerWidth },
+    offsetTop: { value: 0 }, offsetLeft: { value: 0 }, scale: { value: 1 },
+  });
+  Object.defineProperty(window, "visualViewport", { value: vv, configurable: true });
+  window.keyboardCovers = (px) => { covered = px; vv.dispatchEvent(new Event("resize")); };
+}
+
+test("an on-screen keyboard over the page leaves the row being asked in sight", async () => {
+  const context = await env.browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+  await context.addInitScript(fakeKeyboard);
+  const page = await context.newPage();
+  await page.goto(env.base + "?seed=7");
+  for (const keys of ["m", " ", "3\r", "1\r", " "]) {  // typed dice: Spieler opens 3-1
+    await untilWaiting(page);
+    await page.evaluate((k) => window.vemoPage.pushText(k), keys);
+  }
+  await untilWaiting(page);
+  assert.match((await pageScreen(page)).text[22], /von :/);
+  const rowBox = () => page.locator("#screen > div:nth-child(23)").boundingBox();
+  const before = await rowBox();
+  for (const covered of [200, 120]) {
+    await page.evaluate((px) => window.keyboardCovers(px), covered);
+    const row = await rowBox();
+    assert.ok(row.y >= 0 && row.y + row.height <= 390 - covered + 0.5, `row 23 at ${row.y}..${row.y + row.height}, ${covered} px covered`);
+  }
+  // the cursor moves on to "nach:" in row 24: still in sight
+  await page.evaluate(() => window.vemoPage.pushText("17\r"));
+  await page.waitForFunction(() => document.querySelector("#screen > div:nth-child(24) .cursor"));
+  const to = await page.locator("#screen > div:nth-child(24)").boundingBox();
+  assert.ok(to.y + to.height <= 390 - 120 + 0.5, `row 24 ends at ${to.y + to.height}`);
+  await page.evaluate(() => window.keyboardCovers(0));
+  assert.deepEqual(await rowBox(), before, "back in place without the keyboard");
+  await context.close();
+});
