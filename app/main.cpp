@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "game/end_of_game.h"
+#include "game/journal_start.h"
 #include "game/options.h"
 #include "game/session.h"
 #include "game/texts.h"
 #include "platform/append_file.h"
 #include "platform/file_store.h"
+#include "platform/journal_store.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -92,26 +95,46 @@ vemo::SessionOptions terminalSession(const vemo::Options& options, const vemo::T
 struct Outcome {
     int signal = 0;                     // the signal that ended them; 0 for none
     std::vector<std::string> problems;  // what could not be written, for standard error
+    std::vector<std::string> notes;     // told on standard error too, but no failure of the run
 };
 
-// The games on the terminal, with its sound unless --mute.
+// The games on the terminal, with its sound unless --mute, and the journal of
+// the game in progress in the user's state directory: an interrupted game is
+// offered first.
 Outcome play(vemo::TerminalConsole& console, const vemo::Options& options, vemo::SessionOptions session) {
     vemo::SilentSound silent;
     std::optional<vemo::TerminalSound> terminalSound;
     if (!options.mute) terminalSound.emplace(console);
     vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
     vemo::DirectoryRecordFiles files(".");
-    vemo::GameState state;
-    vemo::Session game(state, {console, sound, files, clockSeed}, std::move(session));
+    vemo::DirectoryJournalStore journalStore(vemo::userJournalDirectory());
+    vemo::GameJournal journal(&journalStore);
+    vemo::JournaledPlatform journaled({console, sound, files, clockSeed}, journal);
+    vemo::UnsavedRecords unsaved;
     Outcome outcome;
+    std::optional<vemo::Session> game;
+    vemo::GameState state;
     try {
-        game.run();
+        const vemo::JournalStartUp up = vemo::startJournal(journaled.console, *session.texts, journal, journalStore,
+                                                           vemo::journalStartOf(session), options.fresh);
+        if (!up.keptAside.empty()) outcome.notes.push_back("the interrupted game could not go on: " + up.keptAside);
+        vemo::playWithJournal(up, journal, session);
+        game.emplace(state, journaled.platform(), std::move(session));
+        game->addListener(journal);
+        game->addListener(unsaved);
+        game->run();
     } catch (const vemo::TerminalSignal& s) {
         outcome.signal = s.signal;
+    } catch (const vemo::EndOfInput&) {
+        // the keys ended at the question about an interrupted game
     }
-    for (const std::string& problem : game.matchProblems()) outcome.problems.push_back("--mat: " + problem);
-    if (!game.explainProblem().empty())
-        outcome.problems.push_back("--explain: '" + *options.explainPath + "': " + game.explainProblem());
+    for (const std::string& problem : unsaved.problems) outcome.problems.push_back("not saved: " + problem);
+    if (!journal.problem().empty())
+        outcome.problems.push_back("the game in progress could not be kept for later: " + journal.problem());
+    if (!game) return outcome;
+    for (const std::string& problem : game->matchProblems()) outcome.problems.push_back("--mat: " + problem);
+    if (!game->explainProblem().empty())
+        outcome.problems.push_back("--explain: '" + *options.explainPath + "': " + game->explainProblem());
     return outcome;
 }
 
@@ -151,6 +174,7 @@ int run(const vemo::Options& options) {
             return internalError(nullptr);
         }
     }
+    for (const std::string& note : outcome.notes) std::fprintf(stderr, "vemo: %s\n", note.c_str());
     for (const std::string& problem : outcome.problems) std::fprintf(stderr, "vemo: %s\n", problem.c_str());
     if (outcome.signal != 0) return endBySignal(outcome.signal);
     return outcome.problems.empty() ? 0 : 1;

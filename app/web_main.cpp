@@ -2,9 +2,9 @@
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
 // line, read from the same rows (game/options.h): ?seed=N, ?lang=de|en, ?mute,
-// ?glyphs, ?mat, ?classic (no help line below the screen) and ?tutor (Vemo's
+// ?glyphs, ?mat, ?classic (no help line below the screen), ?tutor (Vemo's
 // verdict on every turn of the player; the page's control turns it on and off
-// during the game); a setting is
+// during the game) and ?new (an interrupted game is not offered); a setting is
 // also ?mute=1 or ?mute=true, and ?mute=0 or ?mute=false turns it off.
 #include <emscripten.h>
 
@@ -15,11 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "game/end_of_game.h"
+#include "game/journal_start.h"
 #include "app/web_page_labels.h"
 #include "game/options.h"
 #include "game/session.h"
 #include "game/texts.h"
 #include "platform/web_console.h"
+#include "platform/web_journal_store.h"
 #include "platform/web_record_files.h"
 #include "platform/web_sound.h"
 
@@ -83,11 +86,17 @@ private:
 vemo::GameIo* runningIo = nullptr;
 
 // The games on the page; the exit status.
+// The journal of the game in progress is kept beside the records: an
+// interrupted game is offered first.
 int play(const vemo::Options& options) {
     vemo::WebRecordFiles files;
     vemo::GameState state;
     vemo::WebConsole console;
     vemo::WebSound sound(console);
+    vemo::WebJournalStore journalStore;
+    vemo::GameJournal journal(&journalStore);
+    vemo::JournaledPlatform journaled({console, sound, files, pageClockSeed}, journal);
+    vemo::UnsavedRecords unsaved;
     try {
         // The page keeps the help line under ?classic and hides it (its own
         // control shows it again); the advice follows ?classic. A screen
@@ -96,20 +105,37 @@ int play(const vemo::Options& options) {
         session.advice = session.helpLine;
         session.helpLine = true;
         session.narration = true;
-        vemo::Session game(state, {console, sound, files, pageClockSeed}, std::move(session));
+        const vemo::JournalStartUp up = vemo::startJournal(journaled.console, *session.texts, journal, journalStore,
+                                                           vemo::journalStartOf(session), options.fresh);
+        if (!up.keptAside.empty())
+            vemo_page_message("warning", ("The interrupted game could not go on: " + up.keptAside).c_str());
+        vemo::playWithJournal(up, journal, session);
+        if (up.resumed) {
+            vemo_page_seed(std::to_string(session.seed.value_or(0)).c_str());
+            vemo_page_languages(vemo::Texts::languageList(",").c_str(), session.texts->code().c_str());
+        }
+        vemo::Session game(state, journaled.platform(), std::move(session));
+        game.addListener(journal);
+        game.addListener(unsaved);
         HintButton hintButton;
         if (game.io().hints) game.addListener(hintButton);
         runningIo = &game.io();
         game.run();
         runningIo = nullptr;
+        journaled.console.show();
         console.render();
         for (const std::string& problem : game.matchProblems())
             vemo_page_message("warning", ("?mat: " + problem).c_str());
+        for (const std::string& problem : unsaved.problems) vemo_page_message("warning", ("Not saved: " + problem).c_str());
+        if (!journal.problem().empty())
+            vemo_page_message("warning", ("The game in progress could not be kept for later: " + journal.problem()).c_str());
     } catch (const std::exception& e) {
+        journaled.console.show();
         console.render();
         vemo_page_internal_error(e.what());
         return 70;
     } catch (...) {
+        journaled.console.show();
         console.render();
         vemo_page_internal_error("unknown exception");
         return 70;

@@ -82,6 +82,32 @@ void reportSaveProblem(GameIo& io, const SaveOutcome& outcome) {
     errorTone(io);
 }
 
+// Why a save failed, as the report at the end says it.
+std::string saveProblem(const SaveOutcome& outcome) {
+    if (outcome.kind == SaveOutcome::NoFreeName) return "every name VEMO.000 to VEMO.999 is taken";
+    return outcome.error.empty() ? "cannot be written" : outcome.error;
+}
+
+// Until the record is saved or the player gives up on it.
+void saveUntilDone(GameIo& io, GameState& g) {
+    CellScreen& s = io.screen();
+    for (;;) {
+        const SaveOutcome outcome = saveGameRecord(io.files, g, io.recordCompanion);
+        if (outcome.kind == SaveOutcome::Saved) return;
+        reportSaveProblem(io, outcome);
+        const std::string why = saveProblem(outcome);
+        if (io.events) io.events->recordNotSaved(outcome.fileName, why, false);
+        writeAt(s, 24, 1, colour::kLightRed, io.texts[Text::SaveRetryPrompt]);
+        const bool again = answeredYes(io, g, WaitFor::SaveRetryAnswer);
+        blankAt(s, 24, 1, kScreenCols);
+        if (!again) {
+            if (io.events) io.events->recordNotSaved(outcome.fileName, why, true);
+            return;
+        }
+        blankAt(s, 23, 1, kScreenCols);
+    }
+}
+
 void saveRecord(GameIo& io, GameState& g) {
     CellScreen& s = io.screen();
     blankAt(s, 23, 1, 19);
@@ -91,8 +117,7 @@ void saveRecord(GameIo& io, GameState& g) {
     g.playerName = firstChars(readTrimmedLine(io, g, WaitFor::PlayerName, true, 9), 9);
     if (!g.playerName.empty()) g.gameRecord[1] = g.gameRecord[1].substr(0, 11) + g.playerName;
     g.gameRecord[kRecordLines] = makeResultLine(g);
-    SaveOutcome outcome = saveGameRecord(io.files, g, io.recordCompanion);
-    if (outcome.kind != SaveOutcome::Saved) reportSaveProblem(io, outcome);
+    saveUntilDone(io, g);
 }
 
 }  // namespace

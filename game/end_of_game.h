@@ -3,6 +3,10 @@
 // running score, the tune, the save prompt and the new-game prompt.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "game/game_events.h"
 #include "game/io.h"
 #include "game/model/board.h"
 #include "game/model/game_state.h"
@@ -17,6 +21,18 @@ void showHumanWin(GameIo& io, GameState& g, bool refused);
 
 // "Speichern   j/n ?" (with the player's name and the file), then
 // "Neues Spiel j/n ?". True when a new game is wanted. The screen is cleared.
+// A record that cannot be saved is said so, with a tone, and tried again as
+// long as the player wants ("Nochmal versuchen j/n ?").
 bool savePromptAndNewGame(GameIo& io, GameState& g);
+
+// The records the players asked for and gave up on, each as "VEMO.001: why",
+// for the program to report when it ends.
+class UnsavedRecords final : public GameEvents {
+public:
+    void recordNotSaved(const std::string& file, const std::string& why, bool givenUp) override {
+        if (givenUp) problems.push_back((file.empty() ? std::string("the record") : file) + ": " + why);
+    }
+    std::vector<std::string> problems;
+};
 
 }  // namespace vemo

@@ -182,6 +182,7 @@ void MoveExplainer::seeded(std::uint64_t seed, bool fromClock) {
 }
 
 void MoveExplainer::emit(const std::string& block) {
+    if (quiet_ && quiet_()) return;
     std::string text;
     if (runHeadingPending_) text = runHeading(started_, seed_, seedFromClock_, options_) + legendText() + "\n";
     if (missingHere_ > 0)

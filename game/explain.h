@@ -63,6 +63,9 @@ public:
     // The run: when it started and its options; the seed once it is drawn.
     void describeRun(std::string started, std::string options);
     void seeded(std::uint64_t seed, bool fromClock);
+    // While quiet() holds, nothing is written (a game replayed from its
+    // journal, whose explanations are in the file already).
+    void quietWhile(std::function<bool()> quiet) { quiet_ = std::move(quiet); }
 
     void gameStarted(const GameState&) override;
     void rolled(bool human, int die1, int die2) override;
@@ -82,6 +85,7 @@ private:
     void emit(const std::string& block);
 
     ExplainWriter write_;
+    std::function<bool()> quiet_;
     std::string started_, options_;
     std::uint64_t seed_ = 0;
     bool seedFromClock_ = false;

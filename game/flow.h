@@ -99,6 +99,9 @@ private:
         void wrongEntry(const GameState& g, EntryFault why) override {
             for (GameEvents* l : listeners_) l->wrongEntry(g, why);
         }
+        void recordNotSaved(const std::string& file, const std::string& why, bool givenUp) override {
+            for (GameEvents* l : listeners_) l->recordNotSaved(file, why, givenUp);
+        }
 
     private:
         const std::vector<GameEvents*>& listeners_;

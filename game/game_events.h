@@ -63,6 +63,9 @@ public:
     virtual void waiting(const GameState&, WaitFor) {}
     // "Falsche Eingabe !" is shown, for this reason.
     virtual void wrongEntry(const GameState&, EntryFault) {}
+    // The record the player asked for could not be saved as file (why says
+    // why); givenUp once the player declines to try again.
+    virtual void recordNotSaved(const std::string& /*file*/, const std::string& /*why*/, bool /*givenUp*/) {}
 };
 
 }  // namespace vemo

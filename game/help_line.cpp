@@ -310,6 +310,7 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
     case WaitFor::HumanWinSeen: return winText(t, g, true);
     case WaitFor::SaveAnswer: return t[Text::HelpSaveAnswer];
     case WaitFor::PlayerName: return t[Text::HelpPlayerName];
+    case WaitFor::SaveRetryAnswer: return t.filled(Text::HelpSaveRetry, {{"why", wrongReason}});
     case WaitFor::NewGameAnswer: return t[Text::HelpNewGameAnswer];
     case WaitFor::FarewellKey: return t[Text::HelpFarewellKey];
     }

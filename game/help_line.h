@@ -31,7 +31,8 @@ std::string turnNotation(const std::vector<PlayedMove>& moves);
 std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool onBar);
 
 // What the game waits for and what the keys do at this wait, in the words of
-// the help line; wrongReason is what entryFaultText said of the last refusal.
+// the help line; wrongReason is what entryFaultText said of the last refusal
+// (or why the record could not be saved).
 std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason);
 
 // "1 Punkt", "3 Punkte".
@@ -56,6 +57,7 @@ public:
     void won(bool human, std::int64_t points) override;
     void waiting(const GameState& g, WaitFor what) override;
     void wrongEntry(const GameState& g, EntryFault why) override;
+    void recordNotSaved(const std::string&, const std::string& why, bool) override { wrong_ = why; }
     void hintGiven(const GameState& g, const Hint& hint) override;
     void tutorVerdict(const GameState& g, const Hint& hint, bool same) override;
 
@@ -83,7 +85,7 @@ private:
     std::vector<PlayedMove> vemoMoves_;
     bool vemoTurnSeen_ = false, vemoStuck_ = false, vemoClosedOut_ = false;
     bool humanClosedOut_ = false;
-    std::string wrong_;  // why the last entry was refused
+    std::string wrong_;  // why the last entry was refused, or the record not saved
     // Vemo's advice, shown at the "von :" that follows the question.
     std::optional<std::vector<HintLine>> hint_;
     std::string tutor_;  // the tutor's verdict on the human's last turn

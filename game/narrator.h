@@ -34,6 +34,7 @@ public:
     void computerChose(const GameState& g, const DriverTrace* trace, const std::optional<std::string>& move) override;
     void waiting(const GameState& g, WaitFor what) override;
     void wrongEntry(const GameState& g, EntryFault why) override;
+    void recordNotSaved(const std::string&, const std::string& why, bool) override { wrong_ = why; }
 
 private:
     std::string side(bool human) const;
@@ -45,7 +46,7 @@ private:
     int vemoDie1_ = 0, vemoDie2_ = 0;
     bool vemoMovedThisTurn_ = false;
     bool gameOver_ = false;  // won, or told that it was abandoned
-    std::string wrong_;  // why the last entry was refused
+    std::string wrong_;  // why the last entry was refused, or the record not saved
     WaitFor lastWait_ = WaitFor::TitleKey;
 };
 

@@ -20,6 +20,7 @@ void setMatchFiles(Options& o, const OptionValue& v) { o.session.matchFiles = v.
 void setExplain(Options& o, const OptionValue& v) { o.explainPath = v.text; }
 void setClassic(Options& o, const OptionValue& v) { o.session.helpLine = !v.on; }
 void setTutor(Options& o, const OptionValue& v) { o.session.tutor = v.on; }
+void setFresh(Options& o, const OptionValue& v) { o.fresh = v.on; }
 void setNoMouse(Options& o, const OptionValue& v) { o.noMouse = v.on; }
 void showHelp(Options& o, const OptionValue&) { o.show = Options::Show::Help; }
 void showVersion(Options& o, const OptionValue&) { o.show = Options::Show::Version; }
@@ -150,6 +151,9 @@ const std::vector<OptionRow>& optionRows() {
          "after each of your turns the help line says whether\nVemo would have played the same, and if not what\n"
          "it would have played (not with --classic)",
          setTutor},
+        {"new", OptionKind::Flag, kEverywhere, "",
+         "start a new session even when a game was interrupted\n(the interrupted one is kept aside, not continued)",
+         setFresh},
         {"help", OptionKind::Show, kCommandLine, "", "display this help and exit", showHelp},
         {"version", OptionKind::Show, kCommandLine, "", "output version information and exit", showVersion},
     };
@@ -203,8 +207,10 @@ std::string usageText() {
            "bear off (the German keys work too); the saved games stay German.\n"
            "\n"
            "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
-           "the --explain file cannot be opened, or a match file or explanation could\n"
-           "not be written, 2 for a wrong option.\n"
+           "the --explain file cannot be opened, or a record, match file, explanation\n"
+           "or the journal of the game in progress could not be written, 2 for a wrong\n"
+           "option. The game in progress is kept in $XDG_STATE_HOME/vemo/ (by default\n"
+           "~/.local/state/vemo/) and offered again when the program was cut off.\n"
            "The manual page vemo(6) tells the whole game.\n";
 }
 

@@ -26,6 +26,7 @@ struct Options {
     Show show = Show::Game;
     SessionOptions session;  // its runOptions: the command line as typed
     bool mute = false;
+    bool fresh = false;  // --new: an interrupted game is not offered again
     bool noMouse = false;  // the terminal's mouse stays the terminal's (also with --classic)
     std::optional<std::string> explainPath;
 };

@@ -11,6 +11,7 @@ Session::Session(GameState& g, const SessionPlatform& platform, SessionOptions o
       flow_(io_, g),
       explainer_(std::move(options.explain)) {
     explainer_.describeRun(std::move(options.runStarted), std::move(options.runOptions));
+    explainer_.quietWhile(std::move(options.replaying));
     if (options.seed)
         explainer_.seeded(*options.seed, false);
     else

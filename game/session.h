@@ -55,6 +55,9 @@ struct SessionOptions {
     // separator in them names when the run started and its options as typed.
     ExplainWriter explain = {};
     std::string runStarted = {}, runOptions = {};
+    // While it holds, the session is replayed from its journal: nothing is
+    // explained anew (the explanations are in the file already).
+    std::function<bool()> replaying = {};
 };
 
 class Session {

@@ -43,6 +43,8 @@ constexpr TextInfo kTexts[] = {
     // Both written on a row blanked first, from column 1.
     {Text::NoFreeRecordName, "Nicht gespeichert: VEMO.000-999 belegt", Fit::Notice, 40},
     {Text::RecordNotSaved, "Fehler: {file} nicht gespeichert", Fit::Notice, 40},
+    // Row 24, column 1, below either of them.
+    {Text::SaveRetryPrompt, "Nochmal versuchen j/n ?", Fit::Notice, 40},
     {Text::Farewell, "Bis zum nächsten Mal", Fit::Cells, 0},
     {Text::Goodbye, "Tschüüüüss .....", Fit::Cells, 0},
     {Text::TitleName, "V E M O", Fit::Cells, 0},
@@ -79,6 +81,18 @@ constexpr TextInfo kTexts[] = {
     // The help line below the screen: whole phrases, and the reasons of a
     // refused entry that go into {reason}. The line holds at most 80
     // characters; the German and English key letters are named in them.
+    // The start-up screen of an interrupted game: its rows, from column 1.
+    {Text::JournalAskGame, "Unterbrochenes Spiel", Fit::Notice, 40},
+    {Text::JournalAskScore, "(Vemo {vemo} : Spieler {human})", Fit::Notice, 40},
+    {Text::JournalAskPrompt, "fortsetzen j/n ?", Fit::Notice, 40},
+    {Text::JournalCannotGoOn, "Das Spiel kann nicht weitergehen:", Fit::Notice, 40},
+    {Text::JournalForeign, "kein Spiel dieser Vemo-Version", Fit::Notice, 40},
+    {Text::JournalDamaged, "Zeile {line} ist beschädigt", Fit::Notice, 40},
+    {Text::JournalDiffers, "Eintrag {entry} geht anders aus", Fit::Notice, 40},
+    {Text::JournalKeptAs, "Aufbewahrt als", Fit::Notice, 40},
+    {Text::JournalAnyKey, "Weiter mit beliebiger Taste", Fit::Notice, 40},
+    // The help line of a second Vemo while the first one plays.
+    {Text::JournalBusy, "Vemo läuft schon: dieses Spiel wird nicht für später aufgehoben", Fit::Notice, 80},
     {Text::HelpVemoTurn, "Vemo {dice}: {moves}.", Fit::Notice, 80},
     {Text::HelpVemoTurnThenStuck, "Vemo {dice}: {moves}, dann kein Zug mehr.", Fit::Notice, 80},
     {Text::HelpVemoCannotMove, "Vemo {dice}: kein Zug möglich.", Fit::Notice, 80},
@@ -120,6 +134,7 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpSingle, "einfach", Fit::Notice, 80},
     {Text::HelpSaveAnswer, "j + Enter: Spiel speichern (VEMO.nnn), sonst Enter", Fit::Notice, 80},
     {Text::HelpPlayerName, "Dateiname (bis 9 Zeichen) + Enter, leer: Spieler", Fit::Notice, 80},
+    {Text::HelpSaveRetry, "{why}. j + Enter: nochmal (erst Platz schaffen), sonst Enter", Fit::Notice, 80},
     {Text::HelpNewGameAnswer, "j + Enter: neues Spiel, sonst Enter: Ende", Fit::Notice, 80},
     {Text::HelpFarewellKey, "Taste: Programm beenden", Fit::Notice, 80},
     // Vemo's advice for the human's roll ("?" at "von :") and the tutor's

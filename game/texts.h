@@ -31,6 +31,7 @@ enum class Text {
     TypedDie1, TypedDie2, TypedHumanDie, TypedComputerDie,
     // end of a game, saving, the farewell screen
     Single, Gammon, Backgammon, SavePrompt, NamePrompt, NewGamePrompt, NoFreeRecordName, RecordNotSaved,
+    SaveRetryPrompt,
     Farewell, Goodbye,
     // the title screen
     TitleName, TitleA, TitleProgram, TitleBy, TitleAnd, TitleInstructions, TitleMove, TitlePass,
@@ -40,6 +41,9 @@ enum class Text {
     TerminalTooSmall,
     // the page's address
     AddressRefused, AddressSeedNotANumber, AddressSeedTooLarge, AddressUnknownLanguage, AddressFlagValue,
+    // an interrupted game at start-up
+    JournalAskGame, JournalAskScore, JournalAskPrompt, JournalCannotGoOn, JournalForeign, JournalDamaged,
+    JournalDiffers, JournalKeptAs, JournalAnyKey, JournalBusy,
     // the help line below the screen, and why an entry was refused
     HelpVemoTurn, HelpVemoTurnThenStuck, HelpVemoCannotMove, HelpVemoClosedOut, HelpHumanClosedOut,
     HelpHumanWon, HelpVemoWon, HelpAbandoned, HelpOnePoint, HelpPoints, HelpTwoDice, HelpTitleKey,
@@ -47,7 +51,7 @@ enum class Text {
     HelpClosedOutOrDouble, HelpClosedOutNoDouble, HelpFromPoint, HelpFromBar, HelpMustPass, HelpToTargets,
     HelpToTargetsOrBack, HelpToAny, HelpTargetOr, HelpTypedOpeningDie, HelpTypedHumanDie, HelpTypedVemoDie,
     HelpContinue, HelpCubeOffer, HelpVemoTakes, HelpVemoDrops, HelpWrong, HelpWrongWithoutReason, HelpBoreOff,
-    HelpWinResult, HelpWinByRefusal, HelpSingle, HelpSaveAnswer, HelpPlayerName, HelpNewGameAnswer,
+    HelpWinResult, HelpWinByRefusal, HelpSingle, HelpSaveAnswer, HelpPlayerName, HelpSaveRetry, HelpNewGameAnswer,
     HelpFarewellKey, HelpHint, HelpHintDecided, HelpHintBook, HelpHintNoMove, HelpTutorSame, HelpTutorOther, HelpKeyContinue,
     WhyNotAPointTo, WhyNotAPointFrom, WhyNoChecker, WhyNothingOnBar, WhyBarFirst,
     WhyPointBlocked, WhyEntryBlocked, WhyTargetsBlocked, WhyWrongWay, WhyNoDieFits, WhyOnlyBearOff,

@@ -23,6 +23,7 @@ enum class WaitFor {
     HumanWinSeen,      // the same for a game the human won
     SaveAnswer,        // "Speichern   j/n ?"
     PlayerName,        // "Spieler ?"
+    SaveRetryAnswer,   // the record could not be saved: "j" tries again
     NewGameAnswer,     // "Neues Spiel j/n ?"
     FarewellKey,       // the farewell screen: any key ends the program
 };

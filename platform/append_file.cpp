@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/append_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -28,11 +31,17 @@ bool AppendFile::append(const std::string& bytes, std::string& error) {
         error = "not open";
         return false;
     }
+    // Where the piece begins: a piece cut off (the disk full in the middle of
+    // it) is taken back, so that the file holds whole pieces only.
+    struct stat before {};
+    const bool sized = ::fstat(::fileno(file_), &before) == 0;
     errno = 0;
     const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file_);
     if (written == bytes.size()) return true;
     error = errno != 0 ? std::strerror(errno) : "cannot be written";
     std::clearerr(file_);
+    if (sized && written > 0 && ::ftruncate(::fileno(file_), before.st_size) != 0)
+        error += " (and its part written stays in the file)";
     return false;
 }
 

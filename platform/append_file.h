@@ -18,7 +18,8 @@ public:
     // Opens the file, creating it if need be; false with the reason in error.
     bool open(const std::string& path, std::string& error);
     // Appends the bytes at the file's end; false with the reason in error.
-    // A failed append leaves the file open: the next one tries again.
+    // The bytes go in whole or not at all: what a failed append wrote is cut
+    // off again. The file stays open: the next append tries again.
     bool append(const std::string& bytes, std::string& error);
 
 private:

@@ -64,6 +64,14 @@ public:
     // Raised by every change; a renderer redraws when it moved on.
     unsigned long version() const { return version_; }
 
+    // Takes every cell, the cursor and the colours of another screen: a
+    // change like any other, whatever the other's version.
+    void copyFrom(const CellScreen& other) {
+        const unsigned long next = version_ + 1;
+        *this = other;
+        version_ = next;
+    }
+
 private:
     void put(char32_t ch);
     void newLine();

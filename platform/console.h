@@ -76,6 +76,10 @@ public:
     virtual void setHelpLine(std::string_view text) { (void)text; }
     static constexpr std::size_t kHelpLineChars = 80;
 
+    // The next key of a typed line, for a console that passes the keys of
+    // another one on.
+    std::string typedLineKey() { return lineKey(); }
+
     // For a screen reader: what changed on the screen and what the game waits
     // for, in words (said once, as it happens), and the whole position in
     // words (read out when the player asks). A backend without a screen

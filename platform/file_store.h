@@ -34,13 +34,15 @@ private:
     std::filesystem::path directory_;
 };
 
-// Files held in memory, for the tests; failNext makes the next create fail.
+// Files held in memory, for the tests; failNext makes the next create fail,
+// failures the next so many (a full disk).
 class MemoryRecordFiles final : public RecordFiles {
 public:
     bool exists(const std::string& name) const override { return files.count(name) > 0; }
     Created create(const std::string& name, const std::string& bytes, std::string& error) override {
-        if (failNext) {
+        if (failNext || failures > 0) {
             failNext = false;
+            failures -= failures > 0 ? 1 : 0;
             error = "Schreibfehler";
             return Created::Failed;
         }
@@ -51,6 +53,7 @@ public:
 
     std::map<std::string, std::string> files;
     bool failNext = false;
+    int failures = 0;
 };
 
 }  // namespace vemo

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,6 +108,14 @@ std::wstring shownText(std::string_view utf8) {
     return out;
 }
 
+// The keys come from the terminal the screen is drawn on (not from a file, a
+// pipe or another terminal): when that one goes away, it is the hangup.
+bool keysFromTheScreensTerminal() {
+    struct stat in {}, out {};
+    return ::isatty(STDIN_FILENO) && ::fstat(STDIN_FILENO, &in) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           in.st_rdev == out.st_rdev;
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSmallNotice tooSmallNotice) {
@@ -127,6 +136,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSm
     set_term(screen);
     std::unique_ptr<TerminalConsole> console(new TerminalConsole());
     console->tooSmallNotice_ = std::move(tooSmallNotice);
+    console->stdinTerminal_ = keysFromTheScreensTerminal();
     // The game draws anywhere on the screen: a terminal that cannot place the
     // cursor (TERM=dumb) cannot show it.
     const char* cup = tigetstr("cup");
@@ -297,11 +307,19 @@ void TerminalConsole::block() {
         while (::read(signalPipe[0], drain, sizeof drain) > 0) {
         }
     }
-    // Readable (or hung up) with nothing to read: the input has ended.
+    // Readable (or hung up) with nothing to read: the input has ended. A
+    // terminal that went away (its window closed) often reports that before
+    // its SIGHUP arrives: that is the hangup, not the end of the keys.
     if (fds[0].revents != 0) {
         int waiting = 0;
-        if (::ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0) waiting = 0;
-        if (waiting == 0) throw EndOfInput();
+        const bool readable = ::ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0;
+        const int why = errno;
+        if (!readable) waiting = 0;
+        if (waiting != 0) return;
+        checkSignal();
+        if (stdinTerminal_ && ((fds[0].revents & (POLLHUP | POLLERR)) != 0 || (!readable && why == EIO)))
+            throw TerminalSignal(SIGHUP);
+        throw EndOfInput();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/model/record_lines.h"
+#include "game/end_of_game.h"
 #include "game/record_save.h"
 #include "game_harness.h"
 
@@ -104,22 +105,60 @@ void abandonAndSave(Harness& h, const char* name) {
     h.lines({"end", "j", name});
 }
 
-TEST(SavePrompt, AFailedWriteIsReportedAndTheGameGoesOn) {
+// Every wait's screen row, as the wait began.
+struct RowAtWaits final : GameEvents {
+    RowAtWaits(const CellScreen& s, int row) : screen(s), row(row) {}
+    void waiting(const GameState&, WaitFor what) override { rows.emplace_back(what, screen.text(row)); }
+    const CellScreen& screen;
+    int row;
+    std::vector<std::pair<WaitFor, std::string>> rows;
+};
+
+TEST(SavePrompt, AFailedWriteIsReportedOfferedAgainAndDeclined) {
     Harness h;
     abandonAndSave(h, "Eva");
+    h.lines({"n"});  // not again
     h.files.failNext = true;
+    UnsavedRecords unsaved;
+    RowAtWaits row24(h.screen(), 24);
+    h.flow.addListener(unsaved);
+    h.flow.addListener(row24);
     h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends at the new-game prompt
     EXPECT_EQ(h.text(23, 1, 34), "Fehler: VEMO.001 nicht gespeichert");
     EXPECT_EQ(h.fg(23, 1), 14);
     EXPECT_EQ(h.text(24, 1, 17), "Neues Spiel j/n ?");
+    EXPECT_EQ(h.text(24, 18, 40), std::string(23, ' ')) << "the retry question is gone";
     EXPECT_TRUE(h.files.files.empty());
     EXPECT_TRUE(h.played("tone 220 15"));
     EXPECT_EQ(h.g.saveCounter, 0);
+    ASSERT_GE(row24.rows.size(), 2u);
+    const auto retry = std::find_if(row24.rows.begin(), row24.rows.end(),
+                                    [](const auto& r) { return r.first == WaitFor::SaveRetryAnswer; });
+    ASSERT_NE(retry, row24.rows.end());
+    EXPECT_EQ(retry->second.substr(0, 23), "Nochmal versuchen j/n ?");
+    EXPECT_EQ(unsaved.problems, std::vector<std::string>{"VEMO.001: Schreibfehler"});
+}
+
+TEST(SavePrompt, TriedAgainAfterRoomIsMadeTheRecordIsSaved) {
+    Harness h;
+    abandonAndSave(h, "Eva");
+    h.lines({"j", "j"});  // again, and again
+    h.files.failures = 2;
+    UnsavedRecords unsaved;
+    h.flow.addListener(unsaved);
+    h.flow.runFrom(FlowState::HumanTurnSetUp);
+    ASSERT_EQ(h.files.files.count("VEMO.001"), 1u);
+    EXPECT_NE(h.files.files["VEMO.001"].find("Eva"), std::string::npos);
+    EXPECT_EQ(h.g.saveCounter, 1);
+    EXPECT_EQ(h.text(23, 1, 40), std::string(40, ' ')) << "no message once saved";
+    EXPECT_EQ(h.text(24, 1, 17), "Neues Spiel j/n ?");
+    EXPECT_TRUE(unsaved.problems.empty());
 }
 
 TEST(SavePrompt, AllNamesTakenIsReported) {
     Harness h;
     abandonAndSave(h, "Eva");
+    h.lines({"n"});
     for (int n = 0; n < 1000; ++n) h.files.files[recordFileName(n)] = "old";
     h.flow.runFrom(FlowState::HumanTurnSetUp);
     EXPECT_EQ(h.text(23, 1, 38), "Nicht gespeichert: VEMO.000-999 belegt");

@@ -249,6 +249,42 @@
     recordsEl.hidden = names.length === 0;
   }
 
+  // --- the journal of the game in progress, beside the records ------------------
+  // One tab at a time: the first holds the lock as long as it lives, a second
+  // plays without a journal.
+  const JOURNAL = "vemo.journal";
+  function journalClaim() {
+    if (!navigator.locks) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      navigator.locks.request("vemo-journal", { ifAvailable: true }, (lock) => {
+        resolve(lock !== null);
+        return lock ? new Promise(() => {}) : undefined;
+      }).catch(() => resolve(true));
+    });
+  }
+  // What the game asks of the journal; "" or the journal, why a write failed,
+  // or the name the journal was put aside under.
+  function journalCall(what, text) {
+    try {
+      switch (what) {
+      case "read": return localStorage.getItem(JOURNAL) || "";
+      case "replace": localStorage.setItem(JOURNAL, text); return "";
+      case "append": localStorage.setItem(JOURNAL, (localStorage.getItem(JOURNAL) || "") + text); return "";
+      case "clear": localStorage.removeItem(JOURNAL); return "";
+      case "aside": {
+        const stamp = new Date().toISOString().replace(/[-:]/g, "").slice(0, 15);
+        let name = JOURNAL + "." + text + "-" + stamp;
+        for (let n = 2; localStorage.getItem(name) !== null; ++n) name = JOURNAL + "." + text + "-" + stamp + "-" + n;
+        localStorage.setItem(name, localStorage.getItem(JOURNAL) || "");
+        localStorage.removeItem(JOURNAL);
+        return name;
+      }
+      }
+    } catch (e) {
+      return "Speicher des Browsers voll oder gesperrt";
+    }
+    return "";
+  }
   // --- Vemo's advice: "?" at "von :", as if typed; the tutor during the game ---
   const tutorEl = document.getElementById("tutor");
   const hintEl = document.getElementById("hint");
@@ -311,7 +347,7 @@
   const page = {
     waits: 0, renders: 0, firstDrawnAt: null, waiting: false, muted: false, seed: null, done: false,
     soundLog: [],
-    render, nextKey, pushKey, pushText, playSamples, storeHas, storePut,
+    render, nextKey, pushKey, pushText, playSamples, storeHas, storePut, journalClaim, journalCall,
     pollKey: () => (queue.length ? queue.shift() : ""),
     setHelpLine: (text) => { helpEl.textContent = text; },
     announce: access.announce, describePosition: access.describePosition, setLabels: access.setLabels,

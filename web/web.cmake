@@ -15,7 +15,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${VEMO_NODE}")
 # --- the page: vemo.js + vemo.wasm beside index.html, the CSS, the glue, the font ---
 # The program's objects serve both the page and its single-file edition.
 add_library(vemo_web_program OBJECT app/web_main.cpp app/web_page_labels.cpp platform/web_console.cpp
-  platform/web_sound.cpp platform/web_record_files.cpp)
+  platform/web_sound.cpp platform/web_record_files.cpp platform/web_journal_store.cpp)
 target_link_libraries(vemo_web_program PUBLIC vemo_game)
 # ASYNCIFY turns the waits for a key and for a tune into awaits of a promise.
 set(vemo_web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web

@@ -44,6 +44,7 @@ start() {
 trap 'true' INT HUP TERM QUIT
 cd "$work"
 while [ ! -e "$work/$name.go" ]; do sleep 0.05; done
+export XDG_STATE_HOME="$work/$name.state"  # a journal of its own for each window
 $prelude
 sh -c 'echo \$\$ > "\$0"; exec "\$@"' "$work/$name.pid" "$vemo" $args
 echo \$? > "$work/$name.exit.new"

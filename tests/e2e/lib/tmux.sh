@@ -8,6 +8,8 @@ command -v tmux > /dev/null || { echo "tmux is needed"; exit 1; }
 
 work="$(mktemp -d)"
 export TMUX_TMPDIR="$work"
+# The journal of the game in progress goes to the script's folder, never the user's.
+export XDG_STATE_HOME="$work/state"
 cleanup_terminal() {
   tmux kill-server 2> /dev/null || true
   # processes of the killed server may still be writing there

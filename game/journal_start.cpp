@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/journal_start.h"
+
+#include <filesystem>
+
+#include "game/display.h"
+#include "game/flow.h"
+#include "game/match_export.h"
+#include "platform/random.h"
+
+namespace vemo {
+
+namespace {
+
+// The end of the journal in the replay in memory.
+struct ReplayEnded {};
+
+// The console behind the replay in memory: the first wait the journal cannot
+// answer ends it.
+class ReplayEnd final : public Console {
+public:
+    std::string pollKey() override { throw ReplayEnded(); }
+    std::string waitKey() override { throw ReplayEnded(); }
+};
+
+// No game in progress at these waits: nothing is lost by starting anew.
+bool settled(WaitFor w) { return w == WaitFor::TitleKey || w == WaitFor::NewGameKey || w == WaitFor::FarewellKey; }
+
+JournalFinding broken(JournalFinding f, JournalFault fault) {
+    f.kind = JournalFinding::Broken;
+    f.fault = fault;
+    return f;
+}
+
+std::string faultText(const Texts& t, const JournalFault& fault) {
+    switch (fault.kind) {
+    case JournalFault::Damaged: return t.filled(Text::JournalDamaged, {{"line", std::to_string(fault.where)}});
+    case JournalFault::Differs: return t.filled(Text::JournalDiffers, {{"entry", std::to_string(fault.where)}});
+    case JournalFault::Foreign: break;
+    }
+    return t[Text::JournalForeign];
+}
+
+void showRows(CellScreen& s, std::initializer_list<std::pair<int, std::string>> rows) {
+    s.setBackground(colour::kBlue);
+    s.clear();
+    for (const auto& [row, text] : rows) writeAt(s, row, 1, row == 10 ? colour::kLightRed : colour::kWhite, text);
+}
+
+bool askToContinue(Console& console, const Texts& t, const JournalFinding& f) {
+    CellScreen& s = console.screen();
+    showRows(s, {{10, t[Text::JournalAskGame]},
+                 {11, t.filled(Text::JournalAskScore, {{"vemo", numberText(f.computerScore)},
+                                                       {"human", numberText(f.humanScore)}})}});
+    writeAt(s, 13, 1, colour::kLightGreen, t[Text::JournalAskPrompt]);
+    s.setForeground(colour::kWhite);
+    std::string answer = console.readLine(true, 1);
+    s.clear();
+    return t.isKey(firstChars(answer, 1), Text::KeyYes);
+}
+
+void showBroken(Console& console, const Texts& t, const JournalFault& fault, const std::string& keptAs) {
+    CellScreen& s = console.screen();
+    showRows(s, {{10, t[Text::JournalCannotGoOn]},
+                 {11, faultText(t, fault)},
+                 {13, t[Text::JournalKeptAs]},
+                 {14, firstChars(std::filesystem::path(keptAs).filename().string(), kScreenCols)}});
+    writeAt(s, 24, 1, colour::kLightRed, t[Text::JournalAnyKey]);
+    console.waitKey();
+    s.clear();
+}
+
+}  // namespace
+
+JournalFinding inspectJournal(const std::string& bytes) {
+    JournalFinding f;
+    if (bytes.empty()) return f;
+    f.text = parseJournal(bytes);
+    if (f.text.fault) return broken(f, *f.text.fault);
+    const Texts* texts = Texts::forLanguage(f.text.start.language);
+    if (!texts) return broken(f, {JournalFault::Foreign, 1});
+    GameJournal journal(nullptr);
+    journal.beginReplay(f.text);
+    ReplayEnd end;
+    JournalConsole console(end, journal);
+    SilentSound silence;
+    JournalSound sound(silence, console, journal);
+    MemoryRecordFiles memory;
+    JournalFiles files(memory, journal);
+    SeededRandom random(f.text.start.seed.value_or(0));
+    GameState g;
+    GameIo io{console, sound, files, random, *texts};
+    io.hints = f.text.start.hints;
+    if (!f.text.start.seed) io.seedRandom = [&] { random = SeededRandom(journal.drawn([] { return 0; })); };
+    MatchExport match;
+    GameFlow flow(io, g);
+    flow.addListener(journal);
+    if (f.text.start.matchFiles) {
+        flow.addListener(match);
+        io.recordCompanion = &match;
+    }
+    try {
+        flow.run();
+        // The session came to its end within the journal: nothing to go on with,
+        // unless entries are left over that the game never asked for.
+        if (journal.replaying()) return broken(f, {JournalFault::Differs, journal.entriesReplayed() + 1});
+        return f;
+    } catch (const ReplayEnded&) {
+        f.stoppedAt = journal.lastWait();
+        f.kind = settled(f.stoppedAt) ? JournalFinding::Nothing : JournalFinding::Unfinished;
+        f.computerScore = g.computerScore;
+        f.humanScore = g.humanScore;
+        return f;
+    } catch (const JournalMismatch& m) {
+        return broken(f, {JournalFault::Differs, m.entry});
+    } catch (const std::exception&) {
+        return broken(f, {JournalFault::Differs, journal.entriesReplayed()});
+    }
+}
+
+JournaledPlatform::JournaledPlatform(const SessionPlatform& real, GameJournal& journal)
+    : console(real.console, journal),
+      sound(real.sound, console, journal),
+      files(real.files, journal),
+      journal_(journal),
+      clockSeed_(real.clockSeed) {}
+
+SessionPlatform JournaledPlatform::platform() {
+    std::function<std::uint64_t()> seed;
+    if (clockSeed_) seed = [this] { return journal_.drawn(clockSeed_); };
+    return {console, sound, files, seed};
+}
+
+JournalStart journalStartOf(const SessionOptions& options) {
+    return {options.texts->code(), options.seed, options.matchFiles, options.helpLine && options.advice};
+}
+
+void playWithJournal(const JournalStartUp& up, const GameJournal& journal, SessionOptions& options) {
+    options.replaying = [&journal] { return journal.replaying(); };
+    if (!up.resumed) return;
+    if (const Texts* texts = Texts::forLanguage(up.start.language)) options.texts = texts;
+    options.seed = up.start.seed;
+    options.matchFiles = up.start.matchFiles;
+    // "?" must mean what it meant.
+    options.advice = up.start.hints;
+    options.helpLine = options.helpLine || up.start.hints;
+    options.runOptions += " (an interrupted game continued)";
+}
+
+JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJournal& journal, JournalStore& store,
+                            const JournalStart& own, bool fresh) {
+    JournalStartUp up{own, false, ""};
+    if (!store.claim()) {
+        journal.dropStore();
+        console.noticeOnce(texts[Text::JournalBusy]);
+        return up;
+    }
+    const std::string bytes = store.read();
+    if (fresh) {
+        if (!bytes.empty()) store.keepAside("declined");
+        journal.beginFresh(own);
+        return up;
+    }
+    const JournalFinding found = inspectJournal(bytes);
+    if (found.kind == JournalFinding::Broken) {
+        const std::string keptAs = store.keepAside("broken");
+        const Texts* english = Texts::forLanguage("en");
+        up.keptAside = faultText(english ? *english : Texts::german(), found.fault) + "; kept as " + keptAs;
+        showBroken(console.real(), texts, found.fault, keptAs);
+    } else if (found.kind == JournalFinding::Unfinished) {
+        if (askToContinue(console.real(), texts, found)) {
+            up.start = found.text.start;
+            up.resumed = true;
+            journal.beginReplay(found.text);
+            return up;
+        }
+        store.keepAside("declined");
+    }
+    journal.beginFresh(own);
+    return up;
+}
+
+}  // namespace vemo

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start of a session with a journal: an unfinished game found in the
+// store is checked by replaying it in memory, then offered before the title
+// screen ("Unterbrochenes Spiel ... fortsetzen j/n ?"). A journal that cannot
+// be replayed exactly is put aside, never used and never deleted.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/journal.h"
+#include "game/session.h"
+#include "game/texts.h"
+
+namespace vemo {
+
+// What a journal holds, found by replaying it in memory.
+struct JournalFinding {
+    enum Kind { Nothing, Unfinished, Broken } kind = Nothing;
+    JournalText text;
+    std::int64_t computerScore = 0, humanScore = 0;  // where it stopped
+    WaitFor stoppedAt = WaitFor::TitleKey;
+    JournalFault fault;  // for Broken
+};
+JournalFinding inspectJournal(const std::string& bytes);
+
+struct JournalStartUp {
+    JournalStart start;      // what the session plays with: the journal's when resumed
+    bool resumed = false;
+    std::string keptAside;   // a broken journal put aside: why and where, for the program's report
+};
+
+// Sets the journal going for a session that would start from `own`: with
+// `fresh` (--new) an old journal is put aside unasked; otherwise an
+// unfinished game is offered on the real console of `console` in the
+// language of `texts`. When another program holds the store, the game plays
+// without a journal and says so once on the help line.
+JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJournal& journal, JournalStore& store,
+                            const JournalStart& own, bool fresh);
+
+// The platform's parts with the journal between them and the game.
+class JournaledPlatform {
+public:
+    JournaledPlatform(const SessionPlatform& real, GameJournal& journal);
+    // For the session: these parts, and the clock's seed as the journal has it.
+    SessionPlatform platform();
+
+    JournalConsole console;
+    JournalSound sound;
+    JournalFiles files;
+
+private:
+    GameJournal& journal_;
+    std::function<std::uint64_t()> clockSeed_;
+};
+
+// The start of a session with these options, as its journal keeps it.
+JournalStart journalStartOf(const SessionOptions& options);
+// The options of the session after the start-up: a resumed one plays with the
+// journal's language, seed, match files and advice, and is marked in the
+// explanations; none is explained anew while it is replayed.
+void playWithJournal(const JournalStartUp& up, const GameJournal& journal, SessionOptions& options);
+
+}  // namespace vemo

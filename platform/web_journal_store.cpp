@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web_journal_store.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// The page's side (web/vemo-page.js): Module.vemoPage.journal*.
+EM_ASYNC_JS(int, vemo_journal_claim, (), { return (await Module.vemoPage.journalClaim()) ? 1 : 0; });
+
+EM_JS(char*, vemo_journal_call, (const char* what, const char* text), {
+    const out = Module.vemoPage.journalCall(UTF8ToString(what), UTF8ToString(text));
+    const length = lengthBytesUTF8(out) + 1;
+    const buffer = _malloc(length);
+    stringToUTF8(out, buffer, length);
+    return buffer;
+});
+
+namespace vemo {
+
+namespace {
+
+// "read", "replace", "append", "clear", "aside": what the call gives back
+// (the journal, why it failed, the name it was put aside under).
+std::string call(const char* what, const std::string& text = "") {
+    char* out = vemo_journal_call(what, text.c_str());
+    std::string result = out;
+    std::free(out);
+    return result;
+}
+
+}  // namespace
+
+bool WebJournalStore::claim() { return vemo_journal_claim() != 0; }
+
+std::string WebJournalStore::read() { return call("read"); }
+
+bool WebJournalStore::replace(const std::string& bytes, std::string& error) {
+    error = call("replace", bytes);
+    return error.empty();
+}
+
+bool WebJournalStore::append(const std::string& bytes, std::string& error) {
+    error = call("append", bytes);
+    return error.empty();
+}
+
+void WebJournalStore::clear() { call("clear"); }
+
+std::string WebJournalStore::keepAside(const std::string& reason) { return call("aside", reason); }
+
+}  // namespace vemo

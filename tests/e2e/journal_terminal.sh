@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game in progress survives kill -9 in a real terminal (tmux):
+# - cut off at the from field and again at the name prompt, and continued
+#   with "j" each time, the game ends with the same record file as the game
+#   played through;
+# - answered "n", the question gives way to a fresh title screen, and the
+#   journal is kept aside, not deleted;
+# - a second program started while one plays leaves its journal alone;
+# - a record that cannot be saved is offered again, and given up on it is
+#   reported on standard error with status 1.
+set -euo pipefail
+source "$(dirname "$0")/lib/terminal.sh"
+
+keys() { tmux send-keys -t "$session:$1" "${@:2}"; }
+# A window in a folder of its own ($work/<dir>) with the journal of <state>.
+in_folder() { echo "export XDG_STATE_HOME='$work/$2'; mkdir -p '$work/$1'; cd '$work/$1'"; }
+journal_of() { echo "$work/$1/vemo/game.journal"; }
+
+# --- played through: "end" at the from field, saved as Tom ---------------------
+start whole 80 30 "$(in_folder whole s_whole)"
+to_from_field whole
+keys whole e n d Enter
+wait_for whole "Speichern"
+keys whole j Enter
+wait_for whole "Spieler ?"
+keys whole T o m Enter
+wait_for whole "Neues Spiel"
+keys whole n Enter
+wait_for whole "Tschü"
+keys whole Space
+ended_with whole 0
+[ -s "$work/whole/VEMO.001" ] || fail "no record in the game played through"
+[ -e "$(journal_of s_whole)" ] && fail "the journal outlived the session"
+
+# --- cut off twice --------------------------------------------------------------
+start cut1 80 30 "$(in_folder cut s_cut)"
+to_from_field cut1
+[ -s "$(journal_of s_cut)" ] || fail "no journal while the game is played"
+kill -9 "$(pid_of cut1)"
+start cut2 80 30 "$(in_folder cut s_cut)"
+wait_for cut2 "fortsetzen j/n ?"
+keys cut2 j Enter
+wait_for cut2 "von :"
+screen cut2 | grep -qF "BAR" || fail "the board is not back" cut2
+keys cut2 e n d Enter
+wait_for cut2 "Speichern"
+keys cut2 j Enter
+wait_for cut2 "Spieler ?"
+kill -9 "$(pid_of cut2)"
+start cut3 80 30 "$(in_folder cut s_cut)"
+wait_for cut3 "fortsetzen j/n ?"
+keys cut3 j Enter
+wait_for cut3 "Spieler ?"
+keys cut3 T o m Enter
+wait_for cut3 "Neues Spiel"
+keys cut3 n Enter
+wait_for cut3 "Tschü"
+keys cut3 Space
+ended_with cut3 0
+[ -e "$work/cut/VEMO.002" ] && fail "the record was saved twice"
+cmp "$work/whole/VEMO.001" "$work/cut/VEMO.001" || fail "the continued game's record differs"
+[ -e "$(journal_of s_cut)" ] && fail "the journal outlived the session"
+
+# --- declined -------------------------------------------------------------------
+start no1 80 30 "$(in_folder no s_no)"
+to_from_field no1
+kill -9 "$(pid_of no1)"
+start no2 80 30 "$(in_folder no s_no)"
+wait_for no2 "fortsetzen j/n ?"
+keys no2 n Enter
+wait_for no2 "V E M O"
+compgen -G "$work/s_no/vemo/game.journal.declined-*" > /dev/null || fail "the declined journal was not kept aside"
+
+# --- the keys end at the question: a clean end, the journal kept as it was ---------
+start eof1 80 30 "$(in_folder eof s_eof)"
+to_from_field eof1
+kill -9 "$(pid_of eof1)"
+kept="$(cat "$(journal_of s_eof)")"
+start eof2 80 30 "$(in_folder eof s_eof); exec < /dev/null"
+ended_with eof2 0
+[ "$(cat "$(journal_of s_eof)")" = "$kept" ] || fail "the journal changed when the keys ended at the question"
+
+# --- two at once ------------------------------------------------------------------
+start first 80 30 "$(in_folder two s_two)"
+to_from_field first
+before="$(cat "$(journal_of s_two)")"
+start second 80 30 "$(in_folder two s_two)"
+wait_for second "Vemo läuft schon"
+to_from_field second
+keys second e n d Enter
+wait_for second "Speichern"
+[ "$(cat "$(journal_of s_two)")" = "$before" ] || fail "the second program wrote into the first one's journal"
+compgen -G "$work/s_two/vemo/game.journal.*-*" > /dev/null && fail "the second program put the journal aside"
+
+# --- a record that cannot be saved (the working folder is gone) -------------------
+start gone 80 30 "$(in_folder gone s_gone); rmdir '$work/gone'; exec 2> '$work/gone.err'"
+to_from_field gone
+keys gone e n d Enter
+wait_for gone "Speichern"
+keys gone j Enter
+wait_for gone "Spieler ?"
+keys gone T o m Enter
+wait_for gone "Fehler: VEMO.001 nicht gespeichert"
+wait_for gone "Nochmal versuchen j/n ?"
+keys gone j Enter
+wait_for gone "Nochmal versuchen j/n ?"
+keys gone n Enter
+wait_for gone "Neues Spiel"
+keys gone n Enter
+wait_for gone "Tschü"
+keys gone Space
+ended_with gone 1
+grep -q "^vemo: not saved: VEMO.001: " "$work/gone.err" || { cat "$work/gone.err"; fail "no report of the record not saved"; }
+echo "e2e journal_terminal: ok"

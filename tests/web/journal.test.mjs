@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in progress survives the page: a reload in the middle of a game
+// and a navigation away and back both offer to continue it, and the game
+// continued ends with the same downloaded record and match file as the
+// native run that was never cut off. A second tab leaves the first one's
+// journal alone, and ?new starts afresh with the old journal kept aside.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { start, openPage, nativeRun, pageScreen, sendKey, typeWhenAsked, untilWaiting } from "./helpers.mjs";
+import { key, expandKeys } from "./game_script.mjs";
+
+let env;
+before(async () => { env = await start(); });
+after(async () => { await env.close(); });
+
+// One game on seed 7 with typed dice, abandoned after Spieler's double and
+// saved as "Max".
+const script = [
+  key("m"), key(), "7", key(), "3", "1", key(),
+  "17", "20", "19", "20",
+  "6", "5", key(), key(),
+  key(), "6", "4", "1", "7", "1", "5",
+  "3", "1", key(), key(),
+  key("v"), key(),
+  "2", "6", "end", "j", "Max", "n", key(),
+];
+// The keys up to and with the script's entry number n (from 0).
+const cutAt = (n) => expandKeys(script.slice(0, n + 1)).length;
+
+async function screenText(page) { return (await pageScreen(page)).text.join("\n"); }
+
+// The page back after a reload or a navigation: the question, answered yes.
+async function continueGame(page, cdp) {
+  await untilWaiting(page);
+  const text = await screenText(page);
+  assert.match(text, /Unterbrochenes Spiel/);
+  assert.match(text, /fortsetzen j\/n \?/);
+  await sendKey(cdp, "j");
+  await sendKey(cdp, "\r");
+}
+
+test("a reload and a navigation away and back: continued, the same record", async () => {
+  const keys = expandKeys(script);
+  const native = nativeRun(keys, { seed: 7, screens: 0, mat: true });
+  assert.deepEqual(Object.keys(native.files), ["VEMO.001", "VEMO.001.mat"]);
+  const cut1 = cutAt(9), cut2 = cutAt(27);  // in the middle of a turn; once Vemo took the double
+
+  const { page, context, problems } = await openPage(env, "?seed=7&mat");
+  let cdp = await context.newCDPSession(page);
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  await typeWhenAsked(page, cdp, keys.slice(0, cut1));
+  await untilWaiting(page);
+  const before = await pageScreen(page);
+
+  await page.reload();
+  cdp = await context.newCDPSession(page);
+  await continueGame(page, cdp);
+  await untilWaiting(page);
+  assert.deepEqual(await pageScreen(page), before, "the screen as it was");
+  await typeWhenAsked(page, cdp, keys.slice(cut1, cut2));
+
+  await page.goto("about:blank");
+  await page.goBack();
+  cdp = await context.newCDPSession(page);
+  await continueGame(page, cdp);
+  await typeWhenAsked(page, cdp, keys.slice(cut2));
+  await page.waitForFunction(() => window.vemoPage.done);
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), ["VEMO.001", "VEMO.001.mat"]);
+  for (const d of downloads)
+    assert.deepEqual(new Uint8Array(await readFile(await d.path())), Uint8Array.from(native.files[d.suggestedFilename()]),
+                     d.suggestedFilename());
+  assert.equal(await page.evaluate(() => localStorage.getItem("vemo.journal")), null, "no journal once the session ended");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a second tab plays without the journal; ?new keeps the old one aside", async () => {
+  const keys = expandKeys(script);
+  const { page, context, problems } = await openPage(env, "?seed=7");
+  const cdp = await context.newCDPSession(page);
+  await typeWhenAsked(page, cdp, keys.slice(0, cutAt(9)));
+  await untilWaiting(page);
+  const journal = await page.evaluate(() => localStorage.getItem("vemo.journal"));
+  assert.ok(journal && journal.split("\n").length > 10);
+
+  const second = await context.newPage();
+  await second.goto(env.base + "?seed=7");
+  await untilWaiting(second);
+  assert.match(await screenText(second), /V E M O/, "no question in the second tab");
+  assert.match(await second.locator("#help").textContent(), /Vemo läuft schon/);
+  await second.close();
+  assert.equal(await page.evaluate(() => localStorage.getItem("vemo.journal")), journal);
+
+  await page.goto(env.base + "?seed=7&new");
+  await untilWaiting(page);
+  assert.match(await screenText(page), /V E M O/);
+  const aside = await page.evaluate(() =>
+    Object.keys(localStorage).filter((k) => k.startsWith("vemo.journal.declined-")).map((k) => localStorage.getItem(k)));
+  assert.deepEqual(aside, [journal]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
