@@ -107,7 +107,7 @@ void abandonAndSave(Harness& h, const char* name) {
 
 // Every wait's screen row, as the wait began.
 struct RowAtWaits final : GameEvents {
-    RowAtWaits(const CellScreen& s, int row) : screen(s), row(row) {}
+    RowAtWaits(const CellScreen& s, int screenRow) : screen(s), row(screenRow) {}
     void waiting(const GameState&, WaitFor what) override { rows.emplace_back(what, screen.text(row)); }
     const CellScreen& screen;
     int row;

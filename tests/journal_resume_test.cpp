@@ -97,7 +97,7 @@ public:
     }
     std::string waitKey() override { return take(); }
     void setHelpLine(std::string_view text) override { helpLine = text; }
-    void setKeyBar(const std::vector<KeyButton>& keys) override { keyBar = keys; }
+    void setKeyBar(const std::vector<KeyButton>& buttons) override { keyBar = buttons; }
 
 protected:
     std::string lineKey() override { return take(); }
@@ -122,9 +122,9 @@ public:
 
 // A run of the program on the disk.
 struct Program {
-    Program(Disk& disk, std::function<std::unique_ptr<Console>(const GameState&, const GameJournal&)> keyboard,
-            std::optional<std::uint64_t> seed)
-        : disk(disk), keys(keyboard(g, journal)), random(0), seed(seed) {
+    Program(Disk& onDisk, std::function<std::unique_ptr<Console>(const GameState&, const GameJournal&)> keyboard,
+            std::optional<std::uint64_t> fixedSeed)
+        : disk(onDisk), keys(keyboard(g, journal)), random(0), seed(fixedSeed) {
         flow.addListener(journal);
         flow.addListener(match);
         io.recordCompanion = &match;
