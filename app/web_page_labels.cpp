@@ -19,6 +19,7 @@ void sendPageLabels(const Texts& texts) {
         {"glyphs", Text::PageGlyphs},       {"glyphsNext", Text::PageGlyphsNext}, {"language", Text::PageLanguage},
         {"manual", Text::PageManual},       {"records", Text::PageRecords},   {"delete", Text::PageDelete},
         {"settings", Text::PageSettings},   {"hint", Text::PageHint},         {"tutor", Text::PageTutor},
+        {"keybar", Text::PageKeyBar},
     };
     std::string lines;
     for (const auto& [name, id] : kLabels) lines += std::string(name) + "\t" + texts[id] + "\n";

@@ -202,6 +202,7 @@ constexpr TextInfo kTexts[] = {
     {Text::PageSettings, "Einstellungen", Fit::Notice, 0},
     {Text::PageHint, "Tipp", Fit::Notice, 0},
     {Text::PageTutor, "Tutor", Fit::Notice, 0},
+    {Text::PageKeyBar, "Tastenleiste", Fit::Notice, 0},
     // Answers: one letter, also shown as the computer's answer to a double.
     {Text::KeyYes, "j", Fit::Key, 1},
     {Text::KeyNo, "n", Fit::Key, 1},

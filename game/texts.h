@@ -63,6 +63,7 @@ enum class Text {
     // the browser page's own labels
     PageScreen, PageKeys, PageAnnouncements, PageReadPosition, PageMute, PageHelpLine, PageGlyphs,
     PageGlyphsNext, PageLanguage, PageManual, PageRecords, PageDelete, PageSettings, PageHint, PageTutor,
+    PageKeyBar,
     // key words
     KeyYes, KeyNo, KeyDouble, KeyTypedDice, KeyBar, KeyBearOff, KeyEnd,
 };

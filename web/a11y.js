@@ -39,7 +39,7 @@
       const text = labels.get(el.dataset.label);
       if (text !== undefined) el.textContent = text;
     }
-    for (const [id, name] of [["screen", "screen"], ["keys", "keys"], ["said", "announcements"]]) {
+    for (const [id, name] of [["screen", "screen"], ["keys", "keys"], ["said", "announcements"], ["keybar", "keybar"]]) {
       const text = labels.get(name);
       if (text !== undefined && byId(id)) byId(id).setAttribute("aria-label", text);
     }

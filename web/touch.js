@@ -29,7 +29,11 @@
   const bar = document.createElement("div");
   bar.id = "keybar";
   bar.setAttribute("role", "toolbar");
-  screenEl.after(panel);
+  // its name in the page's language once the game has sent the page's labels (web/a11y.js)
+  const keyBarName = () => (window.vemoAccess ? window.vemoAccess.label("keybar", "Tastenleiste / Key bar") : "Tastenleiste / Key bar");
+  bar.setAttribute("aria-label", keyBarName());
+  // after the field that takes the keys, so that Tab goes from the game on to the controls
+  keysEl.after(panel);
   for (const el of [...main.children]) if (el !== screenEl && el !== keysEl && el !== panel) panel.appendChild(el);
   helpEl.after(bar);
 
@@ -147,11 +151,14 @@
     e.preventDefault();
     const cell = cellAt(e);
     if (cell && !page.done) page.pushKey(`\x1b@${cell.row},${cell.col}`);
-    // On a phone the key bar and the taps do without the on-screen keyboard.
-    if (!touch || bar.hidden) keysEl.focus({ preventScroll: true });
+    page.giveKeysBack();
   });
 
   // --- the key bar -----------------------------------------------------------------
+  // On a phone the key bar and the taps do without the on-screen keyboard:
+  // a tap on the board or on a control leaves the field that brings it up.
+  const giveKeysBack = page.giveKeysBack;
+  page.giveKeysBack = () => { if (!touch || bar.hidden) giveKeysBack(); };
   let keys = [];
   const STORE_HIDDEN = "vemo.keybar-hidden";
   let hiddenByChoice = false;
@@ -164,13 +171,18 @@
     if (className) b.className = className;
     // The focus stays where it is (the field that takes the keys, or none).
     b.addEventListener("pointerdown", (e) => e.preventDefault());
+    // The keys are typed at the board itself: Tab goes from it to the page's
+    // controls, not through a copy of the wait's keys.
+    b.tabIndex = -1;
     b.addEventListener("click", onPress);
     return b;
   }
   function showBar() {
     bar.hidden = hiddenByChoice || document.body.classList.contains("classic");
     if (page.done) {
-      bar.replaceChildren(button(english() ? "New game" : "Neues Spiel", () => window.location.reload(), "new-game"));
+      const again = button(english() ? "New game" : "Neues Spiel", () => window.location.reload(), "new-game");
+      again.tabIndex = 0;  // after the farewell the one thing left to do
+      bar.replaceChildren(again);
       bar.hidden = false;
       return;
     }
@@ -206,10 +218,17 @@
       try { localStorage.setItem(STORE_HIDDEN, hiddenByChoice ? "1" : "0"); } catch (e) { /* kept for this page only */ }
       showBar();
       fit();
-      keysEl.focus({ preventScroll: true });
+      page.giveKeysBack();
     });
-    label.append(box, " Tastenleiste / Key bar");
-    controlsEl.append(" · ", label);
+    const name = document.createElement("span");
+    name.dataset.label = "keybar";
+    name.textContent = keyBarName();
+    label.append(box, " ", name);
+    // among the settings of what the page shows, before the language and the manual
+    const language = document.getElementById("lang");
+    const before = language && language.closest("label");
+    if (before && before.parentElement === controlsEl) before.before(label, " · ");
+    else controlsEl.append(" · ", label);
   }
 
   // --- after the farewell: a new game ------------------------------------------------

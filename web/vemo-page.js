@@ -173,7 +173,7 @@
     page.muted = muteEl.checked;
     if (!page.muted) startAudio();
     // A click gives the keys back to the game; from the keyboard the focus stays.
-    if (!muteEl.matches(":focus-visible")) keysEl.focus({ preventScroll: true });
+    if (!muteEl.matches(":focus-visible")) page.giveKeysBack();
   });
 
   // --- the record store -------------------------------------------------------
@@ -241,7 +241,7 @@
         if (!window.confirm(name + " löschen? / Delete " + name + "?")) return;
         localStorage.removeItem(STORE_PREFIX + name);
         listRecords();
-        keysEl.focus({ preventScroll: true });
+        page.giveKeysBack();
       });
       li.append(get, " ", del);
       recordListEl.appendChild(li);
@@ -294,11 +294,11 @@
     hintEl.disabled = true;  // until the game asks again
     pushText("?");
     pushKey("\r");
-    keysEl.focus({ preventScroll: true });
+    page.giveKeysBack();
   });
   tutorEl.addEventListener("change", () => {
     if (window.Module && window.Module._vemo_set_tutor) window.Module._vemo_set_tutor(tutorEl.checked ? 1 : 0);
-    keysEl.focus({ preventScroll: true });
+    page.giveKeysBack();
   });
 
   // --- the language: chosen before the game starts, so a change reloads ----------
@@ -352,6 +352,9 @@
     setHelpLine: (text) => { helpEl.textContent = text; },
     announce: access.announce, describePosition: access.describePosition, setLabels: access.setLabels,
     query: access.query,
+    // After a control was used the keys go back to the game (web/touch.js
+    // keeps a phone's on-screen keyboard down where the key bar does).
+    giveKeysBack: () => keysEl.focus({ preventScroll: true }),
     applyOptions: (mute, classic, tutor) => {
       page.muted = mute;
       muteEl.checked = mute;

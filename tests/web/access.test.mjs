@@ -36,6 +36,7 @@ test("Tab goes from the game through every control and back, the focus always sh
   await page.reload();
   await untilWaiting(page);
   assert.deepEqual(await focused(page), { id: "keys", outline: true });
+  assert.deepEqual(await page.locator("#keybar button").allTextContents(), ["weiter", "m"], "the key bar is shown");
   const waits = await page.evaluate(() => window.vemoPage.waits);
   const order = [];
   for (let i = 0; i < 20; ++i) {
@@ -45,7 +46,8 @@ test("Tab goes from the game through every control and back, the focus always sh
     if (now.id) order.push(now);  // past the last control the browser's own UI may have it
   }
   assert.deepEqual(order.map((f) => f.id),
-                   ["VEMO.001", "×", "read", "mute", "tutor", "show-help", "glyphs", "lang", "manual", "int10h.org", "CC BY-SA 4.0"]);
+                   ["VEMO.001", "×", "read", "mute", "tutor", "show-help", "glyphs", "keybar-shown", "lang", "manual",
+                    "int10h.org", "CC BY-SA 4.0"], "the key bar's keys are typed at the board, not tab stops");
   for (const f of order) assert.ok(f.outline, `focus shown on ${f.id}`);
   assert.equal((await focused(page)).id, "keys", "Tab comes back to the game");
   await page.keyboard.press("Tab");
@@ -89,14 +91,14 @@ test("a letter on the language list neither switches the language nor reaches th
 
 test("the live region says the game in words, also with ?classic; F2 and the button read the position", async () => {
   for (const [query, words] of [
-    ["?seed=7", { human: "Spieler zieht von 17 nach 20. von: Punkt 1-24, zu ziehen 1",
+    ["?seed=7", { human: "Spieler zieht von 17 nach 20. von: 1-24 + Enter, zu ziehen 1",
                   vemo: "Vemo würfelt 6 und 5. Vemo zieht von 24 nach 18. Taste: weiter",
                   next: "Vemo zieht von 18 nach 13. Taste: weiter",
                   position: "Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 3 Steine Vemo. " +
                             "Punkt 12: 5 Steine Spieler. Punkt 13: 6 Steine Vemo. Punkt 17: 2 Steine Spieler. " +
                             "Punkt 19: 4 Steine Spieler. Punkt 20: 2 Steine Spieler. Punkt 24: 1 Stein Vemo. " +
                             "Augen: Spieler 163, Vemo 156. Doppler 1 in der Mitte. Stand: Spieler 0, Vemo 0." }],
-    ["?seed=7&classic&lang=en", { human: "Player moves from 17 to 20. from: point 1-24, to play 1",
+    ["?seed=7&classic&lang=en", { human: "Player moves from 17 to 20. from: 1-24 + Enter, to play 1",
                                   vemo: "Vemo rolls 6 and 5. Vemo moves from 24 to 18. Key: go on",
                                   next: "Vemo moves from 18 to 13. Key: go on",
                                   position: "point 1: 2 checkers of Player. point 6: 5 checkers of Vemo. " +
@@ -130,13 +132,14 @@ test("every control, the board and the live region are named in the page's langu
     ["?seed=1&lang=en", ['img "Game board, 40 × 25 characters. F2 reads the position."', 'textbox "Keyboard for the game"',
                          'log "Announcements"', 'group "Settings"', 'button "Read the position (F2)"',
                          'checkbox "Mute"', 'checkbox "Help line"', 'checkbox "Vemo\'s checkers as X"',
-                         'combobox "Language"', 'link "Manual"', 'button "Delete VEMO.001"'],
-     /Ton aus|Hilfezeile|Sprache|Anleitung|Tastatur|Spielbrett|Stellung|löschen/],
+                         'combobox "Language"', 'link "Manual"', 'button "Delete VEMO.001"', 'toolbar "Key bar"',
+                         'checkbox "Key bar"'],
+     /Ton aus|Hilfezeile|Sprache|Anleitung|Tastatur|Spielbrett|Stellung|löschen|Tastenleiste/],
     ["?seed=1", ['img "Spielbrett, 40 × 25 Zeichen. F2 liest die Stellung vor."', 'textbox "Tastatur für das Spiel"',
                  'log "Ansagen"', 'group "Einstellungen"', 'button "Stellung vorlesen (F2)"', 'checkbox "Ton aus"',
                  'checkbox "Hilfezeile"', 'checkbox "Vemos Steine als X"', 'combobox "Sprache"', 'link "Anleitung"',
-                 'button "VEMO.001 löschen"'],
-     /Mute|Help line|Language|Manual|Keyboard|Game board|Delete/],
+                 'button "VEMO.001 löschen"', 'toolbar "Tastenleiste"', 'checkbox "Tastenleiste"'],
+     /Mute|Help line|Language|Manual|Keyboard|Game board|Delete|Key bar/],
   ]) {
     const { page, context, problems } = await openPage(env, query);
     await page.evaluate(() => localStorage.setItem("vemo.record:VEMO.001", "x\r\n"));

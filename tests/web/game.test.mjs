@@ -105,13 +105,14 @@ test("the hint button at \"von :\" shows Vemo's advice and leaves the screen; ?t
   assert.match(before.text[22], /von :/);
   await page.locator("#hint").click();
   await page.waitForFunction(() => document.querySelector("#help").textContent.startsWith("Vemo würde"));
+  assert.equal(await page.evaluate(() => document.activeElement.id), "keys", "the keys go back to the game");
   assert.equal(await help(), "Vemo würde ziehen: 17/20 19/20 (Eröffnungsbuch).");  // the keys would not fit beside it
   await untilWaiting(page);
   assert.deepEqual(await pageScreen(page), before);
   await typeWhenAsked(page, cdp, expandKeys(["17", "20", "19", "20"]));
   // Vemo's dice are typed in next; the verdict is told beside that
   await page.waitForFunction(() => document.querySelector("#help").textContent ===
-                             "Vemo hätte genauso gezogen. Wurf von Vemo von Hand: Würfel 1-6 eingeben");
+                             "Vemo hätte genauso gezogen. Wurf von Vemo von Hand: Würfel 1-6 + Enter");
   assert.deepEqual(problems, []);
   await context.close();
 

@@ -31,7 +31,13 @@ async function playsToFirstMove(page) {
   await untilWaiting(page);
   assert.deepEqual(cells(await pageScreen(page)), cells(native.screens.at(-1)));
   assert.ok((await page.locator("#said p").allTextContents()).includes(
-    "Spieler zieht von 17 nach 20. von: Punkt 1-24, zu ziehen 1"));
+    "Spieler zieht von 17 nach 20. von: 1-24 + Enter, zu ziehen 1"));
+  // the phone's page too: the key bar and both faces of the font
+  assert.ok(await page.locator("#keybar button").count() > 0, "the key bar is there");
+  assert.deepEqual(await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].map((f) => `${f.family} ${f.status}`).sort();
+  }), ["Px IBM VGA9 2x loaded", "Px IBM VGA9 loaded"]);
 }
 
 // A page that fails the test on any error, in a context of its own.
@@ -156,7 +162,7 @@ test("index.html from disk says how to play instead of staying black", async () 
   assert.match(await page.locator("#message").textContent(), /vemo-single\.html.*python3 -m http\.server/s);
   assert.equal(await page.locator("#message a[href='vemo-single.html']").count(), 2);
   assert.equal(await page.locator("#loading").isVisible(), false);
-  // The browser itself reports the font it may not read from disk.
-  assert.deepEqual(problems.filter((p) => !/vga9x16\.ttf|Failed to load resource: net::ERR_FAILED/.test(p)), []);
+  // The browser itself reports the fonts it may not read from disk.
+  assert.deepEqual(problems.filter((p) => !/vga9x16(-1x)?\.ttf|Failed to load resource: net::ERR_FAILED/.test(p)), []);
   await context.close();
 });

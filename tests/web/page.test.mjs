@@ -88,7 +88,8 @@ test("a setting is on as ?mute, ?mute=1 or ?mute=true and off as ?mute=0 or ?mut
                              ["?seed=3&mute=0", false], ["?seed=3&mute=false", false]]) {
     const { page, context, problems } = await openPage(env, query, undefined, countAudioStarts);
     assert.equal(await page.locator("#mute").isChecked(), on, query);
-    await page.locator("#screen").click();
+    // the key field has the keys (a click on the board would be a key itself)
+    await page.locator("#keys").focus();
     await page.keyboard.press("x");
     await page.waitForFunction(() => window.vemoPage.soundLog.length === 1 && window.vemoPage.waiting);
     if (on) assert.equal(await page.evaluate(() => window.audioStarts), 0, `${query}: silent`);

@@ -5,7 +5,7 @@
 // entries typed; a refused tap gets the refusal and the tone of the typed
 // entry; the rows are high enough to read, no control leaves the window and
 // none moves from one prompt to the next; after the farewell a new game
-// starts.
+// starts; the page's controls keep the on-screen keyboard down.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
@@ -167,6 +167,43 @@ test("the key bar has the wait's keys in the page's language; a desktop can hide
   await context.close();
 });
 
+// Typed dice on seed 7 up to the first "von :": Spieler opens 3-1.
+async function toFirstFrom(page) {
+  for (const keys of ["m", " ", "3\r", "1\r", " "]) {
+    await untilWaiting(page);
+    await page.evaluate((k) => window.vemoPage.pushText(k), keys);
+  }
+  await untilWaiting(page);
+}
+
+test("on a phone the hint, the tutor and the mute box leave the on-screen keyboard down; the bar goes on", async () => {
+  const context = await env.browser.newContext({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  await page.goto(env.base + "?seed=7");
+  await toFirstFrom(page);
+  await page.waitForFunction(() => !document.querySelector("#hint").disabled);
+  const keyField = () => page.evaluate(() => document.activeElement === document.getElementById("keys"));
+  await page.evaluate(() => document.getElementById("keys").blur());
+  await page.locator("#hint").tap();
+  await page.waitForFunction(() => document.querySelector("#help").textContent.startsWith("Vemo würde"));
+  assert.equal(await keyField(), false, "the hint does not bring up the on-screen keyboard");
+  for (const box of ["#tutor", "#mute"]) {
+    await page.locator(box).tap();
+    assert.equal(await page.locator(box).isChecked(), true, box);
+    assert.equal(await keyField(), false, `${box} does not bring up the on-screen keyboard`);
+  }
+  // the move is still played on the key bar and the board
+  await untilWaiting(page);
+  assert.equal(await page.locator("#keybar").getAttribute("aria-label"), "Tastenleiste");
+  await tapCell(page, cellOf(17));
+  await page.waitForFunction(() => /^nach: 20 oder 18/.test(document.querySelector("#help").textContent));
+  assert.equal(await keyField(), false);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 // An on-screen keyboard that covers the lower part of the window (a visual
 // viewport of that height, as a phone's browser reports it).
 function fakeKeyboard() {
@@ -185,11 +222,7 @@ test("an on-screen keyboard over the page leaves the row being asked in sight", 
   await context.addInitScript(fakeKeyboard);
   const page = await context.newPage();
   await page.goto(env.base + "?seed=7");
-  for (const keys of ["m", " ", "3\r", "1\r", " "]) {  // typed dice: Spieler opens 3-1
-    await untilWaiting(page);
-    await page.evaluate((k) => window.vemoPage.pushText(k), keys);
-  }
-  await untilWaiting(page);
+  await toFirstFrom(page);
   assert.match((await pageScreen(page)).text[22], /von :/);
   const rowBox = () => page.locator("#screen > div:nth-child(23)").boundingBox();
   const before = await rowBox();
