@@ -14,6 +14,12 @@ src="${VEMO_SOURCE_DIR:?}"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A package is made from an optimised build; the sanitizers' builds are not
+# hardened (they bring their own checks), so there is nothing to check.
+if grep -qx 'VEMO_SANITIZE:BOOL=ON' "$bin/CMakeCache.txt"; then
+  echo "skipped: no package from a sanitizer build" >&2
+  exit 77
+fi
 for tool in cpack dpkg-deb desktop-file-validate appstreamcli lintian dpkg-parsechangelog; do
   command -v "$tool" > /dev/null || fail "$tool is needed (scripts/deps.sh installs it)"
 done
