@@ -25,7 +25,7 @@ void passComputerMove(GameState& g);
 
 struct ComputerMoveEnd {
     UsedDie usedDie = UsedDie::None;  // the die that gave way to the other one, if any
-    bool turnGoesOn = false; // another partial move follows
+    bool turnGoesOn = false;          // another partial move follows
 };
 
 // After the move has been shown and the key pressed: dice bookkeeping,

@@ -77,12 +77,12 @@ const FirstMoveRow* firstMoveRow(int die1, int die2) {
 
 bool optionHolds(const FirstMoveOption& option, int r) {
     switch (option.test) {
-        case DrawTest::NoDraw:
-        case DrawTest::Otherwise: return true;
-        case DrawTest::AtMost: return r <= option.bound;
-        case DrawTest::Below: return r < option.bound;
-        case DrawTest::AtLeast: return r >= option.bound;
-        case DrawTest::Above: return r > option.bound;
+    case DrawTest::NoDraw:
+    case DrawTest::Otherwise: return true;
+    case DrawTest::AtMost: return r <= option.bound;
+    case DrawTest::Below: return r < option.bound;
+    case DrawTest::AtLeast: return r >= option.bound;
+    case DrawTest::Above: return r > option.bound;
     }
     return false;
 }

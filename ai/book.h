@@ -52,7 +52,7 @@ struct ReplyOpening {
     const char* openingRolls;  // the human's rolls that reach the position
     std::array<int, 2> from;
     std::array<int, 2> to;
-    int module;                // 1 or 2: BIBL1 or BIBL2
+    int module;  // 1 or 2: BIBL1 or BIBL2
     const char* replies;
 };
 

@@ -60,8 +60,8 @@ void removeCandidate(GameState& g, int i) {
 bool keepOnlySmallerDieFromRearmost(const GameState& g, int P, int first, int second) {
     const int R = g.computerRearmost;
     const Board& b = g.board;
-    return g.homeCount == 14 && R > 6 && R < 13 && R == P && P - first < 7 && R - g.die1 < 7 &&
-           R - g.die2 < 7 && second < first && boardAt(b, first) < 0 && boardAt(b, P - g.die1 - g.die2) > 1 &&
+    return g.homeCount == 14 && R > 6 && R < 13 && R == P && P - first < 7 && R - g.die1 < 7 && R - g.die2 < 7 &&
+           second < first && boardAt(b, first) < 0 && boardAt(b, P - g.die1 - g.die2) > 1 &&
            boardAt(b, second) >= 0 && boardAt(b, R - second) < 2;
 }
 

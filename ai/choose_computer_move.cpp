@@ -59,8 +59,10 @@ std::vector<TurnMove> playComputerTurn(GameState& g, RandomSource& random,
         DriverTrace trace;
         const std::optional<std::string> move = nextComputerMove(g, random, onChoice ? &trace : nullptr);
         if (onChoice) onChoice(trace);
-        if (move) applyComputerMove(g, *move);
-        else passComputerMove(g);
+        if (move)
+            applyComputerMove(g, *move);
+        else
+            passComputerMove(g);
         TurnMove& played = turn.emplace_back(TurnMove{move.value_or("0"), {}});
         // lines 3..502 hold the events; past 502 the record is full
         for (int line = lineBefore + 1; line <= g.recordLineNo && line <= kLastEventLine; ++line)

@@ -44,15 +44,15 @@ void applyGroupP(EvaluationContext& ctx) {
     // P6
     if (g.computerSixPrime == 1 && c.M == c.m && bf != -2) c.add("P6", 10);
     // P7
-    if (g.homeBoardStrength == 5 && c.b(6) < -1 && c.f < 7 && bf == -1 && g.humanHomePoints < 5 &&
-        g.humanBar > 0 && g.computerOutside > 0)
+    if (g.homeBoardStrength == 5 && c.b(6) < -1 && c.f < 7 && bf == -1 && g.humanHomePoints < 5 && g.humanBar > 0 &&
+        g.computerOutside > 0)
         c.add("P7", -36);
     // P8
     if (g.homeBoardStrength == 5 && c.b(6) < -1 && c.f < 7 && bf < -2 && c.t == 1 && c.b(1) < -1 && g.humanBar > 0)
         c.add("P8", -15);
     // P9
-    if (c.t != 30 && g.homeBoardStrength == 5 && c.b(6) < -1 && c.t < 7 && c.b(c.t) == 0 &&
-        g.humanHomePoints < 5 && g.humanBar > 0 && g.computerOutside > 0 && (c.f > 6 || bf < -2))
+    if (c.t != 30 && g.homeBoardStrength == 5 && c.b(6) < -1 && c.t < 7 && c.b(c.t) == 0 && g.humanHomePoints < 5 &&
+        g.humanBar > 0 && g.computerOutside > 0 && (c.f > 6 || bf < -2))
         c.add("P9", 15);
     // P10
     if (c.t != 30 && c.M == 4 && c.d1 > 4 && c.m < c.M && c.t < 6 && bf >= -1 && c.b(c.t) == 0 &&
@@ -121,15 +121,13 @@ void raceBehindLowPoints(DriverView& c) {
     const int bf = c.b(c.f);
     const GameState& g = c.g;
     if (c.t < 7 && bt == 0 && c.m == c.M && c.anyPointHolds(1, 6, -1)) c.add("W1", -10);
-    if (c.b(6) < -1 && (c.b(5) < -1 || c.b(4) < -1) && c.t <= 5 && bt == 1 && (c.f >= 7 || bf < -2))
-        c.add("W2", 15);
+    if (c.b(6) < -1 && (c.b(5) < -1 || c.b(4) < -1) && c.t <= 5 && bt == 1 && (c.f >= 7 || bf < -2)) c.add("W2", 15);
     if (c.t == 4 && c.b(5) >= -1 && c.m == c.M && c.b(4) >= 0) c.add("W3", 11);
     if (c.t == 3 && c.b(4) >= -1 && c.m == c.M && c.b(3) >= 0) c.add("W4", 10);
     if (g.pipGap - g.primeBonus > fifthOfHumanPips(g) + 25 && c.f < 13 && bt == -1 && c.t >= 7 && c.t <= 12)
         c.add("W5", -10);
     if (c.f > 12 && c.t >= 7 && c.t <= 12) c.add("W6", -1);
-    if (c.t > 2 && c.t < 7 && bt >= 0 && c.m == c.M && c.b(c.t + 1) < -1 && (c.f > 6 || bf < -2))
-        c.add("W7", 16);
+    if (c.t > 2 && c.t < 7 && bt >= 0 && c.m == c.M && c.b(c.t + 1) < -1 && (c.f > 6 || bf < -2)) c.add("W7", 16);
     if (c.b(c.t + 1) < -1 && c.f == 7 && c.b(7) == -2 && bt >= 0 && c.t > 2 && c.t < 7) c.add("W8", 18);
     if (c.f > 4 && c.f < 7 && bf == -2) c.add("W9", -30);
     if (c.f > 2 && c.f < 5 && bf == -2) c.add("W10", -(4 * c.f - 4));
@@ -258,7 +256,8 @@ void applyGroupC(EvaluationContext& ctx) {
     } else {
         g.humanLowPoints = humanPointsOneToFive(c);
         if (outfieldBuilderRule(c)) c.add("C5", -5);
-        if ((g.dieTagOfCandidate == "w1" && c.d1 > 4 && c.d2 < 5) || (g.dieTagOfCandidate == "w2" && c.d2 > 4 && c.d1 < 5))
+        if ((g.dieTagOfCandidate == "w1" && c.d1 > 4 && c.d2 < 5) ||
+            (g.dieTagOfCandidate == "w2" && c.d2 > 4 && c.d1 < 5))
             c.add("C6", 3);
         landingRule(c);
     }
@@ -296,8 +295,7 @@ void applyGroupH(EvaluationContext& ctx) {
         return;
     }
     if (strength == 5 && c.t < 7 && g.humanBar > 0) c.add("H8", 3);
-    if (c.f < 13 && strength == 5 && c.t < 7 && g.humanHomePoints < 5 && (c.f > 6 || c.b(c.f) < -2))
-        c.add("H9", 19);
+    if (c.f < 13 && strength == 5 && c.t < 7 && g.humanHomePoints < 5 && (c.f > 6 || c.b(c.f) < -2)) c.add("H9", 19);
     if (c.M != 2 && c.M != c.m && c.t < 7 && c.b(c.f) < -1 && c.f > 6 && strength > 2 && strength + c.t > 4)
         c.add("H10", 6);
     if (c.M != c.m && c.f - c.d1 - c.d2 > 0 && strength == 5 && c.t < 7) c.add("H11", 6);

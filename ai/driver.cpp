@@ -36,11 +36,11 @@ void stage(DriverTrace* trace, const GameState& g, const char* name, Body&& body
 // would rather break the 7-point than its home points 4..6.
 int floorFor(const CandidateMove& c) {
     switch (candidateFromPoint(c)) {
-        case 6: return -53;
-        case 5: return -52;
-        case 4: return -51;
-        case 7: return -50;
-        default: return -60;
+    case 6: return -53;
+    case 5: return -52;
+    case 4: return -51;
+    case 7: return -50;
+    default: return -60;
     }
 }
 

@@ -26,7 +26,7 @@ public:
     };
 
     std::vector<std::vector<Stage>> candidates;  // entry i for candidate i (entry 0 unused)
-    std::vector<int> raw;                          // entry i: score of candidate i before the clamp
+    std::vector<int> raw;                        // entry i: score of candidate i before the clamp
 
     // score: the candidate's score cell, read after every rule that applies.
     void beginCandidate(int index, const int* score = nullptr) {

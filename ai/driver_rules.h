@@ -54,22 +54,22 @@ struct DriverView : rules::RuleView {
 };
 
 // --- contact positions ---------------------------------------------------------
-void applyGroupM(EvaluationContext& ctx);    // after ABSPIEL, moves that stay on the board
-void applyGroupP(EvaluationContext& ctx);    // P1..P19, after FELD
-void applyRuleP20(EvaluationContext& ctx);   // moves that stay on the board
-void applyGroupW(EvaluationContext& ctx);    // called by P1
-void applyGroupX(EvaluationContext& ctx);    // called by P3
-void applyGroupC(EvaluationContext& ctx);    // normal moves and bar entries
-void applyGroupH(EvaluationContext& ctx);    // a hit by the candidate or its continuation
-void applyGroupT(EvaluationContext& ctx);    // a lone checker on an empty low point
-void applyGroupY(EvaluationContext& ctx);    // closeout check at closeoutPoint
-void applyLookAhead(EvaluationContext& ctx); // group L: sets the final score when moves remain
+void applyGroupM(EvaluationContext& ctx);     // after ABSPIEL, moves that stay on the board
+void applyGroupP(EvaluationContext& ctx);     // P1..P19, after FELD
+void applyRuleP20(EvaluationContext& ctx);    // moves that stay on the board
+void applyGroupW(EvaluationContext& ctx);     // called by P1
+void applyGroupX(EvaluationContext& ctx);     // called by P3
+void applyGroupC(EvaluationContext& ctx);     // normal moves and bar entries
+void applyGroupH(EvaluationContext& ctx);     // a hit by the candidate or its continuation
+void applyGroupT(EvaluationContext& ctx);     // a lone checker on an empty low point
+void applyGroupY(EvaluationContext& ctx);     // closeout check at closeoutPoint
+void applyLookAhead(EvaluationContext& ctx);  // group L: sets the final score when moves remain
 
 // --- races, bar entries, bearing off ---------------------------------------------
-void applyGroupR(EvaluationContext& ctx);    // every candidate once raceMode is 1
-void applyGroupE(EvaluationContext& ctx);    // bar entries, first
-void applyGroupF(EvaluationContext& ctx);    // bar entries, after E
-void applyGroupB(EvaluationContext& ctx);    // bearing-off shortcut and home safety check
-void applyGroupO(EvaluationContext& ctx);    // bearing off in contact, after B
+void applyGroupR(EvaluationContext& ctx);  // every candidate once raceMode is 1
+void applyGroupE(EvaluationContext& ctx);  // bar entries, first
+void applyGroupF(EvaluationContext& ctx);  // bar entries, after E
+void applyGroupB(EvaluationContext& ctx);  // bearing-off shortcut and home safety check
+void applyGroupO(EvaluationContext& ctx);  // bearing off in contact, after B
 
 }  // namespace vemo

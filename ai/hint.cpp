@@ -148,7 +148,8 @@ public:
                 hint_.choices.push_back(HintChoice{m, trace});
                 playBestCandidate(hint_.choices.back().state, 1);
             }
-            for (int k = 2; k <= best.count && followed_ < kMaxFollowed; ++k) alternatives_.push_back(branch(m, line, k));
+            for (int k = 2; k <= best.count && followed_ < kMaxFollowed; ++k)
+                alternatives_.push_back(branch(m, line, k));
             playBestCandidate(m, 1);
             line.moves.push_back(humanMoveOf(m, m.chosenMove));
             playOn(m, m.chosenMove);

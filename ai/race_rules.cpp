@@ -71,8 +71,7 @@ void raceHomeMove(DriverView& c) {
         c.set("R.home", -999);
         return;
     }
-    if (m < M && g.computerOff > 12 && c.b(6) == -1 && c.b(3) == -1 && f == 3 && t == 2 &&
-        (c.d1 == 4 || c.d2 == 4)) {
+    if (m < M && g.computerOff > 12 && c.b(6) == -1 && c.b(3) == -1 && f == 3 && t == 2 && (c.d1 == 4 || c.d2 == 4)) {
         c.set("R.home", -999);
         return;
     }
@@ -152,11 +151,11 @@ void applyGroupE(EvaluationContext& ctx) {
     if (g.computerBar == 1 && d1 < d2 && t == 25 - d1 && bt >= -1 && g.pipDifference > 41) c.add("E13", 4);
     if (t == 20 && c.b(20) == -1 && g.computerBar > 0 && g.humanPips > 130) c.add("E14", 4);
     if (t == 24 && c.b(24) < -1 && g.computerBar > 0) c.add("E15", -5);
-    if (d2 <= 4 && g.computerBar == 1 && m == 1 && g.pipDifference < 40 && t == 25 - d1 && bt == 0 &&
-        c.b(20) == -1 && c.b(20 + d2) < 0 && g.computerPips > 120)
+    if (d2 <= 4 && g.computerBar == 1 && m == 1 && g.pipDifference < 40 && t == 25 - d1 && bt == 0 && c.b(20) == -1 &&
+        c.b(20 + d2) < 0 && g.computerPips > 120)
         c.add("E16", 5);
-    if (d1 <= 4 && g.computerBar == 1 && m == 1 && g.pipDifference < 40 && t == 25 - d2 && bt == 0 &&
-        c.b(20) == -1 && c.b(20 + d1) < 0 && g.computerPips > 120)
+    if (d1 <= 4 && g.computerBar == 1 && m == 1 && g.pipDifference < 40 && t == 25 - d2 && bt == 0 && c.b(20) == -1 &&
+        c.b(20 + d1) < 0 && g.computerPips > 120)
         c.add("E17", 5);
     if (t >= 7 && g.computerBar == 1 && t < 24 && c.b(t - 6) == 0 && g.computerPips > 110) c.add("E18", 1);
     // E19: a human single that another computer checker can hit with the other die.
@@ -221,12 +220,12 @@ namespace {
 // f is the highest home point holding computer checkers.
 bool highestHomePoint(const DriverView& c) {
     switch (c.f) {
-        case 6: return true;
-        case 5: return c.b(6) >= 0;
-        case 4: return c.b(6) >= 0 && c.b(5) >= 0;
-        case 3: return c.b(6) >= 0 && c.b(5) >= 0 && c.b(4) >= 0;
-        case 2: return c.b(6) >= 0 && c.b(5) >= 0 && c.b(4) >= 0 && c.b(3) >= 0;
-        default: return false;
+    case 6: return true;
+    case 5: return c.b(6) >= 0;
+    case 4: return c.b(6) >= 0 && c.b(5) >= 0;
+    case 3: return c.b(6) >= 0 && c.b(5) >= 0 && c.b(4) >= 0;
+    case 2: return c.b(6) >= 0 && c.b(5) >= 0 && c.b(4) >= 0 && c.b(3) >= 0;
+    default: return false;
     }
 }
 

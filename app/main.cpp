@@ -190,14 +190,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     switch (read.options.show) {
-        case vemo::Options::Show::Help:
-            std::fputs(vemo::usageText().c_str(), stdout);
-            return 0;
-        case vemo::Options::Show::Version:
-            std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n", kProgramVersion);
-            return 0;
-        case vemo::Options::Show::Game:
-            break;
+    case vemo::Options::Show::Help: std::fputs(vemo::usageText().c_str(), stdout); return 0;
+    case vemo::Options::Show::Version:
+        std::printf("vemo %s\nBackgammon against the computer, after the program of 1984/1995 (V1.59).\n",
+                    kProgramVersion);
+        return 0;
+    case vemo::Options::Show::Game: break;
     }
     return run(read.options);
 }

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/web_page_labels.h"
 #include "game/end_of_game.h"
 #include "game/journal_start.h"
-#include "app/web_page_labels.h"
 #include "game/options.h"
 #include "game/session.h"
 #include "game/texts.h"
@@ -46,7 +46,8 @@ EM_JS(void, vemo_page_message, (const char* kind, const char* text),
 EM_JS(void, vemo_page_finished, (), { Module.vemoPage.finished(); });
 EM_JS(void, vemo_page_note, (const char* text), { console.info(UTF8ToString(text)); });
 // The time of day in microseconds, as the page's clock has it.
-EM_JS(double, vemo_clock_microseconds, (), { return Math.floor((performance.timeOrigin + performance.now()) * 1000); });
+EM_JS(double, vemo_clock_microseconds, (),
+      { return Math.floor((performance.timeOrigin + performance.now()) * 1000); });
 // Shown with the seed that replays the game.
 EM_JS(void, vemo_page_internal_error, (const char* what), { Module.vemoPage.internalError(UTF8ToString(what)); });
 
@@ -126,9 +127,11 @@ int play(const vemo::Options& options) {
         console.render();
         for (const std::string& problem : game.matchProblems())
             vemo_page_message("warning", ("?mat: " + problem).c_str());
-        for (const std::string& problem : unsaved.problems) vemo_page_message("warning", ("Not saved: " + problem).c_str());
+        for (const std::string& problem : unsaved.problems)
+            vemo_page_message("warning", ("Not saved: " + problem).c_str());
         if (!journal.problem().empty())
-            vemo_page_message("warning", ("The game in progress could not be kept for later: " + journal.problem()).c_str());
+            vemo_page_message("warning",
+                              ("The game in progress could not be kept for later: " + journal.problem()).c_str());
     } catch (const std::exception& e) {
         journaled.console.show();
         console.render();

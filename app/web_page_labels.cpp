@@ -14,11 +14,21 @@ namespace vemo {
 void sendPageLabels(const Texts& texts) {
     // The page's names for them (see web/a11y.js).
     static const std::pair<const char*, Text> kLabels[] = {
-        {"screen", Text::PageScreen},       {"keys", Text::PageKeys},         {"announcements", Text::PageAnnouncements},
-        {"read", Text::PageReadPosition},   {"mute", Text::PageMute},         {"help", Text::PageHelpLine},
-        {"glyphs", Text::PageGlyphs},       {"glyphsNext", Text::PageGlyphsNext}, {"language", Text::PageLanguage},
-        {"manual", Text::PageManual},       {"records", Text::PageRecords},   {"delete", Text::PageDelete},
-        {"settings", Text::PageSettings},   {"hint", Text::PageHint},         {"tutor", Text::PageTutor},
+        {"screen", Text::PageScreen},
+        {"keys", Text::PageKeys},
+        {"announcements", Text::PageAnnouncements},
+        {"read", Text::PageReadPosition},
+        {"mute", Text::PageMute},
+        {"help", Text::PageHelpLine},
+        {"glyphs", Text::PageGlyphs},
+        {"glyphsNext", Text::PageGlyphsNext},
+        {"language", Text::PageLanguage},
+        {"manual", Text::PageManual},
+        {"records", Text::PageRecords},
+        {"delete", Text::PageDelete},
+        {"settings", Text::PageSettings},
+        {"hint", Text::PageHint},
+        {"tutor", Text::PageTutor},
         {"keybar", Text::PageKeyBar},
     };
     std::string lines;

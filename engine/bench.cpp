@@ -62,8 +62,8 @@ std::string formatBench(const BenchResult& r, bool rules) {
     out << "bench time: " << time << "\n";
     out << "bench signature: " << r.signature << "\n";
     if (rules) {
-        out << "rules fired in the games: " << r.games.rules.firedCount() << ", with the positions: "
-            << allRules(r).firedCount() << "\n";
+        out << "rules fired in the games: " << r.games.rules.firedCount()
+            << ", with the positions: " << allRules(r).firedCount() << "\n";
         out << allRules(r).report();
     }
     return out.str();

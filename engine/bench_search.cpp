@@ -84,8 +84,10 @@ public:
             g.board[target] = 0;
             otherBar += 1;
         }
-        if (source == 0) bar -= 1;
-        else g.board[source] -= sign;
+        if (source == 0)
+            bar -= 1;
+        else
+            g.board[source] -= sign;
         g.board[target] += sign;
     }
 
@@ -108,8 +110,10 @@ public:
         std::vector<int> to;
         for (int q = 1; q <= 24; ++q)
             if (q != p && g.board[q] * sign >= 0) to.push_back(q);
-        if (to.empty()) ++(sign < 0 ? g.computerOff : g.humanOff);
-        else g.board[to[static_cast<std::size_t>(pick(0, static_cast<int>(to.size()) - 1))]] += sign;
+        if (to.empty())
+            ++(sign < 0 ? g.computerOff : g.humanOff);
+        else
+            g.board[to[static_cast<std::size_t>(pick(0, static_cast<int>(to.size()) - 1))]] += sign;
     }
 
     bool takeElsewhere(GameState& g, int p, int sign) {
@@ -133,12 +137,29 @@ public:
 
     // A flag or counter of the state takes another value in its range.
     void changeFlag(GameState& g) {
-        static const char* const kFlags[] = {
-            "computerWasHit", "humanFourPrime", "humanFivePrime", "humanSixPrime", "humanIdlePrime",
-            "humanPrimeTop", "computerThreePrime", "computerFourPrime", "computerFivePrime", "computerSixPrime",
-            "computerBrokenFivePrime", "computerPrimeStart", "primeBonus", "previousFromPoint", "barEntryCount",
-            "homeCount", "topOpenHomePoint", "workFromMinusDice", "shooterPointsD1", "shooterPointsD2",
-            "computerTopHomeSingle", "cubeOwner", "cubeValue"};
+        static const char* const kFlags[] = {"computerWasHit",
+                                             "humanFourPrime",
+                                             "humanFivePrime",
+                                             "humanSixPrime",
+                                             "humanIdlePrime",
+                                             "humanPrimeTop",
+                                             "computerThreePrime",
+                                             "computerFourPrime",
+                                             "computerFivePrime",
+                                             "computerSixPrime",
+                                             "computerBrokenFivePrime",
+                                             "computerPrimeStart",
+                                             "primeBonus",
+                                             "previousFromPoint",
+                                             "barEntryCount",
+                                             "homeCount",
+                                             "topOpenHomePoint",
+                                             "workFromMinusDice",
+                                             "shooterPointsD1",
+                                             "shooterPointsD2",
+                                             "computerTopHomeSingle",
+                                             "cubeOwner",
+                                             "cubeValue"};
         const json state = writeState(g);
         const char* key = kFlags[pick(0, static_cast<int>(std::size(kFlags)) - 1)];
         const auto found = state.find(key);
@@ -171,10 +192,18 @@ public:
         bool board = false;
         for (int k = 0; k < changes; ++k) {
             switch (pick(0, 6)) {
-                case 0: case 1: moveChecker(g); board = true; break;
-                case 2: setPoint(g); board = true; break;
-                case 3: case 4: rollDice(g); break;
-                default: changeFlag(g); break;
+            case 0:
+            case 1:
+                moveChecker(g);
+                board = true;
+                break;
+            case 2:
+                setPoint(g);
+                board = true;
+                break;
+            case 3:
+            case 4: rollDice(g); break;
+            default: changeFlag(g); break;
             }
         }
         if (board) recount(g);
@@ -224,7 +253,8 @@ std::string sourceFile(const SearchOptions& options, const std::vector<std::stri
            "// (engine/bench_search.cpp); change them only through that command. Each run\n"
            "// keeps the positions stored before it that still reach a rule nothing earlier\n"
            "// reaches, then searches for more. The last run: --seed "
-        << options.seed << " --tries " << options.tries << ".\n"
+        << options.seed << " --tries " << options.tries
+        << ".\n"
            "#include \"engine/bench.h\"\n\nnamespace vemo::engine {\n\n"
            "const std::vector<std::string_view>& benchPositions() {\n"
            "    static const std::vector<std::string_view> positions = {\n";

@@ -226,7 +226,8 @@ void readKey(const std::string& key, const json& value, GameState& g) {
     } else if (key == "scores") {
         const json& list = readList(value, "scores", 0, kMaxCandidates);
         g.scores.fill(0);
-        for (std::size_t i = 0; i < list.size(); ++i) g.scores[i + 1] = readInt(list[i], "scores", -kMeasure, kMeasure);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            g.scores[i + 1] = readInt(list[i], "scores", -kMeasure, kMeasure);
     } else {
         fail("unknown state key \"" + key + "\"");
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tool_commands.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -10,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/bench.h"
 #include "engine/bench_search.h"
@@ -40,7 +40,8 @@ char crashNote[160] = "";
 std::atomic<std::uint64_t> sessionsStarted{0};
 
 void writeCrashNote() {
-    if (crashNote[0] != '\0') [[maybe_unused]] auto n = ::write(STDERR_FILENO, crashNote, std::strlen(crashNote));
+    if (crashNote[0] != '\0') [[maybe_unused]]
+        auto n = ::write(STDERR_FILENO, crashNote, std::strlen(crashNote));
 }
 
 #ifndef VEMO_ASAN
@@ -53,9 +54,10 @@ extern "C" void onCrash(int s) {
 
 void noteSession(std::uint64_t seed, selfplay::Style style) {
     std::snprintf(crashNote, sizeof crashNote,
-                  "selfplay: died in the session of seed %llu; reproduce: vemo-engine selfplay --seed %llu --games %d --style %s\n",
-                  static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed), selfplay::kGamesPerSession,
-                  std::string(selfplay::styleName(style)).c_str());
+                  "selfplay: died in the session of seed %llu; reproduce: vemo-engine selfplay --seed %llu --games "
+                  "%d --style %s\n",
+                  static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
+                  selfplay::kGamesPerSession, std::string(selfplay::styleName(style)).c_str());
     sessionsStarted.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -149,9 +151,12 @@ int benchPositions(int argc, char** argv) {
         std::uint64_t n = 0;
         if (!parseNumber(i + 1 < argc ? argv[i + 1] : nullptr, n, 1ULL << 40))
             return usage((std::string(arg) + " needs a whole number").c_str());
-        if (arg == "--seed") options.seed = n;
-        else if (arg == "--tries") options.tries = static_cast<long>(n);
-        else return usage(("unknown option '" + std::string(arg) + "'").c_str());
+        if (arg == "--seed")
+            options.seed = n;
+        else if (arg == "--tries")
+            options.tries = static_cast<long>(n);
+        else
+            return usage(("unknown option '" + std::string(arg) + "'").c_str());
     }
     std::fputs(searchBenchPositions(options).c_str(), stdout);
     return 0;
@@ -182,7 +187,8 @@ int runCommand(int argc, char** argv) {
             options.seed = n;
         } else if (arg == "--style") {
             selfplay::Style style;
-            if (!value || !selfplay::parseStyle(value, style)) return usage("--style is legal, random-keys or typed-dice");
+            if (!value || !selfplay::parseStyle(value, style))
+                return usage("--style is legal, random-keys or typed-dice");
             options.style = style;
         } else {
             return usage(("unknown option '" + std::string(arg) + "'").c_str());
@@ -194,7 +200,8 @@ int runCommand(int argc, char** argv) {
 json runSelfPlayRequest(const json& request, GameState&) {
     selfplay::Options options;
     if (request.contains("games")) options.games = readInt(request.at("games"), "games", 0, 1000);
-    if (request.contains("seed")) options.seed = static_cast<std::uint64_t>(readInt(request.at("seed"), "seed", 0, 1 << 30));
+    if (request.contains("seed"))
+        options.seed = static_cast<std::uint64_t>(readInt(request.at("seed"), "seed", 0, 1 << 30));
     if (request.contains("style")) {
         const json& value = request.at("style");
         selfplay::Style style;

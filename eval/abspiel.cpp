@@ -175,7 +175,6 @@ void Abspiel::analysis() {
 }
 
 void Abspiel::rules1to40() {
-
     // Clearing the rearmost point with the whole roll.
     if (withOtherDie([&](int e) {
             return cr - e > 0 && homeCount == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 &&
@@ -183,8 +182,8 @@ void Abspiel::rules1to40() {
         }))
         add(1, 5);
     if (withOtherDie([&](int e) {
-            return cr - e > 0 && homeCount == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 && m < M &&
-                   M == 2 && g.humanBar == 0 && pd < -50 && humanBack() && (b(cr - e) < 0 || cr - e < hr);
+            return cr - e > 0 && homeCount == 15 && f - t == d1 + d2 - e && b(cr) == -2 && cr == f && b(t) < 0 &&
+                   m < M && M == 2 && g.humanBar == 0 && pd < -50 && humanBack() && (b(cr - e) < 0 || cr - e < hr);
         }))
         add(2, 5);
     if (cr - d1 > 0 && homeCount == 15 && m == M && f == cr && b(cr - d1) < 0 && oneOf(b(cr), -3, -1, -5)) add(3, 8);
@@ -197,8 +196,7 @@ void Abspiel::rules1to40() {
     // Covering home singles with a double.
     if (t < 7 && b(t) == -1 && m < M && M == 4 && f > 6 && (g.humanBar > 0 || hr < t)) add(5, 10);
     if (t < 7 && b(t) == -1 && m < M && M == 4 && f < 7 && b(f) < -2 && (g.humanBar > 0 || hr < t)) add(6, 10);
-    if (t == 5 && d1 == 1 && m == M && b(5) == -1 && b(4) == -1 && pd < 20 && g.humanOccupied1to6 > 1)
-        add(7, -10);
+    if (t == 5 && d1 == 1 && m == M && b(5) == -1 && b(4) == -1 && pd < 20 && g.humanOccupied1to6 > 1) add(7, -10);
     if (f == 7 && t == 1 && b(7) < -1 && b(1) == 1 && M == 4 && d1 + d2 == 12 && m == 1 && g.computerHomePoints > 2 &&
         b(6) < -1 && b(5) < -1 &&
         ((b(2) < 2 && b(2) >= -1 && b(8) < -1) || (b(3) < 2 && b(3) >= -1 && b(9) < -1) ||
@@ -208,15 +206,14 @@ void Abspiel::rules1to40() {
         add(9, 10);
     if (t < 7 && b(t) == -1 && b(f) < -2 && m == M && g.humanBar > 0) add(10, 3);
     if (cp < 110 && f < 13 && b(f) == -2 && f < hr && g.humanBar == 0 && m < M && f > 6) add(11, 12);
-    if (f == 6 && b(6) == -3 && b(7) == 0 && b(8) == -3 && d1 * d2 == 1 && M == 4 && m == 1 && cp > 120)
-        add(12, 10);
+    if (f == 6 && b(6) == -3 && b(7) == 0 && b(8) == -3 && d1 * d2 == 1 && M == 4 && m == 1 && cp > 120) add(12, 10);
     if (g.computerHomePoints == 6 && b(6) == -2 && b(5) == -2 && b(4) == -2 && b(3) == -2 && f == 2 && t == 1 &&
         m == M && g.humanBar > 0)
         add(13, 40);
 
     // From the midpoint and the bar point while the human waits behind.
-    if (f == 13 && t == 7 && b(13) == -2 && b(7) == -1 && g.humanHomePoints < 5 && g.humanOccupied7to12 < 2 && hr < 6 &&
-        m == M && hr > 1)
+    if (f == 13 && t == 7 && b(13) == -2 && b(7) == -1 && g.humanHomePoints < 5 && g.humanOccupied7to12 < 2 &&
+        hr < 6 && m == M && hr > 1)
         add(14, 8);
     if (f == 7 && t == 1 && b(7) == -1 && b(1) == 0 && b(13) < 0 && g.humanHomePoints < 5 &&
         g.humanOccupied7to12 < 2 && hr < 6 && m == M && hr > 1)
@@ -422,8 +419,7 @@ void Abspiel::rules41to80() {
     if (homeCount == 15 && cr == 3 && b(3) == -1 && b(2) == 1 && f == 3 && t == 2 && d1 * d2 == 1 && M == 4 && m < M)
         add(64, 30);
     if (t == 20 && b(20) == 0 && m == M && hp > 130 && (b(14) > 0 || b(15) > 0 || b(16) > 0)) add(65, -2);
-    if (t == 20 && b(20) == 0 && m == M && hp > 130 && b(18) > 0 && b(17) > 0 && b(16) > 0 && b(19) > 2)
-        add(66, -5);
+    if (t == 20 && b(20) == 0 && m == M && hp > 130 && b(18) > 0 && b(17) > 0 && b(16) > 0 && b(19) > 2) add(66, -5);
 
     // A back checker that has passed every human checker runs.
     if (g.computerOff == 0 && f < hr && t < 19 && g.humanBar == 0 && g.hitTarget == 0 && f > 18) add(67, 60);
@@ -465,9 +461,9 @@ void Abspiel::rules41to80() {
         b(t) == 0 && hp > 110 && pd < 50 && pd > 22 && g.humanOccupied13to18 > 1 && M == 4 && m < M && humanWaits)
         add(79, 40);
     if (withOtherDie([&](int e) {
-            return t + e < 25 && g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && b(f) == -1 && t < 23 &&
-                   b(t) == 0 && pd < 50 && m < M && b(t + e) < -1 && f > 19 && t > 19 && hp > 110 && pd > 22 &&
-                   g.humanOccupied13to18 > 1 && humanWaits;
+            return t + e < 25 && g.computerSinglesInHumanHome == 1 && g.computerAnchors == 1 && b(f) == -1 &&
+                   t < 23 && b(t) == 0 && pd < 50 && m < M && b(t + e) < -1 && f > 19 && t > 19 && hp > 110 &&
+                   pd > 22 && g.humanOccupied13to18 > 1 && humanWaits;
         }))
         add(80, 55);
 }

@@ -29,8 +29,7 @@ using rules::in;
 // One evaluation: the candidate's values, read once, and the rules in order.
 class Bewert : rules::RuleModule {
 public:
-    explicit Bewert(EvaluationContext& context)
-        : RuleModule(context), e(otherDieByDistance()) {}
+    explicit Bewert(EvaluationContext& context) : RuleModule(context), e(otherDieByDistance()) {}
 
     void run() {
         rules1to50();
@@ -194,8 +193,7 @@ void Bewert::rules51to100() {
     if (computerOutside == 1 && b(t) < 0 && f > 6) add(62, 5);
     if (t == 18 && b(18) >= 0 && m < M && b(t + e) < 0) add(63, 4);
     if (in(t, 14, 16) && m == M && b(t) == 0 && in(hp, 140, 153)) add(64, -1);
-    if (f == 7 && cp - 68 < d1 + d2 && b(8) >= -1 && b(9) >= -1 && b(10) >= -1 && b(t) < 0 && m < M &&
-        in(cp, 73, 76))
+    if (f == 7 && cp - 68 < d1 + d2 && b(8) >= -1 && b(9) >= -1 && b(10) >= -1 && b(t) < 0 && m < M && in(cp, 73, 76))
         add(65, 26);
     if (computerOutside == 1 && b(t) < 0 && f - t == d1 && b(d2) < -2 && f > 6) add(66, 6);
     if (computerOutside == 1 && b(t) < 0 && f - t == d2 && b(d1) < -2 && f > 6) add(67, 6);
@@ -226,15 +224,13 @@ void Bewert::rules51to100() {
     if (f == 7 && cp < 73 && b(8) >= -1 && b(9) >= -1 && b(10) >= -1 && b(t) < 0 && m < M) add(82, 14);
     if (g.computerSixPrime == 1 && f > 13) add(83, 3);
     if (M == 4 && d1 == 3 && b(7) == 1 && f == 13 && b(10) >= 0) add(84, 15);
-    if (M == 4 && d1 == 2 && f == 13 && b(9) < 2 && b(8) < -1 && b(7) < -1 && b(6) < -1 && b(5) < -1 &&
-        b(4) < -1)
+    if (M == 4 && d1 == 2 && f == 13 && b(9) < 2 && b(8) < -1 && b(7) < -1 && b(6) < -1 && b(5) < -1 && b(4) < -1)
         add(85, 15);
     if (humanBar > 0 && f > 13 && t != 13) add(86, 3);
     if (in(t, 14, 18) && humanBar > 0 && b(t - 12) >= -1) add(87, 2);
     if (in(t, 14, 18) && in(f, 19, 21) && m == M && b(t) == 0 && hp < 120 && someHumanOn(t - 6, t - 1))
         add(88, -floorDiv(124 - hp, 5));
-    if (in(t, 14, 17) && in(f, 15, 18) && b(f) < -2 && m == M && b(t) == 0 && hp < 120 &&
-        someHumanOn(t - 6, t - 1))
+    if (in(t, 14, 17) && in(f, 15, 18) && b(f) < -2 && m == M && b(t) == 0 && hp < 120 && someHumanOn(t - 6, t - 1))
         add(89, -floorDiv(124 - hp, 5));
     if (g.pipGap - g.primeBonus <= floorDiv(hp, 5) - 6 && m == M && hp <= 134 && t < 7 && b(t) == 1 &&
         g.computerSixPrime == 0 && b(8) < 0 && b(7) < 0 &&
@@ -257,15 +253,12 @@ void Bewert::rules101to150() {
 
     if (t == 22 && M == 2 && b(21) > 1 && (b(18) > 1 || b(20) > 1)) add(101, 5);
     if (t == 21) add(102, -2);
-    if (t > 6 && f < 18 && m == M && b(f) == -2 && b(t) == 0 && hp < 110 && someHumanOn(t - 6, t - 1))
-        add(103, -3);
-    if (t > 6 && f < 18 && m == M && b(f) == -2 && b(t) == 0 && hp < 110 && someHumanOn(f - 6, f - 1))
-        add(104, -6);
+    if (t > 6 && f < 18 && m == M && b(f) == -2 && b(t) == 0 && hp < 110 && someHumanOn(t - 6, t - 1)) add(103, -3);
+    if (t > 6 && f < 18 && m == M && b(f) == -2 && b(t) == 0 && hp < 110 && someHumanOn(f - 6, f - 1)) add(104, -6);
     if (f > 13 && t > 12 && !raceBehind() && r < 13 && m < M && hp < 106 && (b(r) < 0 || noHumanOn(r - 6, r - 1)))
         add(105, 8);
     if (f == 13 && m == M && b(13) == -2 && t < 12 && b(12) > 0) add(106, -5);
-    if (t > 6 && m == M && f < 13 && b(f) == -1 && b(t) == 0 && noHumanOn(f - 6, f - 1) &&
-        someHumanOn(t - 6, t - 1))
+    if (t > 6 && m == M && f < 13 && b(f) == -1 && b(t) == 0 && noHumanOn(f - 6, f - 1) && someHumanOn(t - 6, t - 1))
         add(107, -12);
     if (g.computerOutside == 1 && f > 6 && t == 6 && (b(6) == -2 || b(6) == -4)) add(108, -3);
     rule109();
@@ -286,19 +279,20 @@ void Bewert::rules101to150() {
 
     if (g.computerFarBack == 1 && f > 17 && (hp < 148 || (m < M && f - d1 - d2 < 17))) add(117, 7);
     if (b(4) == -1 && f == 6 && t == 5 && b(6) < -3 && b(5) == -2) add(118, 5);
-    if (b(3) == -1 && ((f == 6 && t == 5 && b(6) < -3 && b(5) == -2) || (f == 6 && t == 4 && b(6) < -3 && b(4) == -2) ||
-                       (f == 5 && b(5) < -3 && b(4) == -2 && t == 4)))
+    if (b(3) == -1 &&
+        ((f == 6 && t == 5 && b(6) < -3 && b(5) == -2) || (f == 6 && t == 4 && b(6) < -3 && b(4) == -2) ||
+         (f == 5 && b(5) < -3 && b(4) == -2 && t == 4)))
         add(119, 5);
     procedureP3();  // rules 120 to 125
     if (g.pipGap - g.primeBonus < floorDiv(hp, 5) + 16 && b(f) != -2 && hp <= 134 && t < 7 && b(t) == 1 &&
         g.computerSixPrime == 1)
         add(126, 4 * t - 4);
-    if (M == 4 && d1 == 1 && f == 11 && b(9) < 2 && b(8) < -1 && b(7) < -1 && b(6) < -1 && b(5) < -1 &&
-        b(4) < -1)
+    if (M == 4 && d1 == 1 && f == 11 && b(9) < 2 && b(8) < -1 && b(7) < -1 && b(6) < -1 && b(5) < -1 && b(4) < -1)
         add(127, 15);
     if (cp < 100 && b(f) == -1 && b(t) == -1 && t > 13) add(128, -5);
     if (!raceBehind() && b(t) == 1 && someComputerSingleOn(1, 6)) add(129, -16);
-    if (m == M - 1 && noComputerOn(14, 24) && computerSinglesOn(8, 13) == 2 && b(f) == -1 && b(t) == -1 && f > 8 && t > 7)
+    if (m == M - 1 && noComputerOn(14, 24) && computerSinglesOn(8, 13) == 2 && b(f) == -1 && b(t) == -1 && f > 8 &&
+        t > 7)
         add(130, -10);
     if (f == 7 && cp < 73 && b(8) >= -1 && b(9) >= -1 && b(10) >= -1 && d1 + d2 < 7 && m < M &&
         (b(8) == -1 || b(9) == -1 || b(10) == -1))
@@ -333,8 +327,8 @@ void Bewert::rules101to150() {
 void Bewert::rule109() {
     const bool ownOutside = someComputerOn(7, 24);
     if (M == 2 && m < M && r > 0 && ownOutside) g.workFromMinusDice = r;
-    if (m < M && M == 2 && ownOutside && t <= 11 && b(t) == 1 && (b(f) < -2 || f >= 7) && in(r, 1, 5) &&
-        b(r) == -1 && computerSinglesOn(1, 5) == 1)
+    if (m < M && M == 2 && ownOutside && t <= 11 && b(t) == 1 && (b(f) < -2 || f >= 7) && in(r, 1, 5) && b(r) == -1 &&
+        computerSinglesOn(1, 5) == 1)
         add(109, 48);
 }
 
@@ -354,8 +348,7 @@ void Bewert::procedureP3() {
     if (b(13) == -2 && g.computerOutside == 3 && M == 2 && m < M && f - t < 6 && t < 7 && in(f, 7, 11) &&
         (d1 == 6 || d2 == 6))
         set(122, -999);
-    if (b(13) == -2 && g.computerOutside == 3 && M == 4 && m == 3 && d1 == 6 && t < 7 && in(f, 7, 11))
-        set(123, -999);
+    if (b(13) == -2 && g.computerOutside == 3 && M == 4 && m == 3 && d1 == 6 && t < 7 && in(f, 7, 11)) set(123, -999);
     if (t == 6)
         add(124, 25);
     else if (m < M && r == 6)
@@ -389,13 +382,12 @@ void Bewert::rules151to200() {
     if (f == 8 && b(8) == -2 && hp < 110 && b(2) > 0) add(168, -3);
     if (f == 18 && b(18) == -2 && M == 4 && m < M) add(169, 3);
     if (f == 18 && b(18) == -2 && cp > 100 && M == 2 && b(13) < 0 && (d1 == 5 || d2 == 5)) add(170, 10);
-    if (!raceBehind() && b(t) == 1 && pipDifference >= 1 && someComputerSingleOn(1, 6)) add(171, floorDiv(pipDifference, 3));
+    if (!raceBehind() && b(t) == 1 && pipDifference >= 1 && someComputerSingleOn(1, 6))
+        add(171, floorDiv(pipDifference, 3));
     if (g.computerSixPrime == 1 && M == 4 && m < M && d1 == 6 && s + 5 == f) add(172, 70);
-    if (s >= 2 && g.computerSixPrime == 1 && M == 4 && d1 == 3 && m == 1 && s + 5 == f &&
-        b(s - 1) < 2)
-        add(173, 70);
-    if (s >= 2 && g.computerFivePrime == 1 && M == 4 && d1 == 3 && m < 3 && s + 5 == f &&
-        b(s - 1) < 2 && b(s + 2) < -2)
+    if (s >= 2 && g.computerSixPrime == 1 && M == 4 && d1 == 3 && m == 1 && s + 5 == f && b(s - 1) < 2) add(173, 70);
+    if (s >= 2 && g.computerFivePrime == 1 && M == 4 && d1 == 3 && m < 3 && s + 5 == f && b(s - 1) < 2 &&
+        b(s + 2) < -2)
         add(174, 70);
     if (in(f - d1 - d2, 3, 8) && pipDifference < 11 && m < M && b(f) == -1 && b(f - d1 - d2) < 0 && cp < 110 &&
         f > 9 && t > 8)
@@ -408,8 +400,7 @@ void Bewert::rules151to200() {
     if (g.computerFarBack == 1 && t == 13 && m == M) add(179, 2);
     if (f > 13 && g.computerFarBack == 1 && t > 19 && b(t) == 0 && m == M && b(f - 6) < 2 && b(t - 6) > 1)
         add(180, -3);
-    if (f > 6 && g.computerSixPrime == 1 && humanBar > 0 && s + 5 < f && b(t) != 1 &&
-        someHumanSingleOn(f - 6, f - 1))
+    if (f > 6 && g.computerSixPrime == 1 && humanBar > 0 && s + 5 < f && b(t) != 1 && someHumanSingleOn(f - 6, f - 1))
         add(181, -12);
     if (t == 4 && in(b(4), -1, 0)) add(182, 1);
     if (t == 1 && b(1) == 0) add(183, -1);
@@ -540,11 +531,11 @@ void Bewert::rules201to250() {
         add(241, -10);
     if (m == M && t < 7 && b(t) == 1 && someComputerSingleOn(1, 6)) add(242, -8);
     if (!raceBehind() && m == M && d1 == 6 && humanOccupied1to6 > 1 && f == 13 && b(7) == 0) add(243, -30);
-    if (m == M && b(7) == -1 && b(t) == 1 && t < 4 && humanBar > 0 && !someComputerSingleOn(1, 6) && (f > 6 || b(f) < -2))
+    if (m == M && b(7) == -1 && b(t) == 1 && t < 4 && humanBar > 0 && !someComputerSingleOn(1, 6) &&
+        (f > 6 || b(f) < -2))
         add(244, 35);
     if (f == 7 && b(7) == -1 && humanBar == 0 && noHumanOn(1, t) && someHumanOn(1, 6)) add(245, 9);
-    if (m == M && humanBar == 0 && d1 == 5 && f == 23 && b(18) == 0 && b(17) > 0 && b(12) > 0 &&
-        someHumanOn(14, 16))
+    if (m == M && humanBar == 0 && d1 == 5 && f == 23 && b(18) == 0 && b(17) > 0 && b(12) > 0 && someHumanOn(14, 16))
         add(246, -30);
     if (d1 + d2 == 6 && d1 * d2 == 5 && f == 23 && b(18) == 0 && b(17) > 1 && b(19) >= 0 && b(12) > 0 &&
         someHumanOn(14, 16))
@@ -601,11 +592,10 @@ void Bewert::rules251to300() {
     if (f >= 21 && b(f) == -3 && t >= 20 && m == M && b(t) == 0 && humanBar == 0 &&
         (g.humanSixPrime == 1 || g.humanFivePrime == 1))
         add(261, -9);
-    if (t < 12 && s != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 &&
-        m < M && s + 5 == t && b(t) >= -1 && b(t + e) < 0)
+    if (t < 12 && s != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 && m < M && s + 5 == t &&
+        b(t) >= -1 && b(t + e) < 0)
         add(262, 60);
-    if (t < 12 && s != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 &&
-        s + 5 == t && b(t) == -1)
+    if (t < 12 && s != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 && s + 5 == t && b(t) == -1)
         add(263, 60);
     if (m < M && M == 4 && d1 == 5 && f == 6 && b(6) < -3 && b(1) == 1 &&
         (b(5) < -1 || b(4) < -1 || b(3) < -1 || b(2) < -1))
@@ -623,15 +613,14 @@ void Bewert::rules251to300() {
     if (d1 + d2 == 10 && d1 * d2 == 24 && f == 24 && b(18) == 0 && b(14) > 1 && b(22) >= 0 && b(17) > 0 &&
         b(12) > 0 && (g.humanOccupied1to6 < 2 || b(7) < 0 || b(7) == 1))
         add(271, -30);
-    if (d1 + d2 == 9 && d1 * d2 == 18 && f == 24 && b(18) == 0 && b(15) > 1 && b(21) >= 0 && b(17) > 0 &&
-        b(12) > 0 && (g.humanOccupied1to6 < 2 || b(7) < 0 || b(7) == 1))
+    if (d1 + d2 == 9 && d1 * d2 == 18 && f == 24 && b(18) == 0 && b(15) > 1 && b(21) >= 0 && b(17) > 0 && b(12) > 0 &&
+        (g.humanOccupied1to6 < 2 || b(7) < 0 || b(7) == 1))
         add(272, -30);
     if (b(f) == -2 && b(t) == 0 && g.humanSixPrime == 1 && f > 20 && t > 19 && (M == 2 || m == M)) add(273, -9);
     if (f - d1 - d2 > 0 && m < M && M == 2 && t < 7 && b(t) == 1 && b(f - d1 - d2) == 1 && g.humanHomePoints < 3 &&
         !someComputerSingleOn(1, 6) && g.computerHomePoints > 1 && (f > 6 || b(f) < -2))
         add(274, 30 - 3 * g.humanHomePoints);
-    if (d1 == 1 && m < M && f == 8 && M == 4 && b(6) == -2 && b(5) == -1 && b(7) < 0 && humanBar > 0)
-        add(275, -999);
+    if (d1 == 1 && m < M && f == 8 && M == 4 && b(6) == -2 && b(5) == -1 && b(7) < 0 && humanBar > 0) add(275, -999);
     procedureP5();  // rule 276
     if (f == 13 && b(13) == -2 && m == M && b(12) > 0 && (b(t) == 0 || b(t) < -1)) add(277, -1);
     if (f == 18 && b(18) == -1 && m == M && b(12) > 0 && b(17) > 0 && b(d1 + 18) >= 0 && someHumanOn(14, 16))
@@ -722,8 +711,7 @@ void Bewert::rules301to343() {
     if (f == 6 && b(6) < -2 && t == 2 && b(2) == 1 && b(1) == 1 && m < M && d1 * d2 == 4 && cp > 148 &&
         (b(5) < -1 || b(4) < -1 || b(3) < -1))
         add(305, 27);
-    if (m == M && d1 == 5 && b(5) == -1 && f == 6 && b(6) < -2 && b(1) == 1 && cp > 140 && humanBar > 0 &&
-        b(10) >= 0)
+    if (m == M && d1 == 5 && b(5) == -1 && f == 6 && b(6) < -2 && b(1) == 1 && cp > 140 && humanBar > 0 && b(10) >= 0)
         add(306, 130);
     if (computerFarBack == 1 && f == 24 && t == 20 && b(20) == 0 && b(5) > 1 && cp > 148 && m == M &&
         someHumanOn(14, 16))
@@ -736,11 +724,11 @@ void Bewert::rules301to343() {
         add(311, -30);
     if (f == 5 && t == 4 && b(6) < -2 && b(5) == -1 && b(4) == 0 && m == M) add(312, -940);
     if (m < M && M == 4 && d1 == 1 && f == 6 && b(6) < -3 && b(5) >= -1) add(313, 6);
-    if (in(f, 7, 11) && m < M && M == 2 && t == 5 && b(5) == 1 &&
-        (d2 + 5 > 6 || b(d2 + 5) < -2 || b(d2 + 5) == -1) && f - t == d1 && b(d2 + 5) < 0)
+    if (in(f, 7, 11) && m < M && M == 2 && t == 5 && b(5) == 1 && (d2 + 5 > 6 || b(d2 + 5) < -2 || b(d2 + 5) == -1) &&
+        f - t == d1 && b(d2 + 5) < 0)
         add(314, 20);
-    if (in(f, 7, 11) && m < M && M == 2 && t == 5 && b(5) == 1 &&
-        (d1 + 5 > 6 || b(d1 + 5) < -2 || b(d1 + 5) == -1) && f - t == d2 && b(d1 + 5) < 0)
+    if (in(f, 7, 11) && m < M && M == 2 && t == 5 && b(5) == 1 && (d1 + 5 > 6 || b(d1 + 5) < -2 || b(d1 + 5) == -1) &&
+        f - t == d2 && b(d1 + 5) < 0)
         add(315, 20);
     if (computerOutside == 0 && M == 4 && d1 == 4 && m < M && b(6) >= -2 && b(5) >= -2 && b(2) < -1 && b(1) < -1 &&
         f > 4 && (b(4) == -2 || b(4) == -3 || b(4) == -5))

@@ -62,8 +62,7 @@ private:
 void Feld::rules1to3() {
     if (t == 30 || f - d1 < 9) return;
     const bool openRun = f >= 12 && in(t, 10, 14) && cp <= 119 && pd <= 19 && b(t) == 0;
-    const bool backRun = f == 20 && t <= 16 && cp <= 132 && pd <= 19 && b(t) == 0 && hr <= 2 &&
-                         g.humanBackCount >= 2;
+    const bool backRun = f == 20 && t <= 16 && cp <= 132 && pd <= 19 && b(t) == 0 && hr <= 2 && g.humanBackCount >= 2;
     const bool midpoint = f == 13 && b(13) == -2 && g.humanOccupied7to12 == 0 && g.computerFivePrime == 1 &&
                           (hr <= 2 || g.humanBar >= 1) && cp >= 116 &&
                           ((b(13 - d1) < 0 && b(13 - d2) == 0) || (b(13 - d1) == 0 && b(13 - d2) < 0));
@@ -103,9 +102,11 @@ void Feld::rules4to49() {
     if (cr >= 2 && cr == 6 && homeCount == 15 && t == 30 && f < hr && m == M && g.humanBar > 0 && oddF &&
         oneOf(b(cr), -5, -3) && oneOf(b(cr - 1), -5, -3))
         add(9, 10);
-    if (cr >= 2 && t != 30 && oddF && homeCount == 15 && g.humanBar > 0 && b(t) < 0 && cr == f + 1 && evenCr && m == M)
+    if (cr >= 2 && t != 30 && oddF && homeCount == 15 && g.humanBar > 0 && b(t) < 0 && cr == f + 1 && evenCr &&
+        m == M)
         add(10, 15);
-    if (cr >= 2 && t != 30 && homeCount == 15 && b(t) < 0 && f == cr && m == M && g.humanBar > 0 && oddF && evenBelowCr)
+    if (cr >= 2 && t != 30 && homeCount == 15 && b(t) < 0 && f == cr && m == M && g.humanBar > 0 && oddF &&
+        evenBelowCr)
         add(11, 15);
     if (cr >= 2 && t != 30 && evenCr && homeCount == 15 && g.humanBar == 0 && b(t) < 0 && t < hr && cr == f + 1 &&
         oddF && m == M)
@@ -131,26 +132,28 @@ void Feld::rules4to49() {
     // Bearing in on points 6 and 5 with three or four checkers each.
     const bool safeLanding = b(t) < -1 || b(t) == 0;
     const bool lowStack = (b(4) < -2 && b(4 - d1) < 0) || (b(3) < -2 && b(3 - d1) < 0);
-    if (t != 30 && homeCount == 15 && b(6) == -3 && b(5) == -3 && t < 5 && b(d1) < -2 && m == M && (f == 6 || f == 5) &&
-        safeLanding)
+    if (t != 30 && homeCount == 15 && b(6) == -3 && b(5) == -3 && t < 5 && b(d1) < -2 && m == M &&
+        (f == 6 || f == 5) && safeLanding)
         add(20, -20);
-    if (t != 30 && 3 - d1 > 0 && homeCount == 15 && b(6) == -3 && b(5) == -3 && t < 5 && m == M && (f == 6 || f == 5) &&
-        safeLanding && lowStack)
+    if (t != 30 && 3 - d1 > 0 && homeCount == 15 && b(6) == -3 && b(5) == -3 && t < 5 && m == M &&
+        (f == 6 || f == 5) && safeLanding && lowStack)
         add(21, -20);
-    if (t != 30 && 3 - d1 > 0 && homeCount == 15 && f < 5 && b(6) == -3 && b(5) == -3 && b(f) < -2 && b(t) < 0 && m == M)
+    if (t != 30 && 3 - d1 > 0 && homeCount == 15 && f < 5 && b(6) == -3 && b(5) == -3 && b(f) < -2 && b(t) < 0 &&
+        m == M)
         add(22, 10);
-    if (t != 30 && homeCount == 15 && b(6) == -4 && b(5) == -4 && t < 5 && b(d1) < -2 && m == M && (f == 6 || f == 5) &&
-        safeLanding)
+    if (t != 30 && homeCount == 15 && b(6) == -4 && b(5) == -4 && t < 5 && b(d1) < -2 && m == M &&
+        (f == 6 || f == 5) && safeLanding)
         add(23, -20);
-    if (t != 30 && 3 - d1 > 0 && homeCount == 15 && b(6) == -4 && b(5) == -4 && t < 5 && m == M && (f == 6 || f == 5) &&
-        safeLanding && lowStack)
+    if (t != 30 && 3 - d1 > 0 && homeCount == 15 && b(6) == -4 && b(5) == -4 && t < 5 && m == M &&
+        (f == 6 || f == 5) && safeLanding && lowStack)
         add(24, -20);
-    if (t != 30 && 3 - d1 > 0 && homeCount == 15 && f < 5 && b(6) == -4 && b(5) == -4 && b(f) < -2 && b(t) < 0 && m == M)
+    if (t != 30 && 3 - d1 > 0 && homeCount == 15 && f < 5 && b(6) == -4 && b(5) == -4 && b(f) < -2 && b(t) < 0 &&
+        m == M)
         add(25, 10);
 
     // A closed board with a human checker on the bar.
-    if (homeCount == 15 && g.computerHomePoints == 6 && g.computerOff == 2 && f == 6 && b(6) == -2 && m < M && M == 2 &&
-        g.humanBar > 0)
+    if (homeCount == 15 && g.computerHomePoints == 6 && g.computerOff == 2 && f == 6 && b(6) == -2 && m < M &&
+        M == 2 && g.humanBar > 0)
         add(26, 60);
     if (homeCount == 15 && g.computerHomePoints == 6 && g.humanOff < 5 && f == 6 && b(6) == -2 && m < M && M == 2 &&
         g.humanBar > 0)
@@ -165,8 +168,7 @@ void Feld::rules4to49() {
         add(29, 35);
 
     // Behind a full prime.
-    if (g.computerSixPrime == 1 && s + 5 == cr && f == cr && b(f) == -2 && m < M)
-        add(30, 20);
+    if (g.computerSixPrime == 1 && s + 5 == cr && f == cr && b(f) == -2 && m < M) add(30, 20);
     if (cr >= 7 && someHumanOn(cr - 6, cr - 1) && g.computerSixPrime == 1 && f == cr && f > 12) add(31, 9);
 
     // The back checkers and the human's bar point.
@@ -195,13 +197,12 @@ void Feld::rules4to49() {
         add(38, -50);
 
     // The double 2-2 around points 8, 6 and 4.
-    if (f == 8 && t == 6 && b(8) == -1 && b(6) == -3 && b(4) == 0 && d1 * d2 == 4 && m < 3 && M == 4)
-        add(39, 10);
+    if (f == 8 && t == 6 && b(8) == -1 && b(6) == -3 && b(4) == 0 && d1 * d2 == 4 && m < 3 && M == 4) add(39, 10);
     if (f == 6 && t == 4 && b(6) == -3 && d1 * d2 == 4 && m < 3 && M == 4 && b(5) < -1 && b(4) >= 0 &&
         g.humanBar > 0 && g.computerHomePoints > 2 && (b(8) < -2 || b(8) == -1))
         add(40, 33);
-    if (f == 6 && t == 4 && b(6) == -3 && d1 * d2 == 4 && m < 3 && M == 4 && b(5) < -1 &&
-        g.computerHomePoints == 2 && b(4) >= 0 && g.humanBar > 0 && (b(8) < -2 || b(8) == -1))
+    if (f == 6 && t == 4 && b(6) == -3 && d1 * d2 == 4 && m < 3 && M == 4 && b(5) < -1 && g.computerHomePoints == 2 &&
+        b(4) >= 0 && g.humanBar > 0 && (b(8) < -2 || b(8) == -1))
         add(41, 20);
     if (f == 8 && b(6) == -2 && (b(8) < -2 || b(8) == -1) && b(4) == -1 && d1 * d2 == 4 && m < M && M == 4 &&
         (hr < 4 || g.humanBar > 0))
@@ -227,7 +228,6 @@ void Feld::rules4to49() {
 }
 
 void Feld::rules50to84() {
-
     // Forced bear-ins and runs that win at once.
     if (cr == 7 && b(7) < -1 && b(1) < 2 && f == 7 && t == 1) add(50, 999);
     if (29 - d1 - d2 <= 24 && f == 23 && t == 17 && homeCount == b(23) + 15 && b(29 - d1 - d2) > 1) add(51, 999);
@@ -303,10 +303,9 @@ void Feld::rules50to84() {
     if (firstCandidateFrom("06") && f == 6 && t == 3 && b(1) > 1 && b(2) > 1 && homeCount < 15) add(74, 999);
     if (firstCandidateFrom("07") && f == 7 && t == 1 && b(7) < -1 && homeCount < 15) add(75, 999);
 
-    if (t != 30 && pd > 45 && t < 7 && b(f) < -2 && b(t) == 1 && (g.humanHomePoints < 5 || b(19) < 2))
-        add(76, 20);
-    if (homeCount == 15 && g.humanBar > 0 && d1 * d2 == 1 && M == 4 && cr == 2 && (b(2) == -2 || b(2) == -4) && f == 1 &&
-        b(1) < -3 && (m == 1 || m == 3))
+    if (t != 30 && pd > 45 && t < 7 && b(f) < -2 && b(t) == 1 && (g.humanHomePoints < 5 || b(19) < 2)) add(76, 20);
+    if (homeCount == 15 && g.humanBar > 0 && d1 * d2 == 1 && M == 4 && cr == 2 && (b(2) == -2 || b(2) == -4) &&
+        f == 1 && b(1) < -3 && (m == 1 || m == 3))
         add(77, 60);
     if (f == 6 && t == 4 && b(6) == -3 && b(4) == 0 && d1 * d2 == 4 && M == 4 && m == 1 && cp >= 131 &&
         in(b(8), 0, 1) && (b(10) == -1 || b(10) < -3) && (hr <= 3 || g.humanBar >= 1))
@@ -330,7 +329,6 @@ void Feld::rules50to84() {
 }
 
 void Feld::rules85to135() {
-
     // Making a home point while a single human checker could have been hit.
     if (f == 6 && t == 5 && b(6) < -2 && b(5) == -1 && b(8) < 0 && d1 * d2 == 3 && m < M) {
         bool shot = false;
@@ -420,8 +418,7 @@ void Feld::rules85to135() {
 
     // Hits in the human's home board.
     if (t != 30 && b(t) == 1 && g.computerSinglesInHome == 0 && g.humanBar == 0 && t > 18) add(107, 8);
-    if (t != 30 && t > 18 && b(t) == 1 && g.computerSinglesInHome == 0 && g.humanBar == 0 &&
-        g.computerHomePoints > 1)
+    if (t != 30 && t > 18 && b(t) == 1 && g.computerSinglesInHome == 0 && g.humanBar == 0 && g.computerHomePoints > 1)
         add(108, 10);
 
     if (withOtherDie([&](int e) {
@@ -453,8 +450,8 @@ void Feld::rules85to135() {
         }))
         add(114, 7);
     if (t != 30 && f < 13 && b(f) == -1 && b(t) < -2 && m == M && t > 6 && in(cp, 101, 139)) add(115, -1);
-    if (in(s + 4, 7, 24) && g.computerFourPrime == 1 && M == 4 && m == 3 && d1 < 4 && b(f) == -1 &&
-        b(s + 4) == -1 && s + d1 + 4 == t)
+    if (in(s + 4, 7, 24) && g.computerFourPrime == 1 && M == 4 && m == 3 && d1 < 4 && b(f) == -1 && b(s + 4) == -1 &&
+        s + d1 + 4 == t)
         add(116, 6);
     if (t != 30 && d1 * d2 == 4 && M == 4 && m == 1 && f < 7 && b(f) < -3 && b(t) == -2 && g.computerFourPrime == 1 &&
         g.computerSinglesInHome == 0 && (hr < t || g.humanBar > 0))
@@ -490,8 +487,7 @@ void Feld::rules85to135() {
         m == 1 && M == 4 && g.computerSinglesInHome == 0 && cp >= 101 && (hr <= 3 || g.humanBar >= 1))
         add(127, 10);
     if (f == 13 && t == 10 && b(7) == 0 && b(13) == -2 && b(10) == 0 && b(6) < -1 && b(5) < -1 && b(8) < -1 &&
-        d1 * d2 == 9 && m == 1 && M == 4 && g.computerSinglesInHome == 0 && cp >= 101 &&
-        (hr <= 3 || g.humanBar >= 1))
+        d1 * d2 == 9 && m == 1 && M == 4 && g.computerSinglesInHome == 0 && cp >= 101 && (hr <= 3 || g.humanBar >= 1))
         add(128, 25);
     if (f == 24 && t == 21 && b(24) == -2 && b(21) == 0 && d1 * d2 == 9 && m < M && M == 4 && cp > 100 && pd < 40 &&
         humanPrime())
@@ -560,8 +556,8 @@ void Feld::rules136to148() {
     if (g.humanOccupied1to6 == 1 && d1 * d2 == 1 && M == 4 && m == 1 && f == 6 && t == 5 && b(6) == -3 && b(5) == 0 &&
         b(8) == -2 && b(7) == 0 && g.computerSinglesInHome == 0 && g.humanHomePoints < 4 && hr > 1 && cp > 125)
         add(144, 10);
-    if (g.humanOccupied1to6 == 1 && d1 * d2 == 1 && M == 4 && m == 3 && f == 7 && t == 6 && b(6) == -2 && b(5) == -1 &&
-        b(7) == -1 && g.computerSinglesInHome == 1 && g.humanHomePoints < 4 && hr > 1 && cp > 120)
+    if (g.humanOccupied1to6 == 1 && d1 * d2 == 1 && M == 4 && m == 3 && f == 7 && t == 6 && b(6) == -2 &&
+        b(5) == -1 && b(7) == -1 && g.computerSinglesInHome == 1 && g.humanHomePoints < 4 && hr > 1 && cp > 120)
         add(145, 20);
 
     // The rearmost checkers on point 18 and a 6-5.
@@ -595,15 +591,16 @@ void Feld::rules149to190() {
     if (d1 + d2 >= 6 && homeCount == 15 && g.humanOff == 0 && pd < 0 && m < M && b(6) == -2 && b(5) < -2 && f == 5 &&
         t == 30 && b(d1 + d2 - 5) < -2 && M == 2 && (g.humanBar > 0 || hr < d1 + d2 - 5))
         add(155, 20);
-    if (10 - d1 - d2 > 0 && homeCount == 15 && g.humanOff == 0 && pd < 0 && m < M && b(6) == -2 && b(5) == -2 && f == 5 &&
-        t == 30 && b(10 - d1 - d2) < 0 && d1 + d2 < 10 && b(1) == 1 && M == 2)
+    if (10 - d1 - d2 > 0 && homeCount == 15 && g.humanOff == 0 && pd < 0 && m < M && b(6) == -2 && b(5) == -2 &&
+        f == 5 && t == 30 && b(10 - d1 - d2) < 0 && d1 + d2 < 10 && b(1) == 1 && M == 2)
         add(156, 45);
     const bool diceStacked = (b(d1) < -2 || b(d1) == -1) && (b(d2) < -2 || b(d2) == -1);
-    if (t != 30 && homeCount == 15 && g.humanOff == 0 && pd < 0 && m < M && M == 2 && b(f) == -2 && b(t) == 1 && diceStacked)
+    if (t != 30 && homeCount == 15 && g.humanOff == 0 && pd < 0 && m < M && M == 2 && b(f) == -2 && b(t) == 1 &&
+        diceStacked)
         add(157, -40);
     if (withOtherDie([&](int e) {
-            return t + e < 25 && t != 30 && homeCount == 15 && g.humanOff == 0 && pd < 0 && m < M && M == 2 && b(f) < -2 &&
-                   b(t) == 1 && b(t + e) >= -2 && b(t + e) != -1 && diceStacked;
+            return t + e < 25 && t != 30 && homeCount == 15 && g.humanOff == 0 && pd < 0 && m < M && M == 2 &&
+                   b(f) < -2 && b(t) == 1 && b(t + e) >= -2 && b(t + e) != -1 && diceStacked;
         }))
         add(158, -30);
     if (t != 30 && homeCount == 15 && g.humanOff == 0 && pd < 0 && m == M && b(f) < -2 && b(t) == 1) add(159, -10);
@@ -616,8 +613,7 @@ void Feld::rules149to190() {
     if (t != 30 && g.humanPrimeTop + 1 == t && b(f) == -1 && b(t) == 0 && m == M && g.humanBar > 0 && t > 18 &&
         cp > 125 && g.computerSinglesInHumanHome > 1)
         add(164, 2);
-    if (t != 30 && f == 5 && b(5) == -1 && b(t) == 0 && m == M && g.humanBar == 0 && cp > 120 && hr > 6)
-        add(165, -3);
+    if (t != 30 && f == 5 && b(5) == -1 && b(t) == 0 && m == M && g.humanBar == 0 && cp > 120 && hr > 6) add(165, -3);
     if (withOtherDie([&](int e) {
             return cr - d1 - d2 > 0 && cp <= 119 && pd <= 8 && cr - hr <= 4 && b(f) == -2 && f == cr && hr < t &&
                    b(t) != 1 && m < M && g.humanBar == 0 && cr - e >= hr && b(cr - d1 - d2) != 1 &&
@@ -701,8 +697,8 @@ void Feld::rules149to190() {
 // The bear-off look-ahead: plays the candidate on the board for a moment and asks
 // whether the next die x can then be played without leaving a second single.
 void Feld::rule191() {
-    if (!((g.humanBar > 0 || b(1) > 0) && homeCount == 15 && g.computerSinglesInHome == 1 &&
-          f == cr && b(f) == -1 && M == 2 && m == 1 && g.computerOff != 14))
+    if (!((g.humanBar > 0 || b(1) > 0) && homeCount == 15 && g.computerSinglesInHome == 1 && f == cr && b(f) == -1 &&
+          M == 2 && m == 1 && g.computerOff != 14))
         return;
 
     int x;
@@ -800,8 +796,7 @@ void Feld::rules192to220() {
     if (s >= 2 && s + 3 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(s - 1) == -1 && s + 3 == f &&
         b(f) < -2 && s + 2 == t)
         add(209, 60);
-    if (s >= 2 && d1 * d2 == 4 && M == 4 && m < 3 && five && b(s - 1) == -1 && s + 5 == f && s + 3 == t)
-        add(210, 60);
+    if (s >= 2 && d1 * d2 == 4 && M == 4 && m < 3 && five && b(s - 1) == -1 && s + 5 == f && s + 3 == t) add(210, 60);
     if (s >= 2 && d1 * d2 == 4 && M == 4 && m == 1 && five && b(s - 1) == -1 && s + 7 == f && s + 5 == t)
         add(211, 60);
     if (s >= 3 && s + 3 <= 24 && d1 * d2 == 4 && M == 4 && m < M && four && fourGap && s + 3 == f && s + 1 == t &&
@@ -824,8 +819,8 @@ void Feld::rules192to220() {
         add(217, 60);
     if (s >= 2 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(s - 1) == 0 && s == f && b(f) < -3 && s == t + 1)
         add(218, 60);
-    if (s >= 2 && f + 2 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(s - 1) == 0 && s == f &&
-        b(f) == -3 && s == t + 1 && (b(f + 1) < -2 || b(f + 2) < -2))
+    if (s >= 2 && f + 2 <= 24 && d1 * d2 == 1 && M == 4 && m == 1 && five && b(s - 1) == 0 && s == f && b(f) == -3 &&
+        s == t + 1 && (b(f + 1) < -2 || b(f + 2) < -2))
         add(219, 60);
 
     if (f == 7 && t == 1 && b(7) == -1 && b(1) == 1 && b(13) < 0 && g.computerHomePoints == 5 && m == M)

@@ -62,8 +62,10 @@ struct RuleView {
     // nothing): "some human checker on lo..hi", "no own checker on lo..hi", ...
     bool someHumanOn(int lo, int hi) const { return anyOn(lo, hi, humanChecker); }
     bool noHumanOn(int lo, int hi) const { return !someHumanOn(lo, hi); }
-    int humanPointsOn(int lo, int hi) const { return pointsOn(lo, hi, humanChecker); }  // points holding human checkers
-    int humanSinglesOn(int lo, int hi) const { return pointsOn(lo, hi, humanBlot); }    // points with one human checker
+    int humanPointsOn(int lo, int hi) const {
+        return pointsOn(lo, hi, humanChecker);
+    }                                                                                 // points holding human checkers
+    int humanSinglesOn(int lo, int hi) const { return pointsOn(lo, hi, humanBlot); }  // points with one human checker
     bool someHumanSingleOn(int lo, int hi) const { return anyOn(lo, hi, humanBlot); }
     bool someComputerOn(int lo, int hi) const { return anyOn(lo, hi, computerChecker); }
     bool noComputerOn(int lo, int hi) const { return !someComputerOn(lo, hi); }

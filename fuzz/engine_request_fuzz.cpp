@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
         if (j.is_discarded() || !j.is_object()) fault("an answer is no JSON object", answer);
     }
-    if (answered != lines) fault("lines and answers differ in number", std::to_string(lines) + " / " + std::to_string(answered));
+    if (answered != lines)
+        fault("lines and answers differ in number", std::to_string(lines) + " / " + std::to_string(answered));
     return 0;
 }

@@ -26,18 +26,26 @@ namespace {
 
 void pressByte(vemo::MemoryConsole& console, std::uint8_t b) {
     if (b < 0x80) {
-        if (b == 0x0d || b == 0x0a) console.press(vemo::key::kEnter);
-        else if (b == 0x08 || b == 0x7f) console.press(vemo::key::kBackspace);
-        else console.press(std::string(1, static_cast<char>(b)));
+        if (b == 0x0d || b == 0x0a)
+            console.press(vemo::key::kEnter);
+        else if (b == 0x08 || b == 0x7f)
+            console.press(vemo::key::kBackspace);
+        else
+            console.press(std::string(1, static_cast<char>(b)));
         return;
     }
     static const char* const kEntries[] = {"bar", "ab", "0", "end", "j", "n", "v", "m", "", "7", "25", "BAR"};
     const int n = b - 0x80;
-    if (n < 24) console.type(std::to_string(n + 1));
-    else if (n < 24 + 12) console.type(kEntries[n - 24]);
-    else if (n < 24 + 12 + 6) console.press(std::to_string(n - 35));  // a die 1..6 as a single key
-    else if (n >= 0x40 && n < 0x7f) console.press(vemo::key::click(4 + (n - 0x40) % 19, 1 + (n - 0x40) * 13 % 40));
-    else console.press(" ");
+    if (n < 24)
+        console.type(std::to_string(n + 1));
+    else if (n < 24 + 12)
+        console.type(kEntries[n - 24]);
+    else if (n < 24 + 12 + 6)
+        console.press(std::to_string(n - 35));  // a die 1..6 as a single key
+    else if (n >= 0x40 && n < 0x7f)
+        console.press(vemo::key::click(4 + (n - 0x40) % 19, 1 + (n - 0x40) * 13 % 40));
+    else
+        console.press(" ");
 }
 
 // Each new game starts the record replay from the start position.

@@ -12,11 +12,11 @@ namespace {
 
 // Where a typed die is read and where a wrong one is reported.
 struct DieField {
-    int row, readCol;           // the blank before the typed text
+    int row, readCol;  // the blank before the typed text
     bool stayOnRow;
     int messageRow, messageCol;
-    int clearCol, clearCount;   // the blanks that take the message back
-    std::size_t maxChars;       // what the typed text may take without reaching other fields
+    int clearCol, clearCount;  // the blanks that take the message back
+    std::size_t maxChars;      // what the typed text may take without reaching other fields
 };
 
 int typedValue(const std::string& text) {

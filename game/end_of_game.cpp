@@ -17,8 +17,7 @@ struct ResultShow {
 ResultShow computerShow(Result r) {
     switch (r) {
     case Result::Single: return {Text::Single, 1, "O2CL4P12EL4P12GL4"};
-    case Result::Backgammon:
-        return {Text::Backgammon, 3, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
+    case Result::Backgammon: return {Text::Backgammon, 3, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
     case Result::Gammon: break;
     }
     return {Text::Gammon, 2, "O2CL4P12EL4P12GL4P20CL4P12EL4P12GL4"};
@@ -27,8 +26,7 @@ ResultShow computerShow(Result r) {
 ResultShow humanShow(Result r) {
     switch (r) {
     case Result::Single: return {Text::Single, 1, "O2GL4P12EL4P12CL4"};
-    case Result::Backgammon:
-        return {Text::Backgammon, 3, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
+    case Result::Backgammon: return {Text::Backgammon, 3, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};
     case Result::Gammon: break;
     }
     return {Text::Gammon, 2, "O2GL4P12EL4P12CL4P20GL4P12EL4P12CL4"};

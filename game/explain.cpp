@@ -22,7 +22,9 @@ std::string moveText(const std::string& move) {
 
 std::string signedText(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
 
-std::string countText(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+std::string countText(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 std::string sideText(const GameState& g, bool human) {
     std::string points;
@@ -69,14 +71,14 @@ std::string stagesText(const std::vector<DriverTrace::Stage>& stages) {
 
 std::string positionText(const GameState& g) {
     return "  Vemo    (moves 24 -> 1): " + sideText(g, false) + "\n" +
-           "  Spieler (moves 1 -> 24): " + sideText(g, true) + "\n" +
-           "  " + cubeText(g) + "\n";
+           "  Spieler (moves 1 -> 24): " + sideText(g, true) + "\n" + "  " + cubeText(g) + "\n";
 }
 
 std::string candidatesText(const GameState& g, const DriverTrace& trace, bool drawn) {
-    std::string out = "  Candidates: score after the limit to -60..60 (raw score before it); per stage its change,\n"
-                      "  the score after it and the rules that applied (a stage that applied no rule and left the\n"
-                      "  score as it was is left out; +0: the stage's rules left the score as it was)\n";
+    std::string out =
+        "  Candidates: score after the limit to -60..60 (raw score before it); per stage its change,\n"
+        "  the score after it and the rules that applied (a stage that applied no rule and left the\n"
+        "  score as it was is left out; +0: the stage's rules left the score as it was)\n";
     const int best = bestScore(g);
     bool chosenMarked = false;
     for (int i = 1; i <= g.candidateCount; ++i) {
@@ -95,13 +97,16 @@ std::string candidatesText(const GameState& g, const DriverTrace& trace, bool dr
     for (int i = 1; i <= g.candidateCount; ++i) bestCount += g.scores[i] == best ? 1 : 0;
     out += "  Chosen: " + moveText(g.chosenMove);
     if (bestCount > 1)
-        out += (drawn ? " (drawn at random among the " : " (the first of the ") + std::to_string(bestCount) + " best)";
+        out +=
+            (drawn ? " (drawn at random among the " : " (the first of the ") + std::to_string(bestCount) + " best)";
     return out + "\n";
 }
 
-std::string runHeading(const std::string& started, std::uint64_t seed, bool seedFromClock, const std::string& options) {
+std::string runHeading(const std::string& started, std::uint64_t seed, bool seedFromClock,
+                       const std::string& options) {
     return "===== Vemo, run started " + started + ", seed " + std::to_string(seed) +
-           (seedFromClock ? " (from the clock)" : "") + ", options: " + (options.empty() ? "none" : options) + " =====\n";
+           (seedFromClock ? " (from the clock)" : "") + ", options: " + (options.empty() ? "none" : options) +
+           " =====\n";
 }
 
 std::string legendText() {
@@ -155,7 +160,8 @@ std::string cubeDecisionText(const CubeTrace& trace) {
     for (const CubeTrace::Change& c : trace.strength) {
         const bool base = &c == &trace.strength.front();
         sum += c.amount;
-        out += "    " + c.rule + " " + (base ? std::to_string(c.amount) : signedText(c.amount) + " = " + std::to_string(sum)) + "\n";
+        out += "    " + c.rule + " " +
+               (base ? std::to_string(c.amount) : signedText(c.amount) + " = " + std::to_string(sum)) + "\n";
     }
     return out;
 }
@@ -186,7 +192,8 @@ void MoveExplainer::emit(const std::string& block) {
     std::string text;
     if (runHeadingPending_) text = runHeading(started_, seed_, seedFromClock_, options_) + legendText() + "\n";
     if (missingHere_ > 0)
-        text += "[" + countText(missingHere_, "explanation", "explanations") + " missing here: the file could not be written]\n\n";
+        text += "[" + countText(missingHere_, "explanation", "explanations") +
+                " missing here: the file could not be written]\n\n";
     text += block;
     ++blocks_;
     std::string error;
@@ -216,8 +223,9 @@ void MoveExplainer::rolled(bool human, int, int) { ++(human ? humanTurn_ : turn_
 void MoveExplainer::computerChoosing(const GameState& g) {
     const int m = g.moveNumber;
     // The book's move is played when it holds one for this partial move.
-    bookMove_ = m >= 1 && m <= 4 && g.bookMoves[m].size() == 4 &&
-                std::all_of(g.bookMoves[m].begin(), g.bookMoves[m].end(), [](char c) { return c >= '0' && c <= '9'; });
+    bookMove_ =
+        m >= 1 && m <= 4 && g.bookMoves[m].size() == 4 &&
+        std::all_of(g.bookMoves[m].begin(), g.bookMoves[m].end(), [](char c) { return c >= '0' && c <= '9'; });
     // Once one die is used, both entries hold the one still to play.
     const int d1 = g.candidateDice[1], d2 = g.candidateDice[2];
     const std::string dice = d1 == d2 ? "die to play " + std::to_string(d1)
@@ -226,7 +234,8 @@ void MoveExplainer::computerChoosing(const GameState& g) {
                std::to_string(m) + " of " + std::to_string(g.movesInTurn) + ", " + dice + "\n" + positionText(g);
 }
 
-void MoveExplainer::computerChose(const GameState& g, const DriverTrace* trace, const std::optional<std::string>& move) {
+void MoveExplainer::computerChose(const GameState& g, const DriverTrace* trace,
+                                  const std::optional<std::string>& move) {
     std::string block = heading_;
     if (!move)
         block += "  No move is possible.\n";
@@ -257,8 +266,9 @@ void MoveExplainer::hintGiven(const GameState& g, const Hint& hint) {
         block += "\n";
     }
     if (!hint.choices.empty())
-        block += "  Vemo plays Spieler's side for the hint: in the positions below the board is turned round\n"
-                 "  (Spieler's checkers are Vemo's, point p is point 25 - p). Each partial move the driver scored:\n";
+        block +=
+            "  Vemo plays Spieler's side for the hint: in the positions below the board is turned round\n"
+            "  (Spieler's checkers are Vemo's, point p is point 25 - p). Each partial move the driver scored:\n";
     for (const HintChoice& choice : hint.choices)
         block += "  Partial move " + std::to_string(choice.state.moveNumber) + " of " +
                  std::to_string(choice.state.movesInTurn) + "\n" + positionText(choice.state) +
@@ -279,8 +289,8 @@ void MoveExplainer::doubled(bool, std::int64_t newValue) { cubeOffered_ = newVal
 void MoveExplainer::answered(bool human, bool take) {
     if (cubeBlock_.empty()) return;
     const bool vemoDoubled = cubeDecision_ == CubeDecision::Doubles;
-    const std::string turn = vemoDoubled ? "Vemo's turn " + std::to_string(turn_ + 1)
-                                         : "Spieler's turn " + std::to_string(humanTurn_ + 1);
+    const std::string turn =
+        vemoDoubled ? "Vemo's turn " + std::to_string(turn_ + 1) : "Spieler's turn " + std::to_string(humanTurn_ + 1);
     const std::string answer = std::string(human ? "Spieler" : "Vemo") + (take ? " takes" : " refuses");
     emit("Game " + std::to_string(game_) + ", " + turn + ", before the roll: " + (vemoDoubled ? "Vemo" : "Spieler") +
          " doubles to " + std::to_string(cubeOffered_) + ", " + answer + "\n" + cubeBlock_ + "\n");

@@ -31,7 +31,8 @@ std::string candidatesText(const GameState& g, const DriverTrace& trace, bool dr
 
 // The separator that opens a run's explanations: when it started, the seed
 // (to play the same dice again with --seed) and the options.
-std::string runHeading(const std::string& started, std::uint64_t seed, bool seedFromClock, const std::string& options);
+std::string runHeading(const std::string& started, std::uint64_t seed, bool seedFromClock,
+                       const std::string& options);
 
 // What the names of the explanations stand for, written at the top of each
 // run: the scoring stages, the rule labels and the cube decisions.

@@ -60,9 +60,7 @@ void GameFlow::drawPreparedPosition() {
 
 FlowState GameFlow::step(FlowState s) {
     switch (s) {
-    case FlowState::StartUp:
-        showTitleScreen(io_, g_);
-        return FlowState::NewGame;
+    case FlowState::StartUp: showTitleScreen(io_, g_); return FlowState::NewGame;
     case FlowState::NewGame: return newGame();
     case FlowState::OpeningRoll: return openingRoll();
     case FlowState::HumanTurnStart: return humanTurnStart();
@@ -142,12 +140,19 @@ FlowState GameFlow::humanTurnStart() {
     CubeTrace* traced = tracesWanted() ? &trace : nullptr;
     if (humanOffersDouble(io_, g_, traced) == CubeOutcome::Refused) {
         tell([&](GameEvents& l) { l.computerCubeDecision(g_, CubeDecision::Refuses, traced); });
-        tell([&](GameEvents& l) { l.doubled(true, 2 * cubeBefore); l.answered(false, false); });
+        tell([&](GameEvents& l) {
+            l.doubled(true, 2 * cubeBefore);
+            l.answered(false, false);
+        });
         setWinner(true, true);
         return FlowState::GameWon;
     }
     if (mayDouble) tell([&](GameEvents& l) { l.computerCubeDecision(g_, CubeDecision::Takes, traced); });
-    if (g_.cubeValue != cubeBefore) tell([&](GameEvents& l) { l.doubled(true, g_.cubeValue); l.answered(false, true); });
+    if (g_.cubeValue != cubeBefore)
+        tell([&](GameEvents& l) {
+            l.doubled(true, g_.cubeValue);
+            l.answered(false, true);
+        });
     return FlowState::HumanRoll;
 }
 
@@ -208,11 +213,18 @@ FlowState GameFlow::computerTurnStart() {
     if (outcome == CubeOutcome::Refused || g_.cubeValue != cubeBefore)
         tell([&](GameEvents& l) { l.computerCubeDecision(g_, CubeDecision::Doubles, traced); });
     if (outcome == CubeOutcome::Refused) {
-        tell([&](GameEvents& l) { l.doubled(false, 2 * cubeBefore); l.answered(true, false); });
+        tell([&](GameEvents& l) {
+            l.doubled(false, 2 * cubeBefore);
+            l.answered(true, false);
+        });
         setWinner(false, true);
         return FlowState::GameWon;
     }
-    if (g_.cubeValue != cubeBefore) tell([&](GameEvents& l) { l.doubled(false, g_.cubeValue); l.answered(true, true); });
+    if (g_.cubeValue != cubeBefore)
+        tell([&](GameEvents& l) {
+            l.doubled(false, g_.cubeValue);
+            l.answered(true, true);
+        });
     return FlowState::ComputerRoll;
 }
 

@@ -14,20 +14,20 @@
 namespace vemo {
 
 enum class FlowState {
-    StartUp = 1,          // title screen
-    NewGame,              // set up, draw, click, wait
+    StartUp = 1,  // title screen
+    NewGame,      // set up, draw, click, wait
     OpeningRoll,
-    HumanTurnStart,       // wait for a key; "v" offers a double
+    HumanTurnStart,  // wait for a key; "v" offers a double
     HumanRoll,
     HumanTurnSetUp,
     HumanPartialMove,
     HumanMoveEnd,
-    ComputerTurnStart,    // the computer's cube decision
+    ComputerTurnStart,  // the computer's cube decision
     ComputerRoll,
     ComputerPartialMove,
     ComputerMoveEnd,
-    ComputerBoreOff,      // computer wins by bearing off
-    GameWon,              // human wins, or a side refused a double
+    ComputerBoreOff,  // computer wins by bearing off
+    GameWon,          // human wins, or a side refused a double
     SavePrompt,
     Exit,
     Done,

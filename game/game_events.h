@@ -43,7 +43,8 @@ public:
     // driver's trace when some listener wants traces and the driver scored.
     virtual bool wantsTrace() const { return false; }
     virtual void computerChoosing(const GameState&) {}
-    virtual void computerChose(const GameState&, const DriverTrace* /*trace*/, const std::optional<std::string>& /*move*/) {}
+    virtual void computerChose(const GameState&, const DriverTrace* /*trace*/,
+                               const std::optional<std::string>& /*move*/) {}
     // The computer's cube decisions: it doubles at its turn start, or takes
     // or refuses the human's double; told before the doubled and answered
     // reports of that double, with the cube trace when some listener wants

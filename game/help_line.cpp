@@ -52,7 +52,8 @@ std::string pointText(Point code) {
 std::string humanDiceText(const Texts& t, const GameState& g) {
     const int left = g.movesInTurn - g.moveNumber + 1;
     if (g.humanDie1 != g.humanDie2)
-        return t.filled(Text::HelpTwoDice, {{"d1", std::to_string(g.humanDie1)}, {"d2", std::to_string(g.humanDie2)}});
+        return t.filled(Text::HelpTwoDice,
+                        {{"d1", std::to_string(g.humanDie1)}, {"d2", std::to_string(g.humanDie2)}});
     if (left <= 1) return std::to_string(g.humanDie1);
     return std::to_string(left) + " x " + std::to_string(g.humanDie1);
 }
@@ -60,7 +61,8 @@ std::string humanDiceText(const Texts& t, const GameState& g) {
 std::string rollKeyText(const Texts& t, const GameState& g) {
     const std::string cube = std::to_string(2 * g.cubeValue);
     if (humanClosedOut(g))  // no roll this turn
-        return humanMayDouble(g) ? t.filled(Text::HelpClosedOutOrDouble, {{"cube", cube}}) : t[Text::HelpClosedOutNoDouble];
+        return humanMayDouble(g) ? t.filled(Text::HelpClosedOutOrDouble, {{"cube", cube}})
+                                 : t[Text::HelpClosedOutNoDouble];
     return humanMayDouble(g) ? t.filled(Text::HelpRollOrDouble, {{"cube", cube}}) : t[Text::HelpRollNoDouble];
 }
 
@@ -75,7 +77,8 @@ std::string toFieldText(const Texts& t, const GameState& g) {
     std::string targets;
     auto add = [&](const std::string& entry) {
         if (!toFieldAccepted(g, entry, from)) return;
-        targets += (targets.empty() ? std::string() : t[Text::HelpTargetOr]) + (entry == "ab" ? t[Text::KeyBearOff] : entry);
+        targets +=
+            (targets.empty() ? std::string() : t[Text::HelpTargetOr]) + (entry == "ab" ? t[Text::KeyBearOff] : entry);
     };
     for (int q = 24; q >= 1; --q)
         if (q != from) add(std::to_string(q));
@@ -91,7 +94,9 @@ std::string winText(const Texts& t, const GameState& g, bool human) {
     const std::string points = pointsText(t, g.cubeValue);  // already the points won
     const std::string human_ = word(t, Text::HumanName), vemo = word(t, Text::ComputerName);
     const std::string winner = human ? human_ : vemo;
-    if (refused) return t.filled(Text::HelpWinByRefusal, {{"winner", winner}, {"loser", human ? vemo : human_}, {"points", points}});
+    if (refused)
+        return t.filled(Text::HelpWinByRefusal,
+                        {{"winner", winner}, {"loser", human ? vemo : human_}, {"points", points}});
     const std::string kind = result == Result::Single   ? t[Text::HelpSingle]
                              : result == Result::Gammon ? word(t, Text::Gammon)
                                                         : word(t, Text::Backgammon);
@@ -139,7 +144,8 @@ std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::si
 std::vector<KeyButton> keysFor(const Texts& t, const GameState& g, WaitFor what) {
     const KeyButton anyKey{t[Text::HelpKeyContinue], " "};
     auto word = [&t](Text id) { return KeyButton{t[id], t[id]}; };
-    const std::vector<KeyButton> editing{{"\u232b", std::string(key::kBackspace)}, {"Enter", std::string(key::kEnter)}};
+    const std::vector<KeyButton> editing{{"\u232b", std::string(key::kBackspace)},
+                                         {"Enter", std::string(key::kEnter)}};
     std::vector<KeyButton> keys;
     switch (what) {
     case WaitFor::TitleKey: return {anyKey, word(Text::KeyTypedDice)};
@@ -247,7 +253,9 @@ void HelpLine::hintGiven(const GameState&, const Hint& hint) { hint_ = hint.line
 void HelpLine::tutorVerdict(const GameState&, const Hint& hint, bool same) {
     // Vemo's own turn follows and is told beside it.
     constexpr std::size_t kVerdictChars = 40;
-    const auto other = [&](const std::string& moves) { return texts_.filled(Text::HelpTutorOther, {{"moves", moves}}); };
+    const auto other = [&](const std::string& moves) {
+        return texts_.filled(Text::HelpTutorOther, {{"moves", moves}});
+    };
     tutor_ = same ? texts_[Text::HelpTutorSame] : alternativesText(texts_, hint.lines, kVerdictChars, other);
 }
 
@@ -272,7 +280,8 @@ std::vector<std::string> HelpLine::vemoContext() const {
         if (moves.empty() && vemoStuck_)
             parts.push_back(t.filled(Text::HelpVemoCannotMove, {{"dice", dice}}));
         else if (!moves.empty())
-            parts.push_back(t.filled(vemoStuck_ ? Text::HelpVemoTurnThenStuck : Text::HelpVemoTurn, {{"dice", dice}, {"moves", moves}}));
+            parts.push_back(t.filled(vemoStuck_ ? Text::HelpVemoTurnThenStuck : Text::HelpVemoTurn,
+                                     {{"dice", dice}, {"moves", moves}}));
     }
     return parts;
 }
@@ -280,7 +289,8 @@ std::vector<std::string> HelpLine::vemoContext() const {
 std::vector<std::string> HelpLine::endContext() const {
     const Texts& t = texts_;
     if (!winner_) return {t[Text::HelpAbandoned]};
-    return {t.filled(winner_->first ? Text::HelpHumanWon : Text::HelpVemoWon, {{"points", pointsText(t, winner_->second)}})};
+    return {t.filled(winner_->first ? Text::HelpHumanWon : Text::HelpVemoWon,
+                     {{"points", pointsText(t, winner_->second)}})};
 }
 
 std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason) {
@@ -299,12 +309,14 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
         return g.humanDie1 != 0 ? t[Text::HelpTypedHumanDie] : t[Text::HelpTypedVemoDie];
     case WaitFor::ComputerMoveSeen: return t[Text::HelpContinue];
     case WaitFor::CubeOffer:
-        return t.filled(Text::HelpCubeOffer, {{"cube", std::to_string(2 * g.cubeValue)}, {"points", pointsText(t, g.cubeValue)}});
+        return t.filled(Text::HelpCubeOffer,
+                        {{"cube", std::to_string(2 * g.cubeValue)}, {"points", pointsText(t, g.cubeValue)}});
     case WaitFor::CubeAnswerSeen:
         return g.computerDeclined == "1" ? t[Text::HelpVemoDrops]
                                          : t.filled(Text::HelpVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
     case WaitFor::WrongEntrySeen:
-        return wrongReason.empty() ? t[Text::HelpWrongWithoutReason] : t.filled(Text::HelpWrong, {{"reason", wrongReason}});
+        return wrongReason.empty() ? t[Text::HelpWrongWithoutReason]
+                                   : t.filled(Text::HelpWrong, {{"reason", wrongReason}});
     case WaitFor::BoreOffSeen: return t[Text::HelpBoreOff];
     case WaitFor::ComputerWinSeen: return winText(t, g, false);
     case WaitFor::HumanWinSeen: return winText(t, g, true);
@@ -332,14 +344,10 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
         break;
     case WaitFor::FromField:
     case WaitFor::ToField:
-    case WaitFor::ComputerMoveSeen:
-        context = vemoContext();
-        break;
+    case WaitFor::ComputerMoveSeen: context = vemoContext(); break;
     case WaitFor::SaveAnswer:
     case WaitFor::PlayerName:
-    case WaitFor::NewGameAnswer:
-        context = endContext();
-        break;
+    case WaitFor::NewGameAnswer: context = endContext(); break;
     default: break;
     }
     // The tutor's verdict stays until the human's next roll or the end of

@@ -72,6 +72,7 @@ std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool s
 // "Falsche Eingabe !" (in the session's language) in yellow at row, col, the listeners told why; the
 // tone; a wait for a key; then blankCount blanks from blankCol (0: col) take
 // the message back.
-void showWrongEntry(GameIo& io, GameState& g, EntryFault why, int row, int col, int blankCount = 17, int blankCol = 0);
+void showWrongEntry(GameIo& io, GameState& g, EntryFault why, int row, int col, int blankCount = 17,
+                    int blankCol = 0);
 
 }  // namespace vemo

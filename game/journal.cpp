@@ -137,8 +137,8 @@ bool lineKeysFromText(std::string_view text, std::deque<std::string>& keys) {
 
 std::string journalHeaderLine(const JournalStart& start) {
     return sealed(std::string(kMagic) + " " + std::to_string(kFormat) + " lang=" + start.language +
-                  " seed=" + (start.seed ? std::to_string(*start.seed) : "-") + " mat=" + (start.matchFiles ? "1" : "0") +
-                  " hints=" + (start.hints ? "1" : "0"));
+                  " seed=" + (start.seed ? std::to_string(*start.seed) : "-") +
+                  " mat=" + (start.matchFiles ? "1" : "0") + " hints=" + (start.hints ? "1" : "0"));
 }
 
 std::string journalEntryLine(const JournalEntry& e) {
@@ -162,7 +162,8 @@ JournalText parseJournal(const std::string& bytes) {
                 text.torn = true;
                 return text;
             }
-            text.fault = JournalFault{lineNo == 0 ? JournalFault::Foreign : JournalFault::Damaged, static_cast<int>(lineNo + 1)};
+            text.fault = JournalFault{lineNo == 0 ? JournalFault::Foreign : JournalFault::Damaged,
+                                      static_cast<int>(lineNo + 1)};
             return text;
         }
         if (lineNo > 0) text.entries.push_back(std::move(entry));
@@ -228,8 +229,7 @@ std::optional<std::string> GameJournal::replayed(char kind) {
         return std::nullopt;
     }
     const JournalEntry& e = entries_[next_];
-    if (e.kind != kind || e.wait != wait_ || e.digest != digest_)
-        throw JournalMismatch(static_cast<int>(next_ + 1));
+    if (e.kind != kind || e.wait != wait_ || e.digest != digest_) throw JournalMismatch(static_cast<int>(next_ + 1));
     ++next_;
     return e.payload;
 }
@@ -244,8 +244,7 @@ std::uint64_t GameJournal::drawn(const std::function<std::uint64_t()>& live) {
     if (std::optional<std::string> p = replayed('R')) {
         std::uint64_t value = 0;
         auto [end, ec] = std::from_chars(p->data(), p->data() + p->size(), value);
-        if (ec != std::errc() || end != p->data() + p->size())
-            throw JournalMismatch(static_cast<int>(next_));
+        if (ec != std::errc() || end != p->data() + p->size()) throw JournalMismatch(static_cast<int>(next_));
         return value;
     }
     const std::uint64_t value = live();
@@ -356,7 +355,9 @@ RecordFiles::Created JournalFiles::create(const std::string& name, const std::st
         if (std::optional<std::string> made = journal_.replayed('C')) {
             const std::size_t blank = made->find(' ');
             error = made->substr(blank + 2);
-            return (*made)[blank + 1] == 'Y' ? Created::Yes : (*made)[blank + 1] == 'A' ? Created::AlreadyExists : Created::Failed;
+            return (*made)[blank + 1] == 'Y'   ? Created::Yes
+                   : (*made)[blank + 1] == 'A' ? Created::AlreadyExists
+                                               : Created::Failed;
         }
         // Cut off between making the file and saying so: it is this game's.
         if (inner_.exists(name)) {

@@ -54,8 +54,8 @@ struct JournalFault {
 struct JournalText {
     JournalStart start;
     std::vector<JournalEntry> entries;
-    std::string intactBytes;  // up to the end of the last whole entry
-    bool torn = false;        // a last line cut off in the middle of its write (dropped)
+    std::string intactBytes;            // up to the end of the last whole entry
+    bool torn = false;                  // a last line cut off in the middle of its write (dropped)
     std::optional<JournalFault> fault;  // unreadable
 };
 
@@ -68,7 +68,8 @@ std::uint32_t positionDigest(const GameState& g);
 
 // A replay that does not go the way the journal says, at entry `entry`.
 struct JournalMismatch : std::runtime_error {
-    explicit JournalMismatch(int e) : std::runtime_error("the replay differs at entry " + std::to_string(e)), entry(e) {}
+    explicit JournalMismatch(int e)
+        : std::runtime_error("the replay differs at entry " + std::to_string(e)), entry(e) {}
     int entry;
 };
 

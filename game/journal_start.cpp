@@ -50,8 +50,8 @@ void showRows(CellScreen& s, std::initializer_list<std::pair<int, std::string>> 
 bool askToContinue(Console& console, const Texts& t, const JournalFinding& f) {
     CellScreen& s = console.screen();
     showRows(s, {{10, t[Text::JournalAskGame]},
-                 {11, t.filled(Text::JournalAskScore, {{"vemo", numberText(f.computerScore)},
-                                                       {"human", numberText(f.humanScore)}})}});
+                 {11, t.filled(Text::JournalAskScore,
+                               {{"vemo", numberText(f.computerScore)}, {"human", numberText(f.humanScore)}})}});
     writeAt(s, 13, 1, colour::kLightGreen, t[Text::JournalAskPrompt]);
     s.setForeground(colour::kWhite);
     std::string answer = console.readLine(true, 1);
@@ -119,11 +119,8 @@ JournalFinding inspectJournal(const std::string& bytes) {
 }
 
 JournaledPlatform::JournaledPlatform(const SessionPlatform& real, GameJournal& journal)
-    : console(real.console, journal),
-      sound(real.sound, console, journal),
-      files(real.files, journal),
-      journal_(journal),
-      clockSeed_(real.clockSeed) {}
+    : console(real.console, journal), sound(real.sound, console, journal), files(real.files, journal),
+      journal_(journal), clockSeed_(real.clockSeed) {}
 
 SessionPlatform JournaledPlatform::platform() {
     std::function<std::uint64_t()> seed;

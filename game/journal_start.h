@@ -25,9 +25,9 @@ struct JournalFinding {
 JournalFinding inspectJournal(const std::string& bytes);
 
 struct JournalStartUp {
-    JournalStart start;      // what the session plays with: the journal's when resumed
+    JournalStart start;  // what the session plays with: the journal's when resumed
     bool resumed = false;
-    std::string keptAside;   // a broken journal put aside: why and where, for the program's report
+    std::string keptAside;  // a broken journal put aside: why and where, for the program's report
 };
 
 // Sets the journal going for a session that would start from `own`: with

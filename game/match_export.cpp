@@ -172,7 +172,8 @@ std::string matchFileText(const MatchLog& log, const std::string& humanName) {
         --count;
     MoveLines lines;
     for (std::size_t i = 0; i < count; ++i) lines.add(log.actions[i].human, actionText(log.actions[i]));
-    if (log.result != MatchLog::Result::None) lines.addResult(log.result == MatchLog::Result::HumanWon, winText(log.points));
+    if (log.result != MatchLog::Result::None)
+        lines.addResult(log.result == MatchLog::Result::HumanWon, winText(log.points));
     return out + lines.text();
 }
 

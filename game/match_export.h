@@ -30,17 +30,17 @@ struct MatchLog {
     struct Action {
         enum class Kind { Roll, Double, Take, Drop } kind = Kind::Roll;
         bool human = false;
-        int die1 = 0, die2 = 0;        // Roll: both 0 when the side was closed out and did not roll
-        std::vector<Move> moves;       // Roll: the partial moves played with it
-        std::int64_t cubeValue = 0;    // Double: the value offered
+        int die1 = 0, die2 = 0;      // Roll: both 0 when the side was closed out and did not roll
+        std::vector<Move> moves;     // Roll: the partial moves played with it
+        std::int64_t cubeValue = 0;  // Double: the value offered
     };
 
     enum class Result { None, ComputerWon, HumanWon };
 
-    int gameNumber = 1;                            // the game of this run
+    int gameNumber = 1;                              // the game of this run
     std::int64_t computerScore = 0, humanScore = 0;  // the running score before the game
     std::vector<Action> actions;
-    Result result = Result::None;                  // None: abandoned with "end"
+    Result result = Result::None;  // None: abandoned with "end"
     std::int64_t points = 0;
 
     // A new game: forgets the last one.

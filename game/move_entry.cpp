@@ -110,7 +110,8 @@ HumanMove humanPartialMove(GameIo& io, GameState& g, const std::function<void()>
     CellScreen& s = io.screen();
     for (;;) {
         writeAt(s, kFromRow, 12, colour::kLightGreen, io.texts[Text::HumanFrom]);
-        std::string from = readCheckedField(io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); }, askHint);
+        std::string from = readCheckedField(
+            io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); }, askHint);
         g.fromEntry = from;
         if (from == "end") {
             blankAt(s, kFromRow, kEntryCol, 3);
@@ -125,7 +126,8 @@ HumanMove humanPartialMove(GameIo& io, GameState& g, const std::function<void()>
         if (from != "bar") g.moveFrom = p;
 
         writeAt(s, kToRow, 12, colour::kLightGreen, io.texts[Text::HumanTo]);
-        std::string to = readCheckedField(io, g, kToRow, 2, [&](const std::string& e) { return toFieldFault(g, e, p); });
+        std::string to =
+            readCheckedField(io, g, kToRow, 2, [&](const std::string& e) { return toFieldFault(g, e, p); });
         g.toEntry = to;
         const int q = to == "ab" ? kOff : pointNumber(to);
         if (q == p) {  // the same point twice takes the partial move back

@@ -15,10 +15,13 @@ std::string checkersText(const Texts& t, int n) {
 }
 
 // "Punkt 6: 5 Steine Spieler" and the like, for each side with checkers there.
-void addCounts(std::vector<std::string>& parts, const Texts& t, Text id, int human, int vemo, const std::string& point = "") {
-    for (const auto& [count, name] : {std::make_pair(human, Text::HumanName), std::make_pair(vemo, Text::ComputerName)})
+void addCounts(std::vector<std::string>& parts, const Texts& t, Text id, int human, int vemo,
+               const std::string& point = "") {
+    for (const auto& [count, name] :
+         {std::make_pair(human, Text::HumanName), std::make_pair(vemo, Text::ComputerName)})
         if (count > 0)
-            parts.push_back(t.filled(id, {{"point", point}, {"checkers", checkersText(t, count)}, {"side", word(t, name)}}));
+            parts.push_back(
+                t.filled(id, {{"point", point}, {"checkers", checkersText(t, count)}, {"side", word(t, name)}}));
 }
 
 }  // namespace
@@ -31,14 +34,17 @@ std::string positionWords(const Texts& t, const GameState& g) {
     }
     addCounts(parts, t, Text::SayBar, g.humanBar, g.computerBar);
     addCounts(parts, t, Text::SayOff, g.humanOff, g.computerOff);
-    parts.push_back(t.filled(Text::SayPips, {{"human", std::to_string(g.humanPips)}, {"vemo", std::to_string(g.computerPips)}}));
+    parts.push_back(
+        t.filled(Text::SayPips, {{"human", std::to_string(g.humanPips)}, {"vemo", std::to_string(g.computerPips)}}));
     const std::string cube = std::to_string(g.cubeValue);
     if (g.cubeOwner == 1 || g.cubeOwner == 2)
-        parts.push_back(t.filled(Text::SayCubeOwned,
-                                 {{"cube", cube}, {"side", word(t, g.cubeOwner == 1 ? Text::HumanName : Text::ComputerName)}}));
+        parts.push_back(
+            t.filled(Text::SayCubeOwned,
+                     {{"cube", cube}, {"side", word(t, g.cubeOwner == 1 ? Text::HumanName : Text::ComputerName)}}));
     else
         parts.push_back(t.filled(Text::SayCubeCentred, {{"cube", cube}}));
-    parts.push_back(t.filled(Text::SayScore, {{"human", std::to_string(g.humanScore)}, {"vemo", std::to_string(g.computerScore)}}));
+    parts.push_back(t.filled(Text::SayScore,
+                             {{"human", std::to_string(g.humanScore)}, {"vemo", std::to_string(g.computerScore)}}));
     std::string out;
     for (const std::string& part : parts) out += (out.empty() ? "" : ". ") + part;
     return out + ".";
@@ -61,7 +67,8 @@ void Narrator::rolled(bool human, int die1, int die2) {
         vemoDie2_ = die2;
         vemoMovedThisTurn_ = false;
     }
-    say(texts_.filled(Text::SayRolled, {{"side", side(human)}, {"d1", std::to_string(die1)}, {"d2", std::to_string(die2)}}));
+    say(texts_.filled(Text::SayRolled,
+                      {{"side", side(human)}, {"d1", std::to_string(die1)}, {"d2", std::to_string(die2)}}));
 }
 
 void Narrator::closedOut(bool human) { say(texts_[human ? Text::HelpHumanClosedOut : Text::HelpVemoClosedOut]); }
@@ -74,7 +81,8 @@ void Narrator::moved(bool human, Point from, Point to, bool hit) {
     else if (from == kComputerBar || from == kHumanBar)
         say(texts_.filled(hit ? Text::SayEnterHit : Text::SayEnter, {{"side", side(human)}, {"to", toText}}));
     else
-        say(texts_.filled(hit ? Text::SayMoveHit : Text::SayMove, {{"side", side(human)}, {"from", fromText}, {"to", toText}}));
+        say(texts_.filled(hit ? Text::SayMoveHit : Text::SayMove,
+                          {{"side", side(human)}, {"from", fromText}, {"to", toText}}));
 }
 
 // Vemo's double and its answer are told by the wait that shows them.

@@ -46,7 +46,7 @@ private:
     int vemoDie1_ = 0, vemoDie2_ = 0;
     bool vemoMovedThisTurn_ = false;
     bool gameOver_ = false;  // won, or told that it was abandoned
-    std::string wrong_;  // why the last entry was refused, or the record not saved
+    std::string wrong_;      // why the last entry was refused, or the record not saved
     WaitFor lastWait_ = WaitFor::TitleKey;
 };
 

@@ -48,22 +48,20 @@ std::optional<Fault> readFlag(std::string_view text, bool& on) {
 // The value of an option of this kind, or why it is not one.
 std::optional<Fault> readValue(OptionKind kind, std::string_view text, OptionValue& value) {
     switch (kind) {
-        case OptionKind::Flag: return readFlag(text, value.on);
-        case OptionKind::Seed: return readSeed(text, value.number);
-        case OptionKind::Language:
-            value.texts = Texts::forLanguage(text);
-            return value.texts ? std::nullopt : std::optional<Fault>(Fault::UnknownLanguage);
-        case OptionKind::File:
-            value.text = std::string(text);
-            return text.empty() ? std::optional<Fault>(Fault::NoFileName) : std::nullopt;
-        case OptionKind::Show: return std::nullopt;
+    case OptionKind::Flag: return readFlag(text, value.on);
+    case OptionKind::Seed: return readSeed(text, value.number);
+    case OptionKind::Language:
+        value.texts = Texts::forLanguage(text);
+        return value.texts ? std::nullopt : std::optional<Fault>(Fault::UnknownLanguage);
+    case OptionKind::File:
+        value.text = std::string(text);
+        return text.empty() ? std::optional<Fault>(Fault::NoFileName) : std::nullopt;
+    case OptionKind::Show: return std::nullopt;
     }
     return std::nullopt;
 }
 
-bool takesValue(const OptionRow& row) {
-    return row.kind != OptionKind::Flag && row.kind != OptionKind::Show;
-}
+bool takesValue(const OptionRow& row) { return row.kind != OptionKind::Flag && row.kind != OptionKind::Show; }
 
 const OptionRow* rowNamed(std::string_view name, OptionPlaces place) {
     for (const OptionRow& row : optionRows())
@@ -124,7 +122,8 @@ std::string decodeQueryPart(std::string_view text) {
 const std::vector<OptionRow>& optionRows() {
     static const std::vector<OptionRow> rows{
         {"seed", OptionKind::Seed, kEverywhere, "N",
-         "roll the dice from seed N instead of the clock: the same\nseed and the same keys give the same game", setSeed},
+         "roll the dice from seed N instead of the clock: the same\nseed and the same keys give the same game",
+         setSeed},
         {"lang", OptionKind::Language, kEverywhere, "LANG",
          "the language of the game's texts and keys: {languages}\n(de, German, is the default)", setLanguage},
         {"mute", OptionKind::Flag, kEverywhere, "", "no sound at all (no tunes, clicks, tones or bell)", setMute},
@@ -133,18 +132,21 @@ const std::vector<OptionRow>& optionRows() {
          "a terminal that shows fewer than 8 colours)",
          setGlyphs},
         {"mat", OptionKind::Flag, kEverywhere, "",
-         "write each saved game also as a Jellyfish match file\nVEMO.nnn.mat beside its record VEMO.nnn", setMatchFiles},
+         "write each saved game also as a Jellyfish match file\nVEMO.nnn.mat beside its record VEMO.nnn",
+         setMatchFiles},
         {"explain", OptionKind::File, kCommandLine, "FILE",
          "append to FILE, for every partial move of Vemo, the\ncandidates, their scores and the rules that applied,\n"
          "and for Vemo's cube decisions the rules behind them",
          setExplain},
         {"classic", OptionKind::Flag, kEverywhere, "",
          "no help line below the board (shown from 27 rows on:\nwhat the keys do now, Vemo's last turn, why an\n"
-         "entry was refused, who won, Vemo's advice for your\nroll when you type ? at \"von :\"); the mouse stays the\n"
+         "entry was refused, who won, Vemo's advice for your\nroll when you type ? at \"von :\"); the mouse stays "
+         "the\n"
          "terminal's",
          setClassic},
         {"no-mouse", OptionKind::Flag, kCommandLine, "",
-         "leave the mouse to the terminal (for selecting text);\notherwise a click on a point at \"von :\" or \"nach:\"\n"
+         "leave the mouse to the terminal (for selecting text);\notherwise a click on a point at \"von :\" or "
+         "\"nach:\"\n"
          "enters it, and a click goes on where any key does",
          setNoMouse},
         {"tutor", OptionKind::Flag, kEverywhere, "",
@@ -172,15 +174,13 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
 std::string commandLineMessage(const OptionFault& fault) {
     const std::string option = "option '--" + fault.name + "'";
     switch (fault.kind) {
-        case Fault::UnknownOption: return "unrecognized option '" + fault.name + "'";
-        case Fault::MissingValue: return option + " requires an argument";
-        case Fault::NoFileName: return option + " requires a file name";
-        case Fault::FlagValue: return option + " takes no value";
-        case Fault::UnknownLanguage:
-            return "unknown language '" + fault.value + "' (" + Texts::languageList(", ") + ")";
-        case Fault::NotANumber: return "invalid seed '" + fault.value + "' (a whole number 0 or more)";
-        case Fault::TooLarge:
-            return "seed '" + fault.value + "' is too large (0 to " + std::to_string(UINT64_MAX) + ")";
+    case Fault::UnknownOption: return "unrecognized option '" + fault.name + "'";
+    case Fault::MissingValue: return option + " requires an argument";
+    case Fault::NoFileName: return option + " requires a file name";
+    case Fault::FlagValue: return option + " takes no value";
+    case Fault::UnknownLanguage: return "unknown language '" + fault.value + "' (" + Texts::languageList(", ") + ")";
+    case Fault::NotANumber: return "invalid seed '" + fault.value + "' (a whole number 0 or more)";
+    case Fault::TooLarge: return "seed '" + fault.value + "' is too large (0 to " + std::to_string(UINT64_MAX) + ")";
     }
     return option;
 }
@@ -189,7 +189,8 @@ std::string usageText() {
     std::string options;
     for (const OptionRow& row : optionRows()) {
         if ((row.places & kCommandLine) == 0) continue;
-        std::string name = "--" + std::string(row.name) + (row.valueName.empty() ? "" : " ") + std::string(row.valueName);
+        std::string name =
+            "--" + std::string(row.name) + (row.valueName.empty() ? "" : " ") + std::string(row.valueName);
         name.resize(std::max<std::size_t>(name.size() + 2, 16), ' ');
         const std::string help = replacedAll(std::string(row.help), "{languages}", Texts::languageList(", "));
         options += "      " + name + replacedAll(help, "\n", "\n                        ") + "\n";
@@ -245,15 +246,15 @@ std::string addressMessage(const OptionFault& fault, const Texts& texts) {
     };
     std::string problem;
     switch (fault.kind) {
-        case Fault::NotANumber: problem = told(Text::AddressSeedNotANumber); break;
-        case Fault::TooLarge: problem = told(Text::AddressSeedTooLarge); break;
-        case Fault::UnknownLanguage: problem = told(Text::AddressUnknownLanguage); break;
-        case Fault::FlagValue: problem = told(Text::AddressFlagValue); break;
-        // Not in an address: its unknown parameters are ignored, and no
-        // option of the page takes a file.
-        case Fault::UnknownOption:
-        case Fault::MissingValue:
-        case Fault::NoFileName: problem = commandLineMessage(fault); break;
+    case Fault::NotANumber: problem = told(Text::AddressSeedNotANumber); break;
+    case Fault::TooLarge: problem = told(Text::AddressSeedTooLarge); break;
+    case Fault::UnknownLanguage: problem = told(Text::AddressUnknownLanguage); break;
+    case Fault::FlagValue: problem = told(Text::AddressFlagValue); break;
+    // Not in an address: its unknown parameters are ignored, and no
+    // option of the page takes a file.
+    case Fault::UnknownOption:
+    case Fault::MissingValue:
+    case Fault::NoFileName: problem = commandLineMessage(fault); break;
     }
     return texts.filled(Text::AddressRefused, {{"problem", problem}});
 }

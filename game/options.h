@@ -26,7 +26,7 @@ struct Options {
     Show show = Show::Game;
     SessionOptions session;  // its runOptions: the command line as typed
     bool mute = false;
-    bool fresh = false;  // --new: an interrupted game is not offered again
+    bool fresh = false;    // --new: an interrupted game is not offered again
     bool noMouse = false;  // the terminal's mouse stays the terminal's (also with --classic)
     std::optional<std::string> explainPath;
 };
@@ -45,14 +45,14 @@ enum OptionPlaces : unsigned { kCommandLine = 1, kAddress = 2, kEverywhere = kCo
 
 // A value as its kind reads it.
 struct OptionValue {
-    bool on = true;               // Flag
-    std::uint64_t number = 0;     // Seed
-    const Texts* texts = nullptr; // Language
-    std::string text;             // File
+    bool on = true;                // Flag
+    std::uint64_t number = 0;      // Seed
+    const Texts* texts = nullptr;  // Language
+    std::string text;              // File
 };
 
 struct OptionRow {
-    std::string_view name;       // --name on the command line, ?name in the address
+    std::string_view name;  // --name on the command line, ?name in the address
     OptionKind kind;
     unsigned places;             // OptionPlaces
     std::string_view valueName;  // "N" for --seed N; "" without a value

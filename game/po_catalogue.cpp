@@ -73,7 +73,8 @@ public:
         hasId_ = hasStr_ = false;
         field_ = nullptr;
         if (entry_.msgid.empty()) return true;  // the header
-        if (!ids_.insert(entry_.msgid).second) return fail(entry_.line, "a second entry for \"" + entry_.msgid + "\"");
+        if (!ids_.insert(entry_.msgid).second)
+            return fail(entry_.line, "a second entry for \"" + entry_.msgid + "\"");
         out_.entries.push_back(entry_);
         return true;
     }

@@ -42,10 +42,8 @@ SaveOutcome saveGameRecord(RecordFiles& files, GameState& g, RecordCompanion* co
             g.saveCounter = number;
             if (companion) companion->saveCompanion(files, g);
             return {SaveOutcome::Saved, name, ""};
-        case RecordFiles::Created::AlreadyExists:
-            continue;  // made by someone else in the meantime
-        case RecordFiles::Created::Failed:
-            return {SaveOutcome::Failed, name, error};
+        case RecordFiles::Created::AlreadyExists: continue;  // made by someone else in the meantime
+        case RecordFiles::Created::Failed: return {SaveOutcome::Failed, name, error};
         }
     }
     return {SaveOutcome::NoFreeName, "", ""};

@@ -6,10 +6,9 @@
 namespace vemo {
 
 Session::Session(GameState& g, const SessionPlatform& platform, SessionOptions options)
-    : random_(options.seed.value_or(0)),
-      io_{platform.console, platform.sound, platform.files, random_, *options.texts, options.glyphs},
-      flow_(io_, g),
-      explainer_(std::move(options.explain)) {
+    : random_(options.seed.value_or(0)), io_{platform.console, platform.sound, platform.files,
+                                             random_,          *options.texts, options.glyphs},
+      flow_(io_, g), explainer_(std::move(options.explain)) {
     explainer_.describeRun(std::move(options.runStarted), std::move(options.runOptions));
     explainer_.quietWhile(std::move(options.replaying));
     if (options.seed)

@@ -50,7 +50,7 @@ struct SessionOptions {
     // "?" asks for advice (and the tutor may speak) on the help line; the page
     // keeps its help line under ?classic, hidden, and turns the advice off.
     bool advice = true;
-    bool narration = false;   // the game in words for a screen reader (Narrator)
+    bool narration = false;  // the game in words for a screen reader (Narrator)
     // Where the explanations of Vemo's choices go; none when empty. The run's
     // separator in them names when the run started and its options as typed.
     ExplainWriter explain = {};

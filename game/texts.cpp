@@ -106,11 +106,14 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpTwoDice, "{d1} und {d2}", Fit::Notice, 80},
     {Text::HelpTitleKey, "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen", Fit::Notice, 80},
     {Text::HelpNewGameKey, "Neues Spiel. Taste: Eröffnungswurf", Fit::Notice, 80},
-    {Text::HelpOpeningHumanStarts, "Eröffnung: Spieler {human}, Vemo {vemo}, Spieler beginnt. Taste: weiter", Fit::Notice, 80},
-    {Text::HelpOpeningVemoStarts, "Eröffnung: Spieler {human}, Vemo {vemo}, Vemo beginnt. Taste: weiter", Fit::Notice, 80},
+    {Text::HelpOpeningHumanStarts, "Eröffnung: Spieler {human}, Vemo {vemo}, Spieler beginnt. Taste: weiter",
+     Fit::Notice, 80},
+    {Text::HelpOpeningVemoStarts, "Eröffnung: Spieler {human}, Vemo {vemo}, Vemo beginnt. Taste: weiter", Fit::Notice,
+     80},
     {Text::HelpRollOrDouble, "Taste: würfeln, v: verdoppeln auf {cube}", Fit::Notice, 80},
     {Text::HelpRollNoDouble, "Taste: würfeln (kein v: Doppler bei Vemo)", Fit::Notice, 80},
-    {Text::HelpClosedOutOrDouble, "Bar, 1-6 besetzt: Taste, dann zieht Vemo. v: verdoppeln auf {cube}", Fit::Notice, 80},
+    {Text::HelpClosedOutOrDouble, "Bar, 1-6 besetzt: Taste, dann zieht Vemo. v: verdoppeln auf {cube}", Fit::Notice,
+     80},
     {Text::HelpClosedOutNoDouble, "Bar, 1-6 besetzt: kein Wurf. Taste: Vemo zieht", Fit::Notice, 80},
     {Text::HelpFromPoint, "von: 1-24 + Enter, zu ziehen {dice}", Fit::Notice, 80},
     {Text::HelpFromBar, "von: bar + Enter (erst einsetzen), zu ziehen {dice}", Fit::Notice, 80},
@@ -123,7 +126,8 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpTypedHumanDie, "Wurf von Spieler von Hand: Würfel 1-6 + Enter", Fit::Notice, 80},
     {Text::HelpTypedVemoDie, "Wurf von Vemo von Hand: Würfel 1-6 + Enter", Fit::Notice, 80},
     {Text::HelpContinue, "Taste: weiter", Fit::Notice, 80},
-    {Text::HelpCubeOffer, "Vemo verdoppelt auf {cube}: n + Enter gibt auf ({points} für Vemo), sonst Enter", Fit::Notice, 80},
+    {Text::HelpCubeOffer, "Vemo verdoppelt auf {cube}: n + Enter gibt auf ({points} für Vemo), sonst Enter",
+     Fit::Notice, 80},
     {Text::HelpVemoTakes, "Vemo nimmt an, Doppler bei Vemo auf {cube}. Taste: weiter", Fit::Notice, 80},
     {Text::HelpVemoDrops, "Vemo gibt auf. Taste: weiter", Fit::Notice, 80},
     {Text::HelpWrong, "Falsch: {reason}. Taste: weiter", Fit::Notice, 80},
@@ -245,7 +249,8 @@ Texts::Texts(std::string code, const PoCatalogue& catalogue) : code_(std::move(c
     for (const TextInfo& info : textTable()) {
         auto found = translations.find(info.german);
         std::string text(found == translations.end() || found->second.empty() ? info.german : found->second);
-        texts_.push_back(info.fit == Fit::Cells ? filledUp(std::move(text), static_cast<std::size_t>(info.field)) : text);
+        texts_.push_back(info.fit == Fit::Cells ? filledUp(std::move(text), static_cast<std::size_t>(info.field))
+                                                : text);
     }
 }
 
@@ -262,8 +267,8 @@ const std::vector<std::unique_ptr<Texts>>& catalogueTexts() {
         for (const EmbeddedCatalogue& c : embeddedCatalogues()) {
             PoCatalogue parsed = parsePo(c.text);
             if (!parsed.error.empty())
-                throw std::logic_error("lang/" + std::string(c.language) + ".po line " + std::to_string(parsed.errorLine) +
-                                       ": " + parsed.error);
+                throw std::logic_error("lang/" + std::string(c.language) + ".po line " +
+                                       std::to_string(parsed.errorLine) + ": " + parsed.error);
             list.push_back(std::make_unique<Texts>(std::string(c.language), parsed));
         }
         return list;
@@ -300,7 +305,8 @@ std::string replacedAll(std::string text, std::string_view from, std::string_vie
 
 std::string Texts::filled(Text id, std::initializer_list<std::pair<std::string_view, std::string>> values) const {
     std::string text = (*this)[id];
-    for (const auto& [name, value] : values) text = replacedAll(std::move(text), "{" + std::string(name) + "}", value);
+    for (const auto& [name, value] : values)
+        text = replacedAll(std::move(text), "{" + std::string(name) + "}", value);
     return text;
 }
 

@@ -18,16 +18,11 @@ struct TitleLine {
 // "Bedienungshinweise:" and the instructions, "Ziehen: Bei von/nach: 1...24
 // eingeben" to "Manuell würfeln:         Weiter mit m".
 constexpr TitleLine kInstructions[] = {
-    {12, 11, colour::kLightRed, Text::TitleInstructions},
-    {14, 2, colour::kYellow, Text::TitleMove},
-    {15, 2, colour::kLightGreen, Text::TitlePass},
-    {16, 2, colour::kWhite, Text::TitleEnter},
-    {17, 2, colour::kLightRed, Text::TitleBearOff},
-    {18, 2, colour::kYellow, Text::TitleOffer},
-    {19, 2, colour::kLightGreen, Text::TitleAccept},
-    {20, 2, colour::kWhite, Text::TitleRefuse},
-    {21, 2, colour::kLightRed, Text::TitleQuit},
-    {22, 2, colour::kLightGreen, Text::TitleTypedDice},
+    {12, 11, colour::kLightRed, Text::TitleInstructions}, {14, 2, colour::kYellow, Text::TitleMove},
+    {15, 2, colour::kLightGreen, Text::TitlePass},        {16, 2, colour::kWhite, Text::TitleEnter},
+    {17, 2, colour::kLightRed, Text::TitleBearOff},       {18, 2, colour::kYellow, Text::TitleOffer},
+    {19, 2, colour::kLightGreen, Text::TitleAccept},      {20, 2, colour::kWhite, Text::TitleRefuse},
+    {21, 2, colour::kLightRed, Text::TitleQuit},          {22, 2, colour::kLightGreen, Text::TitleTypedDice},
 };
 
 int centred(const char* text) { return (kScreenCols - static_cast<int>(charCount(text))) / 2 + 1; }

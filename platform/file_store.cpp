@@ -3,8 +3,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include <cerrno>
 #include <cstring>
@@ -63,7 +63,8 @@ RecordFiles::Created DirectoryRecordFiles::create(const std::string& name, const
             result = Created::AlreadyExists;
         } else if (linkErrno == EPERM || linkErrno == ENOTSUP || linkErrno == EOPNOTSUPP) {
             // A file system without hard links: rename without replacing.
-            if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return Created::Yes;
+            if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+                return Created::Yes;
             result = errno == EEXIST ? Created::AlreadyExists : Created::Failed;
             error = std::strerror(errno);
         } else {

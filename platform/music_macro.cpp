@@ -13,7 +13,9 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
     bool done() const { return pos_ >= text_.size(); }
-    char peek() const { return done() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_]))); }
+    char peek() const {
+        return done() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_])));
+    }
     char take() {
         char c = peek();
         ++pos_;
@@ -46,13 +48,13 @@ private:
 // Semitones of the note letters above C.
 int semitoneOf(char letter) {
     switch (letter) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        default: return 11;  // B
+    case 'C': return 0;
+    case 'D': return 2;
+    case 'E': return 4;
+    case 'F': return 5;
+    case 'G': return 7;
+    case 'A': return 9;
+    default: return 11;  // B
     }
 }
 
@@ -86,59 +88,64 @@ std::vector<MusicEvent> MusicMacro::parse(std::string_view text) {
     while (!in.done()) {
         char c = in.take();
         switch (c) {
-            case 'O':
-                if (auto n = in.number(); n && *n <= 6) octave_ = *n;
-                break;
-            case '<':
-                if (octave_ > 0) --octave_;
-                break;
-            case '>':
-                if (octave_ < 6) ++octave_;
-                break;
-            case 'L':
-                if (auto n = in.number(); n && *n >= 1 && *n <= 64) length_ = *n;
-                break;
-            case 'T':
-                if (auto n = in.number(); n && *n >= 32 && *n <= 255) tempo_ = *n;
-                break;
-            case 'P': {
-                auto n = in.number();
-                int length = (n && *n >= 1 && *n <= 64) ? *n : length_;
-                play(0, length, in.dots());
-                break;
+        case 'O':
+            if (auto n = in.number(); n && *n <= 6) octave_ = *n;
+            break;
+        case '<':
+            if (octave_ > 0) --octave_;
+            break;
+        case '>':
+            if (octave_ < 6) ++octave_;
+            break;
+        case 'L':
+            if (auto n = in.number(); n && *n >= 1 && *n <= 64) length_ = *n;
+            break;
+        case 'T':
+            if (auto n = in.number(); n && *n >= 32 && *n <= 255) tempo_ = *n;
+            break;
+        case 'P': {
+            auto n = in.number();
+            int length = (n && *n >= 1 && *n <= 64) ? *n : length_;
+            play(0, length, in.dots());
+            break;
+        }
+        case 'N': {
+            auto n = in.number();
+            if (n && *n <= 84) play(*n, length_, in.dots());
+            break;
+        }
+        case 'M': {
+            char mode = in.take();
+            if (mode == 'N') articulation_ = 7.0 / 8.0;
+            if (mode == 'L') articulation_ = 1.0;
+            if (mode == 'S') articulation_ = 3.0 / 4.0;
+            break;  // MF and MB (fore- and background) change nothing here
+        }
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'D':
+        case 'E':
+        case 'F':
+        case 'G': {
+            int semitone = semitoneOf(c);
+            if (in.peek() == '#' || in.peek() == '+') {
+                in.take();
+                ++semitone;
+            } else if (in.peek() == '-') {
+                in.take();
+                --semitone;
             }
-            case 'N': {
-                auto n = in.number();
-                if (n && *n <= 84) play(*n, length_, in.dots());
-                break;
-            }
-            case 'M': {
-                char mode = in.take();
-                if (mode == 'N') articulation_ = 7.0 / 8.0;
-                if (mode == 'L') articulation_ = 1.0;
-                if (mode == 'S') articulation_ = 3.0 / 4.0;
-                break;  // MF and MB (fore- and background) change nothing here
-            }
-            case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': {
-                int semitone = semitoneOf(c);
-                if (in.peek() == '#' || in.peek() == '+') {
-                    in.take();
-                    ++semitone;
-                } else if (in.peek() == '-') {
-                    in.take();
-                    --semitone;
-                }
-                auto n = in.number();
-                int length = (n && *n >= 1 && *n <= 64) ? *n : length_;
-                int dots = in.dots();
-                int noteNumber = octave_ * 12 + semitone + 1;
-                if (noteNumber < 1) noteNumber = 1;
-                if (noteNumber > 84) noteNumber = 84;
-                play(noteNumber, length, dots);
-                break;
-            }
-            default:
-                break;  // blanks, separators and anything unknown
+            auto n = in.number();
+            int length = (n && *n >= 1 && *n <= 64) ? *n : length_;
+            int dots = in.dots();
+            int noteNumber = octave_ * 12 + semitone + 1;
+            if (noteNumber < 1) noteNumber = 1;
+            if (noteNumber > 84) noteNumber = 84;
+            play(noteNumber, length, dots);
+            break;
+        }
+        default: break;  // blanks, separators and anything unknown
         }
     }
     return events;

@@ -16,9 +16,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cwchar>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vemo {
@@ -72,7 +72,7 @@ void removeSignalHandlers() {
 // The text colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
 // 6 brown, 7 light grey, 8..15 their bright forms) in curses' numbering.
 short cursesColour(int c) {
-    static constexpr short base[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+    static constexpr short base[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                       COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
     return base[c & 7];
 }
@@ -85,9 +85,8 @@ struct Plain {
     wchar_t ch;
     const wchar_t* text;
 };
-constexpr Plain kPlainForms[] = {{L'\u00e4', L"a"}, {L'\u00f6', L"o"}, {L'\u00fc', L"u"},
-                                 {L'\u00c4', L"A"}, {L'\u00d6', L"O"}, {L'\u00dc', L"U"},
-                                 {L'\u00df', L"ss"}, {L'\u00d7', L"x"}};
+constexpr Plain kPlainForms[] = {{L'\u00e4', L"a"}, {L'\u00f6', L"o"}, {L'\u00fc', L"u"},  {L'\u00c4', L"A"},
+                                 {L'\u00d6', L"O"}, {L'\u00dc', L"U"}, {L'\u00df', L"ss"}, {L'\u00d7', L"x"}};
 
 // Whether the locale's character set can show the character in one column.
 bool shownAsIs(wchar_t ch) { return ::wcwidth(ch) == 1; }
@@ -111,7 +110,8 @@ std::wstring shownText(std::string_view utf8) {
 // The keys come from the terminal the screen is drawn on (not from a file, a
 // pipe or another terminal): when that one goes away, it is the hangup.
 bool keysFromTheScreensTerminal() {
-    struct stat in {}, out {};
+    struct stat in {
+    }, out{};
     return ::isatty(STDIN_FILENO) && ::fstat(STDIN_FILENO, &in) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
            in.st_rdev == out.st_rdev;
 }

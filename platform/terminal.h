@@ -92,7 +92,7 @@ private:
     short nextPair_ = 1;
     int top_ = 0, left_ = 0;  // where the board's first cell is drawn
     bool mouse_ = false;
-    bool helpWanted_ = false;  // a help line was ever set: the board makes room for it
+    bool helpWanted_ = false;     // a help line was ever set: the board makes room for it
     bool stdinTerminal_ = false;  // the keys come from the screen's own terminal
     std::string helpLine_;
 };

@@ -5,9 +5,8 @@
 
 // The page's side (web/vemo-page.js) is reached through Module.vemoPage.
 
-EM_JS(void, vemo_render, (const std::uint32_t* cells, int row, int col, int cursorVisible), {
-    Module.vemoPage.render(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), row, col, cursorVisible != 0);
-});
+EM_JS(void, vemo_render, (const std::uint32_t* cells, int row, int col, int cursorVisible),
+      { Module.vemoPage.render(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), row, col, cursorVisible != 0); });
 
 EM_JS(void, vemo_set_help_line, (const char* text), { Module.vemoPage.setHelpLine(UTF8ToString(text)); });
 
@@ -17,7 +16,12 @@ EM_JS(void, vemo_describe_position, (const char* text), { Module.vemoPage.descri
 EM_JS(void, vemo_set_key_bar, (const char* buttons), {
     const text = UTF8ToString(buttons);
     const button = String.fromCharCode(30), field = String.fromCharCode(31);
-    const keys = text ? text.split(button).map((b) => { const [label, key] = b.split(field); return { label, key }; }) : [];
+    const keys = text ? text.split(button).map((b) = >
+                                                     {
+                                                         const[label, key] = b.split(field);
+                                                         return {label, key};
+                                                     })
+                      : [];
     if (Module.vemoPage.setKeyBar) Module.vemoPage.setKeyBar(keys);
 });
 

@@ -79,13 +79,15 @@ std::vector<std::string> checkCheckers(const GameState& g) {
     if (int n = computerCheckers(p); n != 15) v.push_back(stateLine("the computer's checker count", n, 15));
     if (g.board[0] != 0) v.push_back(stateLine("board slot 0", g.board[0], 0));
     for (int i = 1; i <= 24; ++i)
-        if (std::abs(g.board[i]) > 15) v.push_back("point " + std::to_string(i) + " holds " + std::to_string(g.board[i]));
+        if (std::abs(g.board[i]) > 15)
+            v.push_back("point " + std::to_string(i) + " holds " + std::to_string(g.board[i]));
     for (int n : {g.humanBar, g.computerBar, g.humanOff, g.computerOff})
         if (n < 0 || n > 15) v.push_back("a bar or borne-off count is " + std::to_string(n));
     if (g.cubeValue < 1 || (g.cubeValue & (g.cubeValue - 1)) != 0)
         v.push_back("the cube value " + std::to_string(g.cubeValue) + " is no power of two");
     if (g.cubeOwner < 1 || g.cubeOwner > 3) v.push_back(stateLine("cubeOwner", g.cubeOwner, 3));
-    if (g.cubeOwner == 3 && g.cubeValue != 1) v.push_back("the cube is centred at value " + std::to_string(g.cubeValue));
+    if (g.cubeOwner == 3 && g.cubeValue != 1)
+        v.push_back("the cube is centred at value " + std::to_string(g.cubeValue));
     return v;
 }
 
@@ -98,7 +100,8 @@ std::vector<std::string> checkPipCounts(const GameState& g) {
     std::vector<std::string> v;
     if (g.humanPips != human) v.push_back(stateLine("humanPips", g.humanPips, human));
     if (g.computerPips != computer) v.push_back(stateLine("computerPips", g.computerPips, computer));
-    if (g.pipDifference != computer - human) v.push_back(stateLine("pipDifference", g.pipDifference, computer - human));
+    if (g.pipDifference != computer - human)
+        v.push_back(stateLine("pipDifference", g.pipDifference, computer - human));
     return v;
 }
 
@@ -126,7 +129,8 @@ std::vector<std::string> checkScreen(const CellScreen& s, const GameState& g) {
 
     auto field = [&](int row, int endCol, const std::string& wanted, const char* what) {
         const std::string shown = s.text(row, endCol - static_cast<int>(wanted.size()) + 1, endCol);
-        if (shown != wanted) v.push_back(std::string(what) + " on the screen is '" + shown + "', should be '" + wanted + "'");
+        if (shown != wanted)
+            v.push_back(std::string(what) + " on the screen is '" + shown + "', should be '" + wanted + "'");
     };
     field(3, 34, numberText(g.computerOff), "the computer's borne-off count");
     field(24, 34, numberText(g.humanOff), "the human's borne-off count");
@@ -166,7 +170,8 @@ bool isCubeLine(const std::string& line) {
     };
     const std::string accepted = "   Annahme";
     if (line.compare(0, 10, "Annahme   ") == 0) return isCube(line.substr(10));
-    return line.size() > accepted.size() && line.compare(line.size() - accepted.size(), accepted.size(), accepted) == 0 &&
+    return line.size() > accepted.size() &&
+           line.compare(line.size() - accepted.size(), accepted.size(), accepted) == 0 &&
            isCube(line.substr(0, line.size() - accepted.size()));
 }
 
@@ -201,7 +206,8 @@ std::string RecordReplay::apply(const RecordMove& m) {
     if (pips < 1 || pips > 6) return "moves " + std::to_string(pips) + " pips";
     const int there = b[m.to] * own;  // the mover's view: negative for opposing checkers
     if (there <= -2) return "lands on a blocked point";
-    if ((there == -1) != m.hit) return m.hit ? "is recorded as a hit, but no single checker stood there" : "hits without the hit mark";
+    if ((there == -1) != m.hit)
+        return m.hit ? "is recorded as a hit, but no single checker stood there" : "hits without the hit mark";
     if (m.hit) {
         b[m.to] = 0;
         (m.human ? shadow_.computerBar : shadow_.humanBar) += 1;
@@ -213,7 +219,8 @@ std::string RecordReplay::apply(const RecordMove& m) {
 std::vector<std::string> RecordReplay::check(const GameState& g) {
     std::vector<std::string> v;
     if (g.recordLineNo < lineNo_) {
-        v.push_back("recordLineNo went back from " + std::to_string(lineNo_) + " to " + std::to_string(g.recordLineNo));
+        v.push_back("recordLineNo went back from " + std::to_string(lineNo_) + " to " +
+                    std::to_string(g.recordLineNo));
         return v;
     }
     if (g.recordLineNo > kLastEventLine || g.recordFull == "1") overflowed_ = true;

@@ -93,13 +93,15 @@ void RobotConsole::mix(long long value) { mix(std::to_string(value)); }
 std::string RobotConsole::pollKey() { return style_ == Style::RandomKeys && chance(0.3) ? " " : ""; }
 
 std::string RobotConsole::waitKey() {
-    if (++waits_ > kMaxWaitsPerGame) fail("more than " + std::to_string(kMaxWaitsPerGame) + " waits for a key in one game");
+    if (++waits_ > kMaxWaitsPerGame)
+        fail("more than " + std::to_string(kMaxWaitsPerGame) + " waits for a key in one game");
     if (screen_.text(2).find("V E M O") != std::string::npos) {  // the title screen: "m" types the dice in
         if (style_ == Style::TypedDice || (style_ == Style::RandomKeys && chance(0.3))) return "m";
         return " ";
     }
     if (style_ == Style::RandomKeys) {
-        static const char* const kKeys[] = {" ", " ", " ", "v", "\r", "\x1b", "\033265", "j", "n", "m", "\b", "ü", "0"};
+        static const char* const kKeys[] = {" ", " ", " ", "v",  "\r", "\x1b", "\033265",
+                                            "j", "n", "m", "\b", "ü",  "0"};
         return kKeys[below(static_cast<int>(std::size(kKeys)))];
     }
     return chance(0.04) ? "v" : " ";
@@ -107,7 +109,8 @@ std::string RobotConsole::waitKey() {
 
 std::string RobotConsole::lineKey() {
     if (keys_.empty()) {
-        if (++gameLines_ > kMaxLinesPerGame) fail("more than " + std::to_string(kMaxLinesPerGame) + " typed lines in one game");
+        if (++gameLines_ > kMaxLinesPerGame)
+            fail("more than " + std::to_string(kMaxLinesPerGame) + " typed lines in one game");
         for (std::string& k : answer(prompt())) keys_.push_back(std::move(k));
         keys_.push_back(std::string(key::kEnter));
     }
@@ -197,8 +200,8 @@ std::string RobotConsole::legalFrom() {
     }
     if (moves.empty()) {
         if (!fromFieldAccepted(g_, "0"))
-            fail("no from field leads to an accepted move and \"0\" is refused: " + describe(positionOf(g_)) + ", dice " +
-                 std::to_string(g_.humanDie1) + " " + std::to_string(g_.humanDie2));
+            fail("no from field leads to an accepted move and \"0\" is refused: " + describe(positionOf(g_)) +
+                 ", dice " + std::to_string(g_.humanDie1) + " " + std::to_string(g_.humanDie2));
         plannedTo_.clear();
         return "0";
     }
@@ -234,16 +237,27 @@ std::vector<std::string> RobotConsole::rough(Prompt p) {
     if (p == Prompt::From && chance(0.003)) return keysOf(chance(0.5) ? "end" : "endlos");
     switch (below(9)) {
     case 0: {
-        static const char* const kWrong[] = {"25", "26", "0",   "-1", "007", "05", " 3",  "3 ", "99",
-                                             "1 2", "30", "ab", "bar", "v",  "j",  "n",   "12a"};
+        static const char* const kWrong[] = {"25",  "26", "0",  "-1",  "007", "05", " 3", "3 ", "99",
+                                             "1 2", "30", "ab", "bar", "v",   "j",  "n",  "12a"};
         return keysOf(kWrong[below(static_cast<int>(std::size(kWrong)))]);
     }
     case 1: return keysOf(garbageLine().substr(0, 1 + below(6)));
     case 2: {
-        static const char* const kControl[] = {"\t", "\x01", "\x02", "\x1f", "\x7f", "\x1b", "\x1b" "260", "\x1b" "338", "\n"};
+        static const char* const kControl[] = {"\t",
+                                               "\x01",
+                                               "\x02",
+                                               "\x1f",
+                                               "\x7f",
+                                               "\x1b",
+                                               "\x1b"
+                                               "260",
+                                               "\x1b"
+                                               "338",
+                                               "\n"};
         std::vector<std::string> keys;
         for (int n = 1 + below(6); n > 0; --n)
-            keys.push_back(chance(0.3) ? std::to_string(below(10)) : kControl[below(static_cast<int>(std::size(kControl)))]);
+            keys.push_back(chance(0.3) ? std::to_string(below(10))
+                                       : kControl[below(static_cast<int>(std::size(kControl)))]);
         return keys;
     }
     case 3: {
@@ -293,14 +307,15 @@ void RobotConsole::endGame() {
             o.kind = winner + (humanWon ? ", Vemo lehnt ab" : ", Spieler lehnt ab");
             if (word != "Einfach") fail("a refused double is shown as '" + word + "'");
         } else {
-            if ((humanWon ? g_.humanOff : g_.computerOff) != 15) fail(winner + " wins without bearing off all checkers");
+            if ((humanWon ? g_.humanOff : g_.computerOff) != 15)
+                fail(winner + " wins without bearing off all checkers");
             if (word != expectedResult(g_, humanWon))
                 fail(winner + " wins '" + word + "', the position says '" + expectedResult(g_, humanWon) + "'");
             o.kind = winner + " " + word;
         }
         if ((humanWon ? humanGain : computerGain) != g_.cubeValue)
-            fail("the winner gains " + std::to_string(humanWon ? humanGain : computerGain) + " points at cube value " +
-                 std::to_string(g_.cubeValue));
+            fail("the winner gains " + std::to_string(humanWon ? humanGain : computerGain) +
+                 " points at cube value " + std::to_string(g_.cubeValue));
     } else {
         if (g_.fromEntry != "end") fail("a game ended without a winner and without \"end\"");
         o.kind = "abgebrochen";

@@ -75,7 +75,18 @@ protected:
     std::string lineKey() override;
 
 private:
-    enum class Prompt { From, To, Die, OpeningHumanDie, OpeningComputerDie, CubeAnswer, Save, Name, NewGame, Unknown };
+    enum class Prompt {
+        From,
+        To,
+        Die,
+        OpeningHumanDie,
+        OpeningComputerDie,
+        CubeAnswer,
+        Save,
+        Name,
+        NewGame,
+        Unknown
+    };
     Prompt prompt() const;
     std::vector<std::string> answer(Prompt p);
     std::string legalFrom();

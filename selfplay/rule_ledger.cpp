@@ -53,12 +53,8 @@ constexpr std::uint64_t kPrime = 1099511628211ULL;
 
 const std::vector<RuleGroup>& ruleGroups() {
     static const std::vector<RuleGroup> groups = {
-        numbered("BEWERT", 343, {328}),
-        numbered("FEIN", 342, {}),
-        numbered("ABSPIEL", 80, {}, {"A4", "A5", "A7"}),
-        numbered("PUNKT", 266, {}),
-        numbered("FELD", 220, {}),
-        driverGroup(),
+        numbered("BEWERT", 343, {328}), numbered("FEIN", 342, {}), numbered("ABSPIEL", 80, {}, {"A4", "A5", "A7"}),
+        numbered("PUNKT", 266, {}),     numbered("FELD", 220, {}), driverGroup(),
     };
     return groups;
 }
@@ -86,7 +82,8 @@ void RuleLedger::add(const DriverTrace& trace) {
             fold(stage.name);
             for (std::size_t k = 0; k < stage.fired.size(); ++k) {
                 const std::string& rule = stage.fired[k];
-                const bool number = !rule.empty() && std::all_of(rule.begin(), rule.end(), [](char c) { return c >= '0' && c <= '9'; });
+                const bool number = !rule.empty() && std::all_of(rule.begin(), rule.end(),
+                                                                 [](char c) { return c >= '0' && c <= '9'; });
                 fired_[module && (number || stage.name == "ABSPIEL") ? stage.name : "driver"].insert(rule);
                 fold(rule);
                 fold(static_cast<std::uint64_t>(static_cast<std::int64_t>(stage.scoreAfter[k])));

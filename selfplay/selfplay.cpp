@@ -36,7 +36,8 @@ SessionResult playSession(std::uint64_t seed, Style style, int games, GameEvents
 
     SessionResult r;
     try {
-        if (session.flow.run() != GameFlow::Ending::Exit) r.failure = "the input ended before the program did";
+        if (session.flow.run() != GameFlow::Ending::Exit)
+            r.failure = "the input ended before the program did";
         else if (static_cast<int>(robot.outcomes().size()) != games)
             r.failure = "the program ended after " + std::to_string(robot.outcomes().size()) + " of " +
                         std::to_string(games) + " games";

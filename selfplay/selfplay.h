@@ -33,7 +33,7 @@ inline constexpr int kGamesPerSession = 4;
 struct Failure {
     std::uint64_t seed = 0;  // the session's seed
     Style style = Style::Legal;
-    int game = 0;            // the failing game within the session, from 1
+    int game = 0;  // the failing game within the session, from 1
     std::string what;
     // The command that plays the failing session up to the failure.
     std::string reproduce() const;

@@ -10,9 +10,9 @@
 
 #include "game/flow.h"
 #include "game/session.h"
+#include "platform/file_store.h"
 #include "platform/memory_screen.h"
 #include "platform/random.h"
-#include "platform/file_store.h"
 #include "selfplay/robot.h"
 
 namespace vemo::selfplay {

@@ -33,10 +33,10 @@ TEST(AbspielAnalysis, ExposedLoneSingleOnThree) {
         int f, t;
         int score;
     } cases[] = {
-        {3, 1, 6},    // moving the single itself
-        {6, 3, 45},   // covering it: +5 (home point) and +40
+        {3, 1, 6},   // moving the single itself
+        {6, 3, 45},  // covering it: +5 (home point) and +40
         {5, 3, 45},
-        {6, 4, 0},    // neither
+        {6, 4, 0},  // neither
     };
     for (const Case& c : cases) {
         GameState g = position({{6, -3}, {5, -2}, {3, -1}, {2, 1}, {20, 14}});
@@ -56,7 +56,7 @@ TEST(AbspielAnalysis, ExposedSingleMovingItself) {
     } cases[] = {
         {-2, 6, 1, 5, 3, 11},  // +6, and +5 for a move of more than 3 within the home board
         {-2, 6, 3, 3, 5, 6},
-        {-3, 6, 5, 1, 3, 0},   // onto a stack of three on 5: nothing
+        {-3, 6, 5, 1, 3, 0},  // onto a stack of three on 5: nothing
         {-4, 6, 5, 1, 3, 6},
     };
     for (const Case& c : cases) {

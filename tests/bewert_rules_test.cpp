@@ -165,16 +165,46 @@ TEST_F(Bewert, SetToRulesDiscardEverythingBefore) {
         std::vector<std::pair<int, int>> sets;  // rule, value, in order
     };
     const std::vector<Case> cases = {
-        {"230: 6-6 from 24 on the third step", {{24, -1}, {13, -6}, {6, -8}, {12, 2}, {19, 5}}, 6, 6, 3, 24, 18,
+        {"230: 6-6 from 24 on the third step",
+         {{24, -1}, {13, -6}, {6, -8}, {12, 2}, {19, 5}},
+         6,
+         6,
+         3,
+         24,
+         18,
          {{230, -999}}},
         {"302 (and 123): 6-6 into the home board, two on the midpoint",
-         {{13, -2}, {11, -1}, {6, -6}, {5, -6}, {20, 5}}, 6, 6, 3, 11, 5, {{123, -999}, {302, -999}}},
-        {"309: behind in the race, 4 to play, 5-point made", {{5, -2}, {4, -2}, {6, -5}, {13, -6}, {20, 5}}, 3, 4,
-         1, 4, 1, {{309, -999}}},
-        {"318: the last two outside, 6-1 from 7", {{7, -2}, {6, -5}, {5, -4}, {4, -4}, {20, 5}}, 6, 1, 1, 7, 1,
+         {{13, -2}, {11, -1}, {6, -6}, {5, -6}, {20, 5}},
+         6,
+         6,
+         3,
+         11,
+         5,
+         {{123, -999}, {302, -999}}},
+        {"309: behind in the race, 4 to play, 5-point made",
+         {{5, -2}, {4, -2}, {6, -5}, {13, -6}, {20, 5}},
+         3,
+         4,
+         1,
+         4,
+         1,
+         {{309, -999}}},
+        {"318: the last two outside, 6-1 from 7",
+         {{7, -2}, {6, -5}, {5, -4}, {4, -4}, {20, 5}},
+         6,
+         1,
+         1,
+         7,
+         1,
          {{318, 999}}},
-        {"329: 2-2 on the third step, nothing outside", {{6, -2}, {2, -4}, {5, -3}, {4, -3}, {3, -3}, {20, 5}}, 2,
-         2, 3, 6, 4, {{329, -999}}},
+        {"329: 2-2 on the third step, nothing outside",
+         {{6, -2}, {2, -4}, {5, -3}, {4, -3}, {3, -3}, {20, 5}},
+         2,
+         2,
+         3,
+         6,
+         4,
+         {{329, -999}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -390,7 +420,9 @@ TEST_F(Bewert, Rule109HitsAndCoversTheOnlyHomeBlot) {
 // --- home board -----------------------------------------------------------------------
 
 TEST_F(Bewert, HitsOnFiveAndFourGainATenthOfTheHumanPips) {
-    struct Case { int to, die, hp, rule, change; };
+    struct Case {
+        int to, die, hp, rule, change;
+    };
     for (const Case c : {Case{5, 3, 167, 32, 16}, Case{5, 3, 159, 32, 15}, Case{4, 4, 149, 36, 14}}) {
         SCOPED_TRACE(c.hp);
         g.board.fill(0);
@@ -405,7 +437,10 @@ TEST_F(Bewert, HitsOnFiveAndFourGainATenthOfTheHumanPips) {
 }
 
 TEST_F(Bewert, Rule42FloorsThePipExcess) {
-    struct Case { int cp; int change; };  // 0: the rule does not apply
+    struct Case {
+        int cp;
+        int change;
+    };  // 0: the rule does not apply
     for (const Case c : {Case{125, -2}, Case{121, -1}, Case{134, -2}, Case{135, -3}, Case{120, 0}}) {
         SCOPED_TRACE(c.cp);
         g.board.fill(0);
@@ -424,7 +459,10 @@ TEST_F(Bewert, Rule42FloorsThePipExcess) {
 }
 
 TEST_F(Bewert, Rule46FloorsTowardsMinusInfinity) {
-    struct Case { int hp; int change; };
+    struct Case {
+        int hp;
+        int change;
+    };
     for (const Case c : {Case{167, 2}, Case{175, 1}, Case{182, 1}, Case{183, 0}, Case{137, 4}, Case{153, 2}}) {
         SCOPED_TRACE(c.hp);
         g.board.fill(0);
@@ -439,7 +477,11 @@ TEST_F(Bewert, Rule46FloorsTowardsMinusInfinity) {
 }
 
 TEST_F(Bewert, Rule57CountsTheMadePointsOtherThanT) {
-    struct Case { int landing; int madeOthers; bool fires; };
+    struct Case {
+        int landing;
+        int madeOthers;
+        bool fires;
+    };
     for (const Case c : {Case{0, 5, true}, Case{-1, 5, true}, Case{0, 4, false}, Case{-2, 5, false}}) {
         SCOPED_TRACE(testing::Message() << c.landing << " " << c.madeOthers);
         g.board.fill(0);
@@ -459,10 +501,13 @@ TEST_F(Bewert, Rule57CountsTheMadePointsOtherThanT) {
 }
 
 TEST_F(Bewert, Rule59MovesFromTheHighestOddPoint) {
-    struct Case { int b6, b5, b4, from; bool fires; };
+    struct Case {
+        int b6, b5, b4, from;
+        bool fires;
+    };
     const Case cases[] = {
-        {-3, -4, -4, 6, true},  {-5, -3, -3, 5, false}, {-2, -3, -4, 5, true},
-        {-4, -2, -5, 4, true},  {-4, -5, -5, 4, false}, {-2, -2, -2, 6, false},
+        {-3, -4, -4, 6, true}, {-5, -3, -3, 5, false}, {-2, -3, -4, 5, true},
+        {-4, -2, -5, 4, true}, {-4, -5, -5, 4, false}, {-2, -2, -2, 6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.b6 << " " << c.b5 << " " << c.b4 << " from " << c.from);
@@ -485,7 +530,11 @@ TEST_F(Bewert, Rule59MovesFromTheHighestOddPoint) {
 }
 
 TEST_F(Bewert, MakingALowPointOnAnOwnBlotIsPunished) {
-    struct Case { int point; int rule; int change; };
+    struct Case {
+        int point;
+        int rule;
+        int change;
+    };
     for (const Case c : {Case{1, 94, -20}, Case{2, 95, -18}, Case{3, 110, -14}, Case{4, 111, -12}}) {
         SCOPED_TRACE(c.point);
         g.board.fill(0);
@@ -511,14 +560,21 @@ TEST_F(Bewert, MakingALowPointOnAnOwnBlotIsPunished) {
 // --- procedures ----------------------------------------------------------------------
 
 TEST_F(Bewert, ProcedureP1LeavingALoneOutfieldChecker) {
-    struct Case { int humanOn; int alsoOn; int onEight; int hp; int rule; int change; bool alsoRule41; };
+    struct Case {
+        int humanOn;
+        int alsoOn;
+        int onEight;
+        int hp;
+        int rule;
+        int change;
+        bool alsoRule41;
+    };
     const Case cases[] = {
-        {5, 0, 0, 167, 39, 2, false},   // the human checker stays behind t = 8
-        {5, 0, 0, 180, 39, 1, false},   // floor((167 - 180) / 15) = -1
-        {9, 0, 0, 167, 40, 11, true},   // passed: 11, and 2 more for t = 8 from below 11
-        {9, 0, 0, 182, 40, 10, true},
-        {5, 0, -2, 167, 40, 11, true},  // landing on an own point
-        {5, 9, 0, 167, 40, 11, true},   // one behind, one passed: the scan ends with rule 40
+        {5, 0, 0, 167, 39, 2, false},  // the human checker stays behind t = 8
+        {5, 0, 0, 180, 39, 1, false},  // floor((167 - 180) / 15) = -1
+        {9, 0, 0, 167, 40, 11, true},  // passed: 11, and 2 more for t = 8 from below 11
+        {9, 0, 0, 182, 40, 10, true}, {5, 0, -2, 167, 40, 11, true},  // landing on an own point
+        {5, 9, 0, 167, 40, 11, true},  // one behind, one passed: the scan ends with rule 40
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "human on " << c.humanOn << " hp " << c.hp);
@@ -554,7 +610,10 @@ TEST_F(Bewert, ProcedureP1LeavingALoneOutfieldChecker) {
 }
 
 TEST_F(Bewert, ProcedureP2ExceptWhenTheOtherDieCovers) {
-    struct Case { int coverPoint; bool fires; };  // b[t + e] with t = 10, e = 2
+    struct Case {
+        int coverPoint;
+        bool fires;
+    };  // b[t + e] with t = 10, e = 2
     for (const Case c : {Case{0, true}, Case{-1, false}, Case{-2, true}, Case{-3, false}}) {
         SCOPED_TRACE(c.coverPoint);
         g.board.fill(0);
@@ -583,16 +642,18 @@ TEST_F(Bewert, ProcedureP2ExceptWhenTheOtherDieCovers) {
 
 TEST_F(Bewert, ProcedureP9PassingAHumanChecker) {
     // passed: a human checker between t and f; below: one up to six points below t.
-    struct Case { int from, to, passed, below, bar; int change; };  // change 0: nothing
+    struct Case {
+        int from, to, passed, below, bar;
+        int change;
+    };  // change 0: nothing
     const Case cases[] = {
-        {11, 5, 8, 0, 0, 2},
-        {11, 5, 8, 0, 1, 0},    // the human's bar reaches point 5 (p = 0)
-        {11, 5, 8, 3, 0, 0},    // the checker on 3 can hit on 5
-        {11, 5, 0, 3, 0, 0},    // nothing passed
-        {20, 14, 16, 0, 0, 4},  // from 18 or above to 17 or below
-        {20, 14, 16, 0, 1, 4},  // the bar is out of reach of point 14
-        {20, 14, 16, 7, 0, 4},  // seven points below t
-        {20, 14, 16, 8, 0, 0},  // six points below t
+        {11, 5, 8, 0, 0, 2},   {11, 5, 8, 0, 1, 0},  // the human's bar reaches point 5 (p = 0)
+        {11, 5, 8, 3, 0, 0},                         // the checker on 3 can hit on 5
+        {11, 5, 0, 3, 0, 0},                         // nothing passed
+        {20, 14, 16, 0, 0, 4},                       // from 18 or above to 17 or below
+        {20, 14, 16, 0, 1, 4},                       // the bar is out of reach of point 14
+        {20, 14, 16, 7, 0, 4},                       // seven points below t
+        {20, 14, 16, 8, 0, 0},                       // six points below t
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << "->" << c.to << " passed " << c.passed << " below " << c.below
@@ -661,7 +722,9 @@ TEST_F(Bewert, ProcedureP3BringingTheLastCheckersHome) {
     put(4, -3);
     put(14, 5);
     put(20, 5);
-    struct Case { int d1, d2, pipDifference, rule, change; };
+    struct Case {
+        int d1, d2, pipDifference, rule, change;
+    };
     for (const Case c : {Case{5, 3, 4, 120, -60}, Case{5, 3, 3, 121, 60}, Case{3, 1, 3, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.d1 << "-" << c.d2 << " pd " << c.pipDifference);
         g.pipDifference = c.pipDifference;
@@ -716,7 +779,9 @@ TEST_F(Bewert, Rules122And301StopASixPlayedInsideWithTwoOnTheMidpoint) {
 }
 
 TEST_F(Bewert, ProcedureP4WaitingOnPoint24) {
-    struct Case { int d1, d2, m, M, value; };
+    struct Case {
+        int d1, d2, m, M, value;
+    };
     const Case cases[] = {
         {6, 6, 2, 2, 999},   // last partial move of a non-double, a 6 left
         {3, 3, 2, 2, -999},  // any other die left
@@ -773,7 +838,10 @@ TEST_F(Bewert, ProcedureP6LastCheckerHomeWithBothDice) {
 // --- rules for particular rolls -------------------------------------------------------
 
 TEST_F(Bewert, Rule10OnlyOnTheRightPartialMoves) {
-    struct Case { int from, m; bool fires; };
+    struct Case {
+        int from, m;
+        bool fires;
+    };
     const Case cases[] = {{6, 1, true}, {6, 2, true}, {6, 3, false}, {8, 3, true}, {8, 4, true}, {8, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "f" << c.from << " m" << c.m);
@@ -808,7 +876,10 @@ TEST_F(Bewert, Rule193And194SplitOnThePipDifference) {
 }
 
 TEST_F(Bewert, Rule88SubtractsAFifthOfTheHumanShortfall) {
-    struct Case { int hp; int change; };
+    struct Case {
+        int hp;
+        int change;
+    };
     for (const Case c : {Case{119, -1}, Case{100, -4}, Case{120, 0}}) {
         SCOPED_TRACE(c.hp);
         g.board.fill(0);
@@ -840,7 +911,9 @@ TEST_F(Bewert, Rule266MatchesOnlySixFour) {
 }
 
 TEST_F(Bewert, Rules280To287PairOnTheHumanBar) {
-    struct Case { int die, from, withBar, withoutBar; };
+    struct Case {
+        int die, from, withBar, withoutBar;
+    };
     for (const Case c : {Case{1, 5, 280, 283}, Case{2, 6, 284, 285}, Case{3, 6, 286, 287}}) {
         for (int bar : {1, 0}) {
             SCOPED_TRACE(testing::Message() << "die " << c.die << " bar " << bar);

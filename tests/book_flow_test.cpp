@@ -42,10 +42,11 @@ TEST(BookInTheGame, TheComputerOpensWithItsDieAndTheHumansDie) {
         Harness h;
         h.console.autoContinue = true;
         h.keys({"m"}).lines({c.humanDie, c.computerDie});  // "Würfel Spieler: ", "Würfel Vemo:    "
-        h.lines({"3", "1"});                                 // the human's first roll
-        h.flow.run();                                        // ends at the human's first from field
+        h.lines({"3", "1"});                               // the human's first roll
+        h.flow.run();                                      // ends at the human's first from field
         ASSERT_EQ(h.g.recordLineNo, 4);
-        EXPECT_EQ((std::vector<std::string>{h.g.gameRecord[3], h.g.gameRecord[4]}), recordLines(c.moves, {false, false}));
+        EXPECT_EQ((std::vector<std::string>{h.g.gameRecord[3], h.g.gameRecord[4]}),
+                  recordLines(c.moves, {false, false}));
         for (int k = 1; k <= 4; ++k) EXPECT_TRUE(h.g.bookMoves[k].empty());
     }
 }
@@ -62,7 +63,13 @@ TEST(BookInTheGame, TheComputersFirstTurnRepliesToTheHumansOpening) {
     };
     const ReplyCase cases[] = {
         // 6-1 made the 18 point: 6-6 plays four checkers from 13 to 7
-        {"6", "1", {"12", "18", "17", "18"}, "6", "6", {"1307", "1307", "1307", "1307"}, {false, false, false, false}},
+        {"6",
+         "1",
+         {"12", "18", "17", "18"},
+         "6",
+         "6",
+         {"1307", "1307", "1307", "1307"},
+         {false, false, false, false}},
         // 6-3 as 1/7 12/15: 6-5 hits on 7 and goes on to hit the blot left on 1
         {"6", "3", {"1", "7", "12", "15"}, "5", "6", {"1307", "0601"}, {true, true}},
     };

@@ -48,12 +48,13 @@ const GenerationCase kGenerationCases[] = {
     {"same checker blocked, larger is die2", {{{20, -1}, {1, -14}, {11, 2}}, 3, 6}, {"2014w2"}, 14},
     {"same checker free, both stay", {{{20, -1}, {1, -14}, {11, 1}}, 6, 3}, {"2014w1", "2017w2"}, 14},
     {"last outside checker, one short of home",
-     {{{20, -1}, {14, 2}, {18, 2}, {7, -1}, {1, -13}}, 6, 2}, {"0701w1"}, 14},
+     {{{20, -1}, {14, 2}, {18, 2}, {7, -1}, {1, -13}}, 6, 2},
+     {"0701w1"},
+     14},
     // The rearmost checker on 9 with 5-3: the smaller die first keeps the 5 for point 5.
     {"rearmost plays the smaller die first", {{{9, -1}, {5, -14}, {1, 2}, {2, 2}}, 5, 3}, {"0906w2"}, 14},
     {"rearmost, dice exchanged", {{{9, -1}, {5, -14}, {1, 2}, {2, 2}}, 3, 5}, {"0906w1"}, 14},
-    {"rearmost, point 3 taken: larger kept",
-     {{{9, -1}, {5, -13}, {3, -1}, {1, 2}, {2, 2}}, 5, 3}, {"0904w1"}, 14},
+    {"rearmost, point 3 taken: larger kept", {{{9, -1}, {5, -13}, {3, -1}, {1, 2}, {2, 2}}, 5, 3}, {"0904w1"}, 14},
     // Two bar entries with one checker on the bar, point 14 (25 - 11) closed:
     // which die can the board play after entering?
     {"bar pair, neither die plays on", {{{8, -14}, {14, 2}, {2, 2}, {3, 2}}, 6, 5, 1}, {"2519w1"}, kUntouched},
@@ -76,13 +77,11 @@ TEST_P(Generation, ListsTheMovesInOrder) {
     EXPECT_EQ(g.homeCount, c.homeCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, Generation, testing::ValuesIn(kGenerationCases),
-                         [](const auto& test) {
-                             std::string name;
-                             for (char ch : std::string(test.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Positions, Generation, testing::ValuesIn(kGenerationCases), [](const auto& test) {
+    std::string name;
+    for (char ch : std::string(test.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
 
 TEST(Generation, SecondPartialMoveUsesTheDieLeft) {
     // After 6 of a 6-2 was played with "w1" both dice and both tags hold 2.

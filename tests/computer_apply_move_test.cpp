@@ -6,8 +6,8 @@
 
 #include "ai/apply_computer_move.h"
 #include "ai/candidates.h"
-#include "game/model/move_text.h"
 #include "computer_position.h"
+#include "game/model/move_text.h"
 
 namespace vemo {
 namespace {
@@ -23,8 +23,8 @@ struct ApplyCase {
     const char* fromEntry;
     const char* toEntry;
     bool hit;
-    int from, to;               // the points touched (0: none on the board)
-    int fromAfter, toAfter;     // their counts afterwards
+    int from, to;            // the points touched (0: none on the board)
+    int fromAfter, toAfter;  // their counts afterwards
     int computerBar, computerOff, humanBar;
 };
 
@@ -87,14 +87,10 @@ struct PreviousFromCase {
 
 // Partial moves of a double keep the point the previous one came from.
 const PreviousFromCase kPreviousFromCases[] = {
-    {0, 1, 0, "1309", 13},
-    {13, 2, 1, "1309", 0},   // the same point again
-    {13, 2, 0, "0905", 0},   // partial move 2 not after a single bar entry
-    {13, 2, 2, "0905", 0},
-    {25, 2, 1, "0905", 9},
-    {9, 3, 0, "0601", 6},
-    {6, 4, 3, "0601", 0},
-    {0, 1, 1, "2521", 25},   // the bar counts as 25
+    {0, 1, 0, "1309", 13}, {13, 2, 1, "1309", 0},  // the same point again
+    {13, 2, 0, "0905", 0},                         // partial move 2 not after a single bar entry
+    {13, 2, 2, "0905", 0}, {25, 2, 1, "0905", 9}, {9, 3, 0, "0601", 6},
+    {6, 4, 3, "0601", 0},  {0, 1, 1, "2521", 25},  // the bar counts as 25
 };
 
 TEST(ApplyComputerMove, PreviousFromPointForDoubles) {
@@ -124,17 +120,15 @@ struct DiceCase {
 constexpr UsedDie None = UsedDie::None, First = UsedDie::First, Second = UsedDie::Second;
 
 const DiceCase kDiceCases[] = {
-    {6, 2, "1311", 1, 2, Second, 6, 6},  // the 2 played: die2 takes die1
-    {6, 2, "1307", 1, 2, First, 2, 2},  // the 6 played: die1 takes die2
-    {6, 2, "2521", 1, 2, First, 2, 2},  // the bar counts as point 25
-    {6, 4, "2521", 1, 2, Second, 6, 6},
-    {6, 4, "0430", 1, 2, Second, 6, 6},  // bearing off with the exact die2
-    {6, 4, "0630", 1, 2, First, 4, 4},  // with the exact die1
-    {6, 4, "0330", 1, 2, First, 4, 4},  // a smaller point: the larger die, here die1
+    {6, 2, "1311", 1, 2, Second, 6, 6},                                      // the 2 played: die2 takes die1
+    {6, 2, "1307", 1, 2, First, 2, 2},                                       // the 6 played: die1 takes die2
+    {6, 2, "2521", 1, 2, First, 2, 2},                                       // the bar counts as point 25
+    {6, 4, "2521", 1, 2, Second, 6, 6}, {6, 4, "0430", 1, 2, Second, 6, 6},  // bearing off with the exact die2
+    {6, 4, "0630", 1, 2, First, 4, 4},                                       // with the exact die1
+    {6, 4, "0330", 1, 2, First, 4, 4},   // a smaller point: the larger die, here die1
     {4, 6, "0330", 1, 2, Second, 4, 4},  // a smaller point: the larger die, here die2
     {2, 2, "1311", 3, 4, Second, 2, 2},  // the third partial move of a double
-    {2, 2, "1311", 2, 4, None, 2, 2},
-    {6, 6, "1307", 2, 2, None, 0, 0},  // the turn's last move: the dice go to 0
+    {2, 2, "1311", 2, 4, None, 2, 2},   {6, 6, "1307", 2, 2, None, 0, 0},  // the turn's last move: the dice go to 0
 };
 
 TEST(FinishComputerPartialMove, DiceBookkeeping) {
@@ -162,9 +156,9 @@ TEST(FinishComputerPartialMove, BetweenPartialMovesRecomputes) {
     EXPECT_EQ(g.computerPips, 161);
     EXPECT_EQ(g.pipDifference, -6);
     EXPECT_EQ(g.computerRearmost, 24);
-    EXPECT_EQ(g.computerAnchors, 0);         // the counters run with the computer's primes
+    EXPECT_EQ(g.computerAnchors, 0);  // the counters run with the computer's primes
     EXPECT_EQ(g.computerFarBack, 2);
-    EXPECT_EQ(g.barEntryCount, 1);           // kept until the turn ends
+    EXPECT_EQ(g.barEntryCount, 1);  // kept until the turn ends
     EXPECT_EQ(g.die1, 2);
 
     applyComputerMove(g, "2422");
@@ -175,7 +169,7 @@ TEST(FinishComputerPartialMove, BetweenPartialMovesRecomputes) {
     EXPECT_EQ(g.die2, 0);
     EXPECT_EQ(g.barEntryCount, 0);
     EXPECT_EQ(g.computerPips, 159);
-    EXPECT_EQ(g.computerRearmost, 24);       // not recomputed after the last partial move
+    EXPECT_EQ(g.computerRearmost, 24);  // not recomputed after the last partial move
     EXPECT_EQ(g.computerAnchors, 0);
 }
 

@@ -5,8 +5,8 @@
 
 #include "ai/apply_computer_move.h"
 #include "ai/choose_computer_move.h"
-#include "game/model/move_text.h"
 #include "computer_position.h"
+#include "game/model/move_text.h"
 
 namespace vemo {
 namespace {
@@ -133,8 +133,8 @@ TEST(ComputerTurn, ClosedOutPasses) {
 
 TEST(ComputerTurn, EnteringThenNoMoveLeft) {
     // 6-5 with one checker on the bar: only 5 enters (on 20); every 6 is blocked afterwards.
-    GameState g = aitest::makeTurn(
-        {{{19, 2}, {14, 2}, {13, 2}, {12, 2}, {11, 2}, {10, 2}, {9, 2}, {6, -14}}, 6, 5, 1});
+    GameState g =
+        aitest::makeTurn({{{19, 2}, {14, 2}, {13, 2}, {12, 2}, {11, 2}, {10, 2}, {9, 2}, {6, -14}}, 6, 5, 1});
     ScriptedRandom random({});
     EXPECT_EQ(playTurn(g, random), (std::vector<std::string>{"2520", "0"}));
     EXPECT_EQ(g.board[20], -1);

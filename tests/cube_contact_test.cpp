@@ -26,16 +26,24 @@ const Position kStart{{{1, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8
 const Position kBlotOnTen{{{1, 1}, {10, 1}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}}};
 // A computer six-prime 3..8 with a human checker on the bar.
 const Position kPrimeBar{
-    {{3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}, {8, -2}, {13, -3}, {19, 4}, {20, 4}, {21, 3}, {22, 3}},
-    0, 0, 0, 1};
+    {{3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}, {8, -2}, {13, -3}, {19, 4}, {20, 4}, {21, 3}, {22, 3}}, 0, 0, 0, 1};
 // The same prime with the human checker behind it on point 2 and a human blot on 24.
-const Position kPrimeBehind{
-    {{3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}, {8, -2}, {13, -3}, {2, 1}, {19, 4}, {20, 4}, {21, 3}, {22, 2},
-     {24, 1}}};
+const Position kPrimeBehind{{{3, -2},
+                             {4, -2},
+                             {5, -2},
+                             {6, -2},
+                             {7, -2},
+                             {8, -2},
+                             {13, -3},
+                             {2, 1},
+                             {19, 4},
+                             {20, 4},
+                             {21, 3},
+                             {22, 2},
+                             {24, 1}}};
 // The prime with two human checkers on the bar.
 const Position kPrimeTwoOnBar{
-    {{3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}, {8, -2}, {13, -3}, {19, 4}, {20, 4}, {21, 3}, {22, 2}},
-    0, 0, 0, 2};
+    {{3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}, {8, -2}, {13, -3}, {19, 4}, {20, 4}, {21, 3}, {22, 2}}, 0, 0, 0, 2};
 // The computer on the bar against a far-advanced human, 142 pips.
 const Position kBarred142{{{1, 2}, {17, 8}, {19, 5}, {24, -2}, {8, -8}, {6, -4}}, 0, 0, 1, 0};
 const Position kBarred143{{{1, 2}, {16, 1}, {17, 7}, {19, 5}, {24, -2}, {8, -8}, {6, -4}}, 0, 0, 1, 0};
@@ -156,7 +164,10 @@ TEST(CubeDoubleStrength, PositionRulesReadStalePrimeFlags) {
     // from earlier gives -6 and -3, though the board holds only a three-prime.
     const Position barredBehindPrime{
         {{7, -2}, {8, -2}, {6, -3}, {13, -4}, {10, -3}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 1}, {1, 2}},
-        0, 2, 1, 0};
+        0,
+        2,
+        1,
+        0};
     GameState fresh5 = makeGame(barredBehindPrime);
     expectSound(fresh5);
     GameState stale5 = fresh5;

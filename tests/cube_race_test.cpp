@@ -94,16 +94,10 @@ const CubeCase kTakeCases[] = {
     {"computer 12 off, one on the 5 point", {{{1, -2}, {5, -1}, {19, 2}}, 12, 13}, false},
     {"computer 10 off", {{{1, -5}, {19, 2}}, 10, 13}, false},
     // rule 5: take while pipGap <= computerAdj / 10 - 4
-    {"pipGap 6 against threshold 6",
-     {{{1, -5}, {2, -5}, {5, -5}, {24, 4}, {23, 5}, {22, 5}, {20, 1}}},
-     true},
-    {"pipGap 7 against threshold 6",
-     {{{1, -5}, {2, -5}, {5, -5}, {24, 5}, {23, 4}, {22, 5}, {20, 1}}},
-     false},
+    {"pipGap 6 against threshold 6", {{{1, -5}, {2, -5}, {5, -5}, {24, 4}, {23, 5}, {22, 5}, {20, 1}}}, true},
+    {"pipGap 7 against threshold 6", {{{1, -5}, {2, -5}, {5, -5}, {24, 5}, {23, 4}, {22, 5}, {20, 1}}}, false},
     // the computer nearly off against no human checker off takes at once
-    {"10 off, 31 pips, one on the bar",
-     {{{1, -2}, {2, -2}, {19, 5}, {20, 5}, {21, 3}, {22, 2}}, 10, 0, 1, 0},
-     true},
+    {"10 off, 31 pips, one on the bar", {{{1, -2}, {2, -2}, {19, 5}, {20, 5}, {21, 3}, {22, 2}}, 10, 0, 1, 0}, true},
 };
 
 TEST(CubeRaceTake, RuleBoundaries) {
@@ -160,9 +154,19 @@ TEST(CubeRace, NearRaceOrContact) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Position p{{{c.computerBack, -1}, {6, -4}, {5, -4}, {4, -3}, {3, -3},
-                          {12, 8 - c.humanBar}, {19, 2}, {20, 2}, {21, 3}},
-                         0, 0, 0, c.humanBar};
+        const Position p{{{c.computerBack, -1},
+                          {6, -4},
+                          {5, -4},
+                          {4, -3},
+                          {3, -3},
+                          {12, 8 - c.humanBar},
+                          {19, 2},
+                          {20, 2},
+                          {21, 3}},
+                         0,
+                         0,
+                         0,
+                         c.humanBar};
         GameState offer = makeGame(p);
         expectSound(offer);
         offer.doubleStrength = 999;
@@ -189,9 +193,8 @@ TEST(CubeOwnership, WhoMayDouble) {
         bool computer, human;
     };
     const Case cases[] = {
-        {3, 1, true, true},    {2, 4, true, false},     {1, 2, false, true},
-        {3, 256, true, true},  {3, 512, false, true},   {2, 512, false, false},
-        {1, 1024, false, true},
+        {3, 1, true, true},    {2, 4, true, false},    {1, 2, false, true},    {3, 256, true, true},
+        {3, 512, false, true}, {2, 512, false, false}, {1, 1024, false, true},
     };
     for (const auto& c : cases) {
         GameState g;
@@ -211,8 +214,8 @@ TEST(CubeOwnership, NoOfferWhenTheComputerMayNotDouble) {
         std::int64_t value;
         bool expected;
     };
-    for (const Case c : {Case{3, 256, true}, Case{2, 256, true}, Case{3, 512, false},
-                         Case{2, 512, false}, Case{1, 2, false}}) {
+    for (const Case c :
+         {Case{3, 256, true}, Case{2, 256, true}, Case{3, 512, false}, Case{2, 512, false}, Case{1, 2, false}}) {
         GameState g = makeGame(doubling);
         g.cubeOwner = c.owner;
         g.cubeValue = c.value;

@@ -53,9 +53,9 @@ TEST(DriverRaceTest, ExactDivisionThenFloor) {
         int humanPips, pipGap, primeBonus;
         bool behind;
     };
-    for (const Case& c : {Case{99, 20, 0, true}, Case{99, 19, 0, false}, Case{100, 20, 0, false},
-                          Case{100, 25, 4, true}, Case{0, 1, 0, true}, Case{4, 0, 0, false},
-                          Case{50, -5, -20, true}}) {
+    for (const Case& c :
+         {Case{99, 20, 0, true}, Case{99, 19, 0, false}, Case{100, 20, 0, false}, Case{100, 25, 4, true},
+          Case{0, 1, 0, true}, Case{4, 0, 0, false}, Case{50, -5, -20, true}}) {
         GameState g;
         g.humanPips = c.humanPips;
         g.pipGap = c.pipGap;
@@ -83,21 +83,34 @@ TEST(DriverGroupR, RaceScores) {
         {"to the 6-point", {{{9, -1}, {10, -1}, {6, -2}}, 3, 1, "0906w1"}, 0, 0, 20},
         {"an empty low point early", {{{9, -1}, {10, -1}, {6, -2}}, 6, 1, "0903w1"}, 0, 0, 2 + 2},
         {"last checker home, the other die bears off from a point of two",
-         {{{8, -1}, {3, -3}, {2, -2}}, 5, 2, "0803w1"}, 0, 0, 20 + 3 - 3},
-        {"last checker home, the other die finds no checker", {{{8, -1}, {3, -3}, {5, -5}}, 5, 2, "0803w1"}, 0, 0,
+         {{{8, -1}, {3, -3}, {2, -2}}, 5, 2, "0803w1"},
+         0,
+         0,
+         20 + 3 - 3},
+        {"last checker home, the other die finds no checker",
+         {{{8, -1}, {3, -3}, {5, -5}}, 5, 2, "0803w1"},
+         0,
+         0,
          10 - 3},
         {"inside home: both dice would bear the checker off", {{{5, -3}, {6, -3}}, 4, 1, "0501w1"}, 0, 0, -1},
         {"inside home: the human is far ahead in bearing off", {{{5, -3}, {6, -3}}, 3, 1, "0502w1"}, 11, 5, 5 - 17},
-        {"inside home: last move leaves the 6-point single", {{{6, -1}, {3, -1}, {1, -1}}, 1, 1, "0302w1", 2, 2},
-         0, 13, -999},
+        {"inside home: last move leaves the 6-point single",
+         {{{6, -1}, {3, -1}, {1, -1}}, 1, 1, "0302w1", 2, 2},
+         0,
+         13,
+         -999},
         {"inside home: 3 to 2 with a 4 still to play and the 6-point single",
-         {{{6, -1}, {3, -1}, {1, -1}}, 4, 1, "0302w2"}, 0, 13, -999},
-        {"inside home: single onto a point", {{{5, -1}, {3, -2}, {6, -3}}, 2, 2, "0503w1", 2, 2}, 0, 0,
-         -40 - 3 - 2},
-        {"inside home: stack onto an empty point", {{{6, -4}, {5, -2}}, 2, 2, "0604w1", 2, 2}, 0, 0,
-         -15 - 4},
+         {{{6, -1}, {3, -1}, {1, -1}}, 4, 1, "0302w2"},
+         0,
+         13,
+         -999},
+        {"inside home: single onto a point", {{{5, -1}, {3, -2}, {6, -3}}, 2, 2, "0503w1", 2, 2}, 0, 0, -40 - 3 - 2},
+        {"inside home: stack onto an empty point", {{{6, -4}, {5, -2}}, 2, 2, "0604w1", 2, 2}, 0, 0, -15 - 4},
         // The +15 of the 6-2 clearance stays: a single onto an empty point adds -20 rather than setting it.
-        {"inside home: clearing the 6-point onto 2", {{{6, -1}, {5, -1}, {1, -2}}, 4, 4, "0602w1", 2, 2}, 0, 0,
+        {"inside home: clearing the 6-point onto 2",
+         {{{6, -1}, {5, -1}, {1, -2}}, 4, 4, "0602w1", 2, 2},
+         0,
+         0,
          15 - 20 - 2 - 2},
     };
     for (const Case& c : cases) {
@@ -135,8 +148,7 @@ TEST(DriverGroupE, BarEntryRules) {
         {"a human single the other die can hit", {{{10, 1}, {13, -2}}, 5, 3, "2520w1"}, 2, 0, 1 + 27},
         {"the same while behind", {{{10, 1}, {13, -2}}, 5, 3, "2520w1"}, 2, 200, 27 + 3},
         {"onto the own 24-point", {{{24, -2}, {13, -2}}, 1, 3, "2524w1"}, 2, 0, -2 - 5},
-        {"a human single below point 4 is not looked at",
-         {{{3, 1}, {6, -2}}, 5, 3, "2520w1"}, 2, 0, 1},
+        {"a human single below point 4 is not looked at", {{{3, 1}, {6, -2}}, 5, 3, "2520w1"}, 2, 0, 1},
     };
     for (const Case& c : cases) {
         GameState g = stateFor(c.setup);
@@ -171,14 +183,26 @@ TEST(DriverGroupF, BarEntryRulesAfterE) {
         {"a single the other die can cover", {{{8, -1}, {11, -2}}, 5, 3, "2520w1"}, 0, 0, 0, 10},
         {"a single that can move onto a point", {{{8, -1}, {5, -2}}, 5, 3, "2520w1"}, 0, 0, 0, 5},
         {"singles that qualify for neither are passed over",
-         {{{3, -1}, {6, -2}, {8, -1}, {11, -1}}, 5, 3, "2520w1"}, 0, 0, 0, 10},
+         {{{3, -1}, {6, -2}, {8, -1}, {11, -1}}, 5, 3, "2520w1"},
+         0,
+         0,
+         0,
+         10},
         {"the other die covers the entered checker", {{{23, -2}}, 5, 3, "2520w1"}, 0, 0, 0, 11},
         {"the same, behind late in the game", {{{23, -2}}, 5, 3, "2520w1"}, 200, 130, 0, 11 - 6},
         {"behind, entering deep", {{{13, -2}}, 3, 4, "2522w1"}, 200, 200, 0, 2 * 22 - 39},
         {"board closed, the other die cannot play",
-         {{{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {14, 2}}, 6, 5, "2519w1"}, 0, 0, 6, -13},
+         {{{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {14, 2}}, 6, 5, "2519w1"},
+         0,
+         0,
+         6,
+         -13},
         {"board closed, the other die plays from 13",
-         {{{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {14, 2}}, 6, 5, "2519w1"}, 0, 0, 6, 0},
+         {{{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {14, 2}}, 6, 5, "2519w1"},
+         0,
+         0,
+         6,
+         0},
     };
     for (const Case& c : cases) {
         GameState g = stateFor(c.setup);
@@ -200,11 +224,9 @@ TEST(DriverGroupB, BearingOffFromTheHighestPointUnlessSingle) {
         int score;
     };
     const std::vector<Case> cases{
-        {{{6, -3}, {2, -2}}, "0630w1", 60},
-        {{{5, -2}, {2, -2}}, "0530w1", 60},
-        {{{2, -2}}, "0230w1", 60},
-        {{{6, -1}, {2, -2}}, "0630w1", 0},   // a single
-        {{{6, -2}, {5, -2}}, "0530w1", 0},   // not the highest
+        {{{6, -3}, {2, -2}}, "0630w1", 60}, {{{5, -2}, {2, -2}}, "0530w1", 60},
+        {{{2, -2}}, "0230w1", 60},          {{{6, -1}, {2, -2}}, "0630w1", 0},  // a single
+        {{{6, -2}, {5, -2}}, "0530w1", 0},                                      // not the highest
     };
     for (const Case& c : cases) {
         GameState g = stateFor({c.checkers, 6, 5, c.candidate});

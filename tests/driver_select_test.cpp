@@ -93,8 +93,8 @@ TEST(DriverChoice, PickAmongTheBestTakesEntryIntOfNTimesRPlusOne) {
         const char* move;
         int dice1, dice2;
     };
-    for (const Case& c : {Case{0.0, "1408", 2, 2}, Case{0.49, "1408", 2, 2}, Case{0.5, "1412", 6, 6},
-                          Case{0.99, "1412", 6, 6}}) {
+    for (const Case& c :
+         {Case{0.0, "1408", 2, 2}, Case{0.49, "1408", 2, 2}, Case{0.5, "1412", 6, 6}, Case{0.99, "1412", 6, 6}}) {
         GameState g = raceSixTwo();
         ScriptedRandom random({c.r});
         ASSERT_TRUE(choosePartialMove(g, random));
@@ -118,7 +118,8 @@ TEST(DriverChoice, RaceBearOffBeatsEveryHomeMove) {
 
 TEST(DriverChoice, BarEntryIntoASixPrimeWithAHitEndsAtMinus60) {
     // Bar entries are scored by the driver alone: E, F, then C and the look-ahead.
-    GameState g = position({{19, 1}, {20, 0}, {13, -5}, {6, -5}, {8, -3}, {12, 2}, {1, 2}}, 6, 5, {"2519w1", "2520w2"});
+    GameState g =
+        position({{19, 1}, {20, 0}, {13, -5}, {6, -5}, {8, -3}, {12, 2}, {1, 2}}, 6, 5, {"2519w1", "2520w2"});
     g.computerBar = 2;
     g.humanSixPrime = 1;
     DriverTrace trace;
@@ -136,8 +137,8 @@ TEST(DriverChoice, BarEntryIntoASixPrimeWithAHitEndsAtMinus60) {
 
 TEST(DriverChoice, TraceListsTheStagesThatRanInOrder) {
     // Human on the bar, home board closed: a move from outside scores the closed-board rule.
-    GameState g = position({{1, -2}, {2, -2}, {3, -2}, {4, -3}, {5, -2}, {6, -2}, {13, -2}, {24, 2}, {18, 2}},
-                           5, 2, {"1308w1", "1311w2", "0601w1", "0402w2"});
+    GameState g = position({{1, -2}, {2, -2}, {3, -2}, {4, -3}, {5, -2}, {6, -2}, {13, -2}, {24, 2}, {18, 2}}, 5, 2,
+                           {"1308w1", "1311w2", "0601w1", "0402w2"});
     g.humanBar = 1;
     DriverTrace trace;
     SeededRandom random(7);
@@ -150,7 +151,7 @@ TEST(DriverChoice, TraceListsTheStagesThatRanInOrder) {
     EXPECT_EQ(stageNames(trace, 3), normal);
     // From a stack of three onto a made home point: the home safety check runs.
     EXPECT_EQ(stageNames(trace, 4), (std::vector<std::string>{"closedBoard", "BEWERT", "FEIN", "ABSPIEL", "M",
-                                                               "homeSafety", "PUNKT", "FELD", "P", "P20", "C", "L"}));
+                                                              "homeSafety", "PUNKT", "FELD", "P", "P20", "C", "L"}));
     const auto& closed = trace.candidates[1][0];
     EXPECT_EQ(closed.score, 21);
     EXPECT_EQ(closed.fired, std::vector<std::string>{"closedBoard"});
@@ -162,7 +163,8 @@ TEST(DriverChoice, TraceListsTheStagesThatRanInOrder) {
 
 TEST(DriverChoice, BearingOffInContactSkipsTheFirstModulesAndTheLaterGroups) {
     // The human's anchor on point 1 keeps contact.
-    GameState g = position({{6, -4}, {5, -3}, {4, -3}, {3, -3}, {2, -2}, {1, 2}, {20, 13}}, 6, 5, {"0630w1", "0530w2"});
+    GameState g =
+        position({{6, -4}, {5, -3}, {4, -3}, {3, -3}, {2, -2}, {1, 2}, {20, 13}}, 6, 5, {"0630w1", "0530w2"});
     DriverTrace trace;
     SeededRandom random(3);
     ASSERT_TRUE(choosePartialMove(g, random, &trace));
@@ -245,8 +247,8 @@ TEST(DriverClampAndFloors, FloorsPreferBreakingTheSevenPointOutsideARace) {
         std::vector<int> expected;
         std::vector<std::string> best;
     };
-    for (const Case& c : {Case{0, {-53, -52, -51, -50, -60, -40}, {"0700w1"}},
-                          Case{1, {-60, -60, -60, -60, -60, -40}, {"0800w1"}}}) {
+    for (const Case& c :
+         {Case{0, {-53, -52, -51, -50, -60, -40}, {"0700w1"}}, Case{1, {-60, -60, -60, -60, -60, -40}, {"0800w1"}}}) {
         GameState g = position({}, 6, 1, {"0600w1", "0500w1", "0400w1", "0700w1", "2400w1", "0800w1"});
         g.raceMode = c.raceMode;
         const std::vector<int> raw{-999, -70, -61, -100, -300, -40};
@@ -262,8 +264,8 @@ TEST(DriverClampAndFloors, FloorsPreferBreakingTheSevenPointOutsideARace) {
 }
 
 TEST(DriverClampAndFloors, TwoForcedMovesTieAtSixtyAndShareTheDraw) {
-    for (auto [r, move] : {std::pair{0.0, "1308"}, std::pair{0.4999, "1308"}, std::pair{0.5, "0802"},
-                           std::pair{0.9999, "0802"}}) {
+    for (auto [r, move] :
+         {std::pair{0.0, "1308"}, std::pair{0.4999, "1308"}, std::pair{0.5, "0802"}, std::pair{0.9999, "0802"}}) {
         GameState g = position({}, 5, 6, {"1308w1", "0802w2", "2418w2"});
         g.scores[1] = 999;
         g.scores[2] = 1500;

@@ -102,7 +102,8 @@ TEST_F(BenchRules, EveryRuleThatCanFireFires) {
         const std::set<std::string> fired = found == all.fired().end() ? std::set<std::string>{} : found->second;
         for (const std::string& rule : rules)
             EXPECT_EQ(fired.count(rule) == 1, !unreachable(group, rule))
-                << group << " " << rule << (fired.count(rule) ? " fires but is listed as unreachable" : " never fires");
+                << group << " " << rule
+                << (fired.count(rule) ? " fires but is listed as unreachable" : " never fires");
     }
 }
 
@@ -132,8 +133,9 @@ TEST_F(BenchRules, TheRuleReportCountsEveryGroup) {
     for (const auto& [group, rules] : everyRule()) {
         const auto found = all.fired().find(group);
         const std::size_t fired = found == all.fired().end() ? 0 : found->second.size();
-        EXPECT_NE(report.find(group + ": " + std::to_string(fired) + " of " + std::to_string(rules.size()) + " fired"),
-                  std::string::npos)
+        EXPECT_NE(
+            report.find(group + ": " + std::to_string(fired) + " of " + std::to_string(rules.size()) + " fired"),
+            std::string::npos)
             << report;
     }
 }

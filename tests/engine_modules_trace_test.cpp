@@ -16,10 +16,11 @@ using nlohmann::json;
 
 json chooseThroughProgram(const std::string& request) {
     const char* dir = std::getenv("VEMO_BINARY_DIR");
-    const std::string base = testing::TempDir() + "vemo_engine_modules_" +
-                             testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string base =
+        testing::TempDir() + "vemo_engine_modules_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ofstream(base + ".in", std::ios::binary) << request << "\n";
-    const std::string command = std::string("\"") + dir + "/vemo-engine\" < \"" + base + ".in\" > \"" + base + ".out\"";
+    const std::string command =
+        std::string("\"") + dir + "/vemo-engine\" < \"" + base + ".in\" > \"" + base + ".out\"";
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::ifstream out(base + ".out", std::ios::binary);
     std::string line;
@@ -120,8 +121,8 @@ TEST_F(EngineModuleTrace, AbspielCoversTheLoneSingleInTheBearIn) {
 
 TEST_F(EngineModuleTrace, EveryModuleRunsForAMoveOnTheBoardAndTheStagesComeInOrder) {
     const json answer = chooseThroughProgram(startRequest(6, 5));
-    const std::vector<std::string> expected = {"closedBoard", "BEWERT", "FEIN", "ABSPIEL", "M",
-                                               "PUNKT", "FELD", "P", "P20", "C", "L"};
+    const std::vector<std::string> expected = {"closedBoard", "BEWERT", "FEIN", "ABSPIEL", "M", "PUNKT",
+                                               "FELD",        "P",      "P20",  "C",       "L"};
     for (const json& stages : answer.at("trace")) {
         std::vector<std::string> names;
         for (const json& s : stages) names.push_back(s.at("stage").get<std::string>());

@@ -17,10 +17,11 @@ using nlohmann::json;
 std::vector<std::string> runEngine(const std::string& input, int* status = nullptr) {
     const char* dir = std::getenv("VEMO_BINARY_DIR");
     if (dir == nullptr) return {};
-    const std::string base = testing::TempDir() + "vemo_engine_program_" +
-                             testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string base =
+        testing::TempDir() + "vemo_engine_program_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ofstream(base + ".in", std::ios::binary) << input;
-    const std::string command = std::string("\"") + dir + "/vemo-engine\" < \"" + base + ".in\" > \"" + base + ".out\"";
+    const std::string command =
+        std::string("\"") + dir + "/vemo-engine\" < \"" + base + ".in\" > \"" + base + ".out\"";
     const int rc = std::system(command.c_str());
     if (status) *status = rc;
     std::ifstream out(base + ".out", std::ios::binary);
@@ -61,8 +62,8 @@ TEST_F(EngineProgram, AnswersEveryLineInOrder) {
 
 TEST_F(EngineProgram, HostileLinesDoNotStopIt) {
     std::string input;
-    input += std::string(3 << 20, 'x') + "\n";            // longer than any request may be
-    input += std::string(500000, '[') + "\n";             // nested far too deep
+    input += std::string(3 << 20, 'x') + "\n";  // longer than any request may be
+    input += std::string(500000, '[') + "\n";   // nested far too deep
     input += "{\"op\":\"features\",\"state\":{\"die2\":123456789012345678901234567890}}\n";
     input += std::string("{\"op\":\"features\",\"state\":{\"playerName\":\"\xff\xfe\"}}\n");  // not UTF-8
     input += std::string("\0\0\0\n", 4);

@@ -32,7 +32,8 @@ TEST(EngineRequests, AbsentKeysTakeNewGameValues) {
 
 TEST(EngineRequests, FeaturesRecomputeCountersAndPrimes) {
     // Computer six-prime 2..7 in front of a human checker on 1.
-    const json a = answer(R"({"op":"features","state":{"board":[0,1,-2,-2,-2,-2,-2,-2,0,0,0,0,0,0,0,0,0,0,0,2,0,0,0,0,0],
+    const json a =
+        answer(R"({"op":"features","state":{"board":[0,1,-2,-2,-2,-2,-2,-2,0,0,0,0,0,0,0,0,0,0,0,2,0,0,0,0,0],
         "humanPips":1,"computerRearmost":3}})");
     ASSERT_TRUE(a.contains("state")) << a.dump();
     const json& s = a["state"];
@@ -41,7 +42,7 @@ TEST(EngineRequests, FeaturesRecomputeCountersAndPrimes) {
     EXPECT_EQ(s["computerPrimeStart"], 2);
     EXPECT_EQ(s["computerHomePoints"], 5);
     EXPECT_EQ(s["humanBackCount"], 1);
-    EXPECT_EQ(s["humanPips"], 1);           // taken as given: features do not count pips
+    EXPECT_EQ(s["humanPips"], 1);  // taken as given: features do not count pips
     EXPECT_EQ(s["computerRearmost"], 3);
 }
 
@@ -107,7 +108,8 @@ TEST(EngineRequests, TurnTakesTheBookFirst) {
 
 TEST(EngineRequests, TurnConsumesTheRandomListInOrder) {
     // The same turn twice with the same draws gives the same moves.
-    const std::string request = R"({"op":"turn","state":{"die1":3,"die2":3,"computerRearmost":24},"random":[0.9,0.1,0.5,0.7]})";
+    const std::string request =
+        R"({"op":"turn","state":{"die1":3,"die2":3,"computerRearmost":24},"random":[0.9,0.1,0.5,0.7]})";
     const json first = answer(request), second = answer(request);
     ASSERT_EQ(first["moves"].size(), 4u) << first.dump();
     EXPECT_EQ(first["moves"], second["moves"]);
@@ -185,7 +187,8 @@ TEST(EngineRequests, DeepNestingIsRefusedUnparsed) {
 }
 
 TEST(EngineRequests, OperationTableNamesEveryOp) {
-    for (const char* name : {"features", "position", "choose", "turn"}) EXPECT_TRUE(operations().contains(name)) << name;
+    for (const char* name : {"features", "position", "choose", "turn"})
+        EXPECT_TRUE(operations().contains(name)) << name;
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST(Explain, EveryPartialMoveOfTheComputerInRobotGames) {
     const std::string text = out.str();
 
     // One block per partial move: a heading, and the move chosen or none.
-    const std::regex heading(R"(^Game (\d+), Vemo's turn (\d+), partial move ([1-4]) of ([24]), (dice to play [1-6] and [1-6]|die to play [1-6])$)");
+    const std::regex heading(
+        R"(^Game (\d+), Vemo's turn (\d+), partial move ([1-4]) of ([24]), (dice to play [1-6] and [1-6]|die to play [1-6])$)");
     const std::regex chosen(R"(^  Chosen: ((bar|\d+)-(ab|\d+)))");
     std::vector<std::string> explained;
     int headings = 0, noMove = 0, book = 0, only = 0, scored = 0, ruleLines = 0;
@@ -167,8 +168,12 @@ TEST(ExplainFile, EachRunOpensWithItsSeparatorAndTheLegend) {
     explainTwoMoves(second);
     const std::string text = file.str();
 
-    const std::string firstRun = "===== Vemo, run started 2026-12-25 01:00:00 +0000, seed 7, options: --seed 7 --explain why.txt =====\nLegend\n";
-    const std::string secondRun = "===== Vemo, run started 2026-12-25 02:00:00 +0000, seed 123456789 (from the clock), options: --explain why.txt =====\nLegend\n";
+    const std::string firstRun =
+        "===== Vemo, run started 2026-12-25 01:00:00 +0000, seed 7, options: --seed 7 --explain why.txt "
+        "=====\nLegend\n";
+    const std::string secondRun =
+        "===== Vemo, run started 2026-12-25 02:00:00 +0000, seed 123456789 (from the clock), options: --explain "
+        "why.txt =====\nLegend\n";
     EXPECT_EQ(text.rfind(firstRun, 0), 0u) << text;
     const std::size_t second_at = text.find(secondRun);
     ASSERT_NE(second_at, std::string::npos) << text;
@@ -225,8 +230,10 @@ TEST(ExplainFile, AfterAFailedWriteTheNextBlockIsTriedAgainAndTheGapNoted) {
     EXPECT_EQ(occurrences(disk.written, "Vemo's turn 1, partial move"), 2);
     EXPECT_EQ(occurrences(disk.written, "[2 explanations missing here: the file could not be written]\n\n"), 1);
     EXPECT_LT(disk.written.find("Game 1,"), disk.written.find("[2 explanations missing"));
-    EXPECT_NE(disk.written.find("[2 explanations missing here: the file could not be written]\n\nGame 2, Vemo's turn 1, partial move"),
-              std::string::npos);
+    EXPECT_NE(
+        disk.written.find(
+            "[2 explanations missing here: the file could not be written]\n\nGame 2, Vemo's turn 1, partial move"),
+        std::string::npos);
     EXPECT_EQ(explainer.problem(), "2 of 4 explanations not written (No space left on device)");
 }
 
@@ -236,7 +243,10 @@ TEST(ExplainFile, TheRunSeparatorWaitsForTheFirstBlockThatIsWritten) {
     MoveExplainer explainer(disk.writer());
     explainer.describeRun("2026-12-25 01:00:00 +0000", "--explain x");
     explainTwoMoves(explainer);
-    EXPECT_EQ(disk.written.rfind("===== Vemo, run started 2026-12-25 01:00:00 +0000, seed 0, options: --explain x =====\nLegend\n", 0), 0u);
+    EXPECT_EQ(
+        disk.written.rfind(
+            "===== Vemo, run started 2026-12-25 01:00:00 +0000, seed 0, options: --explain x =====\nLegend\n", 0),
+        0u);
     EXPECT_NE(disk.written.find("[1 explanation missing here"), std::string::npos);
     EXPECT_EQ(explainer.problem(), "1 of 2 explanations not written (No space left on device)");
 }
@@ -289,8 +299,7 @@ using cubetest::Position;
 
 // A computer six-prime 3..8 with a human checker on the bar: Vemo doubles.
 const Position kPrimeBar{
-    {{3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}, {8, -2}, {13, -3}, {19, 4}, {20, 4}, {21, 3}, {22, 3}},
-    0, 0, 0, 1};
+    {{3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}, {8, -2}, {13, -3}, {19, 4}, {20, 4}, {21, 3}, {22, 3}}, 0, 0, 0, 1};
 // Vemo on the bar against a far-advanced human of 142 pips: it refuses.
 const Position kBarred142{{{1, 2}, {17, 8}, {19, 5}, {24, -2}, {8, -8}, {6, -4}}, 0, 0, 1, 0};
 // Vemo with 13 off and 3 pips left, the human with 2 off: it doubles by the
@@ -306,13 +315,25 @@ TEST(CubeTraceOfTheComputer, NamesTheDecidingStepsAndMakesUpDoubleStrength) {
         std::vector<std::string> steps;
         bool usesStrength;
     } cases[] = {
-        {"six-prime, human on the bar: doubles", &kPrimeBar, true, true,
-         {"offer 4: contact, doubleStrength within -13..-5: double"}, true},
-        {"on the bar, human 142 pips: refuses", &kBarred142, false, false,
-         {"take 4: doubleStrength above 6 and Spieler below 143 pips: refuse"}, true},
-        {"nearly off: doubles in the race", &kNearlyOff, true, true,
+        {"six-prime, human on the bar: doubles",
+         &kPrimeBar,
+         true,
+         true,
+         {"offer 4: contact, doubleStrength within -13..-5: double"},
+         true},
+        {"on the bar, human 142 pips: refuses",
+         &kBarred142,
+         false,
+         false,
+         {"take 4: doubleStrength above 6 and Spieler below 143 pips: refuse"},
+         true},
+        {"nearly off: doubles in the race",
+         &kNearlyOff,
+         true,
+         true,
          {"offer 5: race: the race rules",
-          "race offer 2: Vemo more than 10 off, below 9 pips, Spieler below 13 off: double"}, false},
+          "race offer 2: Vemo more than 10 off, below 9 pips, Spieler below 13 off: double"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,7 +353,8 @@ TEST(CubeTraceOfTheComputer, NamesTheDecidingStepsAndMakesUpDoubleStrength) {
         EXPECT_EQ(sum, traced.doubleStrength);
         const std::string text = cubeDecisionText(trace);
         EXPECT_NE(text.find("  doubleStrength " + std::to_string(sum) + " (larger is worse for Vemo):\n    base "),
-                  std::string::npos) << text;
+                  std::string::npos)
+            << text;
     }
 }
 
@@ -350,10 +372,11 @@ TEST(CubeTraceOfTheComputer, TheSixPrimeAddsUpRuleByRule) {
     EXPECT_NE(text.find("4 computer six-prime="), std::string::npos) << text;
     EXPECT_NE(text.find("4 human on the bar="), std::string::npos) << text;
     EXPECT_EQ(running, -7);
-    EXPECT_EQ(cubeDecisionText(trace).rfind("  Decided by:\n    offer 4: contact, doubleStrength within -13..-5: double\n"
-                                            "  doubleStrength -7 (larger is worse for Vemo):\n",
-                                            0),
-              0u);
+    EXPECT_EQ(
+        cubeDecisionText(trace).rfind("  Decided by:\n    offer 4: contact, doubleStrength within -13..-5: double\n"
+                                      "  doubleStrength -7 (larger is worse for Vemo):\n",
+                                      0),
+        0u);
 }
 
 // In the game: Vemo's double and its answer to the human's, each a block.
@@ -370,9 +393,11 @@ TEST(CubeTraceOfTheComputer, TheExplanationsShowVemosDoubleAndItsAnswer) {
         const std::string text = out.str();
         EXPECT_NE(text.find("Game 0, Vemo's turn 1, before the roll: Vemo doubles to 2, Spieler takes\n"
                             "  Vemo    (moves 24 -> 1):  1:1 2:1"),
-                  std::string::npos) << text;
+                  std::string::npos)
+            << text;
         EXPECT_NE(text.find("    race offer 2: Vemo more than 10 off, below 9 pips, Spieler below 13 off: double\n"),
-                  std::string::npos) << text;
+                  std::string::npos)
+            << text;
     }
     {
         std::ostringstream out;
@@ -398,7 +423,8 @@ TEST(CubeTraceOfTheComputer, TheExplanationsShowVemosDoubleAndItsAnswer) {
                             "    3k -1 = 7\n"
                             "    5b +1 = 8\n"
                             "\n"),
-                  std::string::npos) << text;
+                  std::string::npos)
+            << text;
     }
 }
 

@@ -53,12 +53,12 @@ const ComputerPrimeCase kComputerPrimeCases[] = {
     {"six prime 2..7 traps a checker on 1", run(2, 7, -2) + Points{{1, 1}} + kHuman19, 0, 0, 0, 0, 1, 2, 120},
     {"six prime with nothing behind it", run(2, 7, -2) + Points{{23, 1}, {24, 2}}, 0, 0, 0, 0, 0, 2, 5},
     {"six prime trapping a bar checker", run(2, 7, -2) + kHuman19, 1, 0, 0, 0, 1, 2, 120},
-    {"four prime, checkers dumped on 1 and 2",
-     Points{{1, -2}, {2, -1}, {3, 1}} + run(7, 10, -2) + kHuman19, 0, 0, 1, 0, 0, 7, 3},
+    {"four prime, checkers dumped on 1 and 2", Points{{1, -2}, {2, -1}, {3, 1}} + run(7, 10, -2) + kHuman19, 0, 0, 1,
+     0, 0, 7, 3},
     {"five from point 1 traps nothing without a bar checker", run(1, 5, -2) + kHuman19, 0, 0, 0, 0, 0, 1, 0},
     {"five from point 1 with a bar checker", run(1, 5, -2) + kHuman19, 1, 0, 0, 1, 0, 1, 21},
-    {"equal runs: the lower one counts", run(2, 4, -2) + run(8, 10, -2) + Points{{1, 1}} + kHuman19, 0, 1, 0, 0, 0,
-     2, 0},
+    {"equal runs: the lower one counts", run(2, 4, -2) + run(8, 10, -2) + Points{{1, 1}} + kHuman19, 0, 1, 0, 0, 0, 2,
+     0},
     {"run ending on 11", run(8, 11, -2) + Points{{5, 1}} + kHuman19, 0, 0, 1, 0, 0, 8, 8},
 };
 
@@ -144,12 +144,12 @@ const BrokenCase kBrokenCases[] = {
      0, 1, 0, 0, 0},
     {"human gap window behind the computer's checkers",
      Points{{15, 2}, {16, 2}, {17, 2}, {19, 2}, {20, 2}, {12, -1}} + kHuman19, 0, 0, 0, 0, 0, 0},
-    {"human window 14..19 with a computer bar checker", Points{{14, 2}, {15, 2}, {16, 2}, {18, 2}, {19, 2}}, 0, 1,
-     1, 0, 0, 0},
+    {"human window 14..19 with a computer bar checker", Points{{14, 2}, {15, 2}, {16, 2}, {18, 2}, {19, 2}}, 0, 1, 1,
+     0, 0, 0},
     // Computer 2-4, 6, 7 in front of the human's checker on 1; the three-prime
     // stays and the allowance becomes 21.
-    {"computer 2-4, 6, 7 before a checker on 1", run(2, 4, -2) + run(6, 7, -2) + Points{{1, 1}} + kHuman19, 0, 0,
-     0, 1, 1, 21},
+    {"computer 2-4, 6, 7 before a checker on 1", run(2, 4, -2) + run(6, 7, -2) + Points{{1, 1}} + kHuman19, 0, 0, 0,
+     1, 1, 21},
     {"computer window 1..6 with a human bar checker", run(1, 3, -2) + run(5, 6, -2) + kHuman19, 1, 0, 0, 1, 1, 21},
     {"computer window beyond point 11 is not tried", Points{{5, 1}} + run(7, 9, -2) + run(11, 12, -2) + kHuman19, 0,
      0, 0, 0, 0, 0},
@@ -205,8 +205,19 @@ TEST(Counters, StartPositionGivesTheNewGameValues) {
 }
 
 TEST(Counters, MixedPosition) {
-    GameState g = positionOf(Points{{2, 1}, {5, 2}, {9, 1}, {14, 3}, {20, 1}, {22, 2}, {3, -1}, {4, -1}, {6, -2},
-                                    {10, -1}, {15, -2}, {19, -2}, {23, -1}});
+    GameState g = positionOf(Points{{2, 1},
+                                    {5, 2},
+                                    {9, 1},
+                                    {14, 3},
+                                    {20, 1},
+                                    {22, 2},
+                                    {3, -1},
+                                    {4, -1},
+                                    {6, -2},
+                                    {10, -1},
+                                    {15, -2},
+                                    {19, -2},
+                                    {23, -1}});
     computeCounters(g);
     EXPECT_EQ(g.humanBackCount, 4);
     EXPECT_EQ(g.humanOccupied1to6, 2);

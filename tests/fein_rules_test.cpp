@@ -199,8 +199,7 @@ TEST(FeinComputedAmounts, Rule83RoundsTowardsMinusInfinity) {
         int rule83;
     };
     // - INT((167 - hp) / 15), with an exact division.
-    const Case cases[] = {{167, 0}, {153, 0}, {152, -1}, {137, -2}, {168, 1}, {180, 1},
-                          {182, 1}, {183, 2},  {200, 3}};
+    const Case cases[] = {{167, 0}, {153, 0}, {152, -1}, {137, -2}, {168, 1}, {180, 1}, {182, 1}, {183, 2}, {200, 3}};
     for (const Case& c : cases) {
         Position pos;
         pos.at(10, -2).at(6, -3).move(10, 6).dice(4, 4, 2, 2);
@@ -333,7 +332,8 @@ TEST(FeinRowsThatAddUp, FromPoint8IntoTheHomeBoardByPipCount) {
         int cp;
         Rules rows;
     };
-    for (const Case& c : {Case{170, {}}, Case{164, {112}}, Case{120, {112}}, Case{90, {112, 113}}, Case{70, {112, 113, 114}}}) {
+    for (const Case& c :
+         {Case{170, {}}, Case{164, {112}}, Case{120, {112}}, Case{90, {112, 113}}, Case{70, {112, 113, 114}}}) {
         Position pos;
         pos.at(8, -3).at(5, -2).move(8, 5).dice(3, 1, 1, 2);
         pos.g.computerPips = c.cp;
@@ -447,8 +447,8 @@ TEST(FeinRowsThatAddUp, HitBonusGrowsWithTheHomeBoard) {
         pos.g.computerHomePoints = c.homePoints;
         pos.g.humanBar = c.humanBar;
         pos.g.computerPips = c.cp;
-        EXPECT_EQ(pos.run().firedIn(239, 244), c.rows) << "home " << c.homePoints << " bar " << c.humanBar
-                                                        << " cp " << c.cp;
+        EXPECT_EQ(pos.run().firedIn(239, 244), c.rows)
+            << "home " << c.homePoints << " bar " << c.humanBar << " cp " << c.cp;
     }
 }
 
@@ -459,12 +459,9 @@ TEST(FeinSetPlays, OneOneFarBehindMovesDownFromPoint6) {
         Rules rows;
     };
     const Case cases[] = {
-        {1, 6, -4, -2, 41, {322}},
-        {2, 6, -3, -3, 41, {323}},
-        {3, 5, -2, -4, 41, {324}},
-        {2, 6, -4, -2, 41, {}},  // each row names its partial move
-        {3, 6, -3, -3, 41, {}},
-        {1, 6, -4, -2, 40, {}},
+        {1, 6, -4, -2, 41, {322}}, {2, 6, -3, -3, 41, {323}},
+        {3, 5, -2, -4, 41, {324}}, {2, 6, -4, -2, 41, {}},  // each row names its partial move
+        {3, 6, -3, -3, 41, {}},    {1, 6, -4, -2, 40, {}},
     };
     for (const Case& c : cases) {
         Position pos;
@@ -480,7 +477,7 @@ TEST(FeinSetPlays, OneOneFarBehindMovesDownFromPoint6) {
 TEST(FeinLadder, SixPointsInFrontOfTheRearmostHumanChecker) {
     struct Case {
         const char* what;
-        int rear;               // the human's rearmost point
+        int rear;  // the human's rearmost point
         int from, to, onFrom, onTo;
         Rules rows;
     };

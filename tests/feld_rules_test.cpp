@@ -43,10 +43,10 @@ TEST(FeldGate, ShooterCountsDecideRulesOneAndTwo) {
         int shooter, expectD1, expectD2, score;
         Rules rules;
     } cases[] = {
-        {0, 0, 0, 17, {1, 2}},   // nothing in front of either landing point
-        {9, 1, 0, 0, {}},        // 9 lies in 8..15 (after the 4) but not in 10..17 (after the 2)
-        {17, 0, 1, 0, {}},       // 17 lies only in 10..17
-        {15, 1, 1, 0, {}},       // both ranges
+        {0, 0, 0, 17, {1, 2}},  // nothing in front of either landing point
+        {9, 1, 0, 0, {}},       // 9 lies in 8..15 (after the 4) but not in 10..17 (after the 2)
+        {17, 0, 1, 0, {}},      // 17 lies only in 10..17
+        {15, 1, 1, 0, {}},      // both ranges
     };
     for (const Case& c : cases) {
         GameState g = backRun(c.shooter);
@@ -75,8 +75,8 @@ TEST(FeldGate, CandidatesOutsideTheGateKeepEarlierCountsAndScoreNothingHere) {
         int f, t, d1, d2;
     } cases[] = {
         {"bearing off", 6, 30, 6, 5},
-        {"f - d1 below 9", 12, 10, 4, 2},   // 12 - 4 = 8
-        {"no opening run", 20, 14, 6, 2},   // t = 14 <= 16 but f - d1 = 14: the run is taken below
+        {"f - d1 below 9", 12, 10, 4, 2},  // 12 - 4 = 8
+        {"no opening run", 20, 14, 6, 2},  // t = 14 <= 16 but f - d1 = 14: the run is taken below
     };
     for (const Case& c : cases) {
         GameState g = quiet();
@@ -162,7 +162,7 @@ TEST(FeldRecount, TopOpenHomePoint) {
         {{{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -1}}, 6},  // a single is open
         {{{1, -2}, {2, -2}, {3, 0}, {4, -3}, {5, -2}, {6, -4}}, 3},
         {{{1, 0}, {2, -2}, {3, -2}, {4, -3}, {5, -2}, {6, -4}}, 1},
-        {{{6, 2}}, 6},                                                 // a human point is open
+        {{{6, 2}}, 6},  // a human point is open
     };
     for (const Case& c : cases) {
         GameState g = quiet();
@@ -202,11 +202,11 @@ TEST(FeldRows, Rule38ComparesTheOtherDieWithTheLandingPoint) {
         int f, t, d1, d2;
         bool fires;
     } cases[] = {
-        {5, 3, 2, 4, true},    // plays the 2, x = 4 >= 3
-        {5, 3, 2, 1, false},   // plays the 2, x = 1 < 3
-        {5, 2, 1, 3, false},   // plays the 3, x = 1 < 2
-        {4, 2, 2, 2, true},    // a double: x is the die itself, 2 >= 2
-        {5, 2, 3, 3, true},    // x = 3 >= 2
+        {5, 3, 2, 4, true},   // plays the 2, x = 4 >= 3
+        {5, 3, 2, 1, false},  // plays the 2, x = 1 < 3
+        {5, 2, 1, 3, false},  // plays the 3, x = 1 < 2
+        {4, 2, 2, 2, true},   // a double: x is the die itself, 2 >= 2
+        {5, 2, 3, 3, true},   // x = 3 >= 2
     };
     for (const Case& c : cases) {
         GameState g = quiet();
@@ -236,11 +236,8 @@ TEST(FeldRows, FirstCandidateOfTheListDecidesRules72To75) {
         int f, t;
         int rule;
     } cases[] = {
-        {"0601w1", 6, 1, 72},
-        {"0604w2", 6, 1, 72},   // any candidate from 6 at the head of the list
-        {"0501w1", 6, 1, 0},
-        {"0602w1", 6, 2, 73},
-        {"0703w1", 7, 1, 75},
+        {"0601w1", 6, 1, 72}, {"0604w2", 6, 1, 72},  // any candidate from 6 at the head of the list
+        {"0501w1", 6, 1, 0},  {"0602w1", 6, 2, 73}, {"0703w1", 7, 1, 75},
     };
     for (const Case& c : cases) {
         GameState g = quiet();
@@ -263,12 +260,11 @@ TEST(FeldRows, Rule56AppliesUnlessAn8To2IsPartOfA32Or61) {
         int d1, d2, m, b1, b7;
         bool fires;
     } cases[] = {
-        {6, 1, 1, 0, 0, false},  // 6-1 before the last partial move
-        {3, 2, 1, 0, 0, false},
-        {6, 1, 2, 0, 0, true},   // the last partial move
-        {5, 1, 1, 0, 0, true},   // another roll
-        {6, 1, 1, 2, 0, true},   // a human point on 1
-        {6, 1, 1, 0, 2, true},   // a human point on 7 (then b[7] >= 0 also holds)
+        {6, 1, 1, 0, 0, false},                         // 6-1 before the last partial move
+        {3, 2, 1, 0, 0, false}, {6, 1, 2, 0, 0, true},  // the last partial move
+        {5, 1, 1, 0, 0, true},                          // another roll
+        {6, 1, 1, 2, 0, true},                          // a human point on 1
+        {6, 1, 1, 0, 2, true},                          // a human point on 7 (then b[7] >= 0 also holds)
     };
     for (const Case& c : cases) {
         GameState g = quiet();
@@ -397,18 +393,19 @@ struct LookAhead {
 
 TEST(FeldLookAhead, ScoresAndAlwaysRestoresTheBoard) {
     const LookAhead cases[] = {
-        {"bear off the 6, a 6 then clears point 2",
-         {{6, -1}, {4, -2}, {2, -3}}, 6, 30, 6, 3, 30, {191}},
-        {"a four-stack within reach of x",
-         {{6, -1}, {4, -4}, {2, -3}}, 6, 30, 6, 3, 20, {191}},
-        {"no point qualifies",
-         {{6, -1}, {5, -2}, {3, -2}}, 6, 30, 6, 3, 0, {}},
-        {"landing on an empty point ends the rule at once",
-         {{6, -1}, {5, -3}, {2, -3}}, 6, 3, 3, 1, 0, {}},
+        {"bear off the 6, a 6 then clears point 2", {{6, -1}, {4, -2}, {2, -3}}, 6, 30, 6, 3, 30, {191}},
+        {"a four-stack within reach of x", {{6, -1}, {4, -4}, {2, -3}}, 6, 30, 6, 3, 20, {191}},
+        {"no point qualifies", {{6, -1}, {5, -2}, {3, -2}}, 6, 30, 6, 3, 0, {}},
+        {"landing on an empty point ends the rule at once", {{6, -1}, {5, -3}, {2, -3}}, 6, 3, 3, 1, 0, {}},
         {"bearing off with the 6 of a 3-6 looks ahead with x = 6, as the rule picks it",
-         {{6, -1}, {5, -3}, {4, -2}}, 6, 30, 3, 6, 30, {191}},
-        {"a human point x below the top stack",
-         {{6, -1}, {5, -3}, {4, 2}, {3, -2}, {2, -2}}, 6, 3, 3, 1, 20, {191}},
+         {{6, -1}, {5, -3}, {4, -2}},
+         6,
+         30,
+         3,
+         6,
+         30,
+         {191}},
+        {"a human point x below the top stack", {{6, -1}, {5, -3}, {4, 2}, {3, -2}, {2, -2}}, 6, 3, 3, 1, 20, {191}},
     };
     for (const LookAhead& c : cases) {
         GameState g = quiet();

@@ -10,9 +10,9 @@
 namespace vemo {
 namespace {
 
-using testing::Harness;
 using testing::computerAboutToWin;
 using testing::computerWellAhead;
+using testing::Harness;
 using testing::humanWellAhead;
 
 TEST(HumanDouble, TheComputerTakesAndOwnsTheCube) {

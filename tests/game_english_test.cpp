@@ -18,11 +18,11 @@
 namespace vemo {
 namespace {
 
-using testing::Harness;
-using testing::ScreenPlayer;
 using testing::computerAboutToWin;
 using testing::computerWellAhead;
+using testing::Harness;
 using testing::humanAboutToWin;
+using testing::ScreenPlayer;
 
 const Texts& english() {
     const Texts* en = Texts::forLanguage("en");
@@ -59,32 +59,25 @@ void expectAsGermanBut(const BothLanguages& both, const std::map<int, const char
             EXPECT_EQ(en.screen().cell(r, c).bg, 1) << "row " << r << " col " << c;
         }
     }
-    EXPECT_EQ(std::make_pair(en.screen().row(), en.screen().col()), std::make_pair(de.screen().row(), de.screen().col()));
+    EXPECT_EQ(std::make_pair(en.screen().row(), en.screen().col()),
+              std::make_pair(de.screen().row(), de.screen().col()));
 }
 
 TEST(EnglishScreens, TheTitleScreenCellByCell) {
     const BothLanguages both({});  // ends on the title screen itself
-    expectAsGermanBut(both, {
-                                {2, "                V E M O                 "},
-                                {4, "                   A                    "},
-                                {5, "           Backgammon program           "},
-                                {6, "                  by                    "},
-                                {7, "               Ada Wegner               "},
-                                {8, "                  and                   "},
-                                {9, "              Jonas Brandt              "},
-                                {10, "            1984/1995 V1.59             "},
-                                {12, "             Instructions:              "},
-                                {14, " Move:      at from/to: type 1...24     "},
-                                {15, " Pass:      at from   : type 0          "},
-                                {16, " Bar entry: at from   : type bar        "},
-                                {17, " Bear off:  at to     : type off        "},
-                                {18, " Offer a double:        type d          "},
-                                {19, " Accept a double:       type y          "},
-                                {20, " Refuse a double:       type n          "},
-                                {21, " Quit game: at from   : type end        "},
-                                {22, " Dice by hand:         continue with m  "},
-                                {24, " Otherwise:      continue with any key  "},
-                            });
+    expectAsGermanBut(
+        both, {
+                  {2, "                V E M O                 "},  {4, "                   A                    "},
+                  {5, "           Backgammon program           "},  {6, "                  by                    "},
+                  {7, "               Ada Wegner               "},  {8, "                  and                   "},
+                  {9, "              Jonas Brandt              "},  {10, "            1984/1995 V1.59             "},
+                  {12, "             Instructions:              "}, {14, " Move:      at from/to: type 1...24     "},
+                  {15, " Pass:      at from   : type 0          "}, {16, " Bar entry: at from   : type bar        "},
+                  {17, " Bear off:  at to     : type off        "}, {18, " Offer a double:        type d          "},
+                  {19, " Accept a double:       type y          "}, {20, " Refuse a double:       type n          "},
+                  {21, " Quit game: at from   : type end        "}, {22, " Dice by hand:         continue with m  "},
+                  {24, " Otherwise:      continue with any key  "},
+              });
     EXPECT_EQ(both.de.fg(14, 2), 14);  // the colours are the title's, not one for all
     EXPECT_EQ(both.de.fg(15, 2), 10);
 }
@@ -118,7 +111,12 @@ struct Moment {
     int dice[4];
 
     static Moment of(const Harness& h) {
-        Moment m{h.screen().row(), h.screen().col(), {}, {}, h.g.board, {h.g.die1, h.g.die2, h.g.humanDie1, h.g.humanDie2}};
+        Moment m{h.screen().row(),
+                 h.screen().col(),
+                 {},
+                 {},
+                 h.g.board,
+                 {h.g.die1, h.g.die2, h.g.humanDie1, h.g.humanDie2}};
         for (int r = 4; r <= 22; ++r) m.boardRows.push_back(h.row(r));
         for (int r = 1; r <= 25; ++r)
             for (int c = 1; c <= 40; ++c) m.colours.push_back(h.screen().cell(r, c).ch == U' ' ? -1 : h.fg(r, c));
@@ -132,7 +130,8 @@ std::vector<std::string> germanOnlyTexts() {
     for (const TextInfo& info : textTable()) {
         std::string german(info.german);
         german.erase(german.find_last_not_of(' ') + 1);
-        if (info.fit != Fit::Key && german.size() >= 4 && english()[info.id].rfind(german, 0) != 0) words.push_back(german);
+        if (info.fit != Fit::Key && german.size() >= 4 && english()[info.id].rfind(german, 0) != 0)
+            words.push_back(german);
     }
     return words;
 }
@@ -148,12 +147,14 @@ PlayedGames playGames(std::uint64_t seed, const Texts& texts, int games) {
     PlayedGames s{std::make_unique<Harness>(SessionOptions{.seed = seed, .texts = &texts, .helpLine = true}), {}, 0};
     Harness& h = *s.h;
     ScreenPlayer player(h, games);
-    const std::vector<std::string> foreign = &texts == &Texts::german() ? std::vector<std::string>{} : germanOnlyTexts();
+    const std::vector<std::string> foreign =
+        &texts == &Texts::german() ? std::vector<std::string>{} : germanOnlyTexts();
     h.console.responder = [&] {
         s.moments.push_back(Moment::of(h));
         for (int r = 1; r <= 25; ++r)
             for (const std::string& word : foreign)
-                EXPECT_EQ(h.row(r).find(word), std::string::npos) << "\"" << word << "\" in row " << r << ": " << h.row(r);
+                EXPECT_EQ(h.row(r).find(word), std::string::npos)
+                    << "\"" << word << "\" in row " << r << ": " << h.row(r);
         return player.answer();
     };
     h.keys({"x"});
@@ -192,7 +193,8 @@ TEST(EnglishGames, PlayAndRecordExactlyAsTheGermanGamesWithTheSameSeedAndKeys) {
             ASSERT_TRUE(std::equal(std::begin(e.dice), std::end(e.dice), std::begin(d.dice))) << "answer " << i;
             for (std::size_t c = 0; c < e.colours.size(); ++c) {
                 if (e.colours[c] >= 0 && d.colours[c] >= 0) {
-                    ASSERT_EQ(e.colours[c], d.colours[c]) << "answer " << i << " row " << c / 40 + 1 << " col " << c % 40 + 1;
+                    ASSERT_EQ(e.colours[c], d.colours[c])
+                        << "answer " << i << " row " << c / 40 + 1 << " col " << c % 40 + 1;
                 }
             }
         }
@@ -224,23 +226,48 @@ TEST(EnglishPrompts, StandInTheGermanCellsWithTheGermanCursor) {
     };
     auto yes = [](const Texts& t) { return t[Text::KeyYes].c_str(); };
     const Case cases[] = {
-        {"the to field", FlowState::HumanTurnSetUp, [](Harness& h, const Texts&) { h.lines({"12"}); },
+        {"the to field",
+         FlowState::HumanTurnSetUp,
+         [](Harness& h, const Texts&) { h.lines({"12"}); },
          {{23, 12, 20, "from: 12 "}, {24, 12, 17, "to  : "}}},
-        {"a wrong entry", FlowState::HumanTurnSetUp, [](Harness& h, const Texts&) { h.lines({"5"}); },
+        {"a wrong entry",
+         FlowState::HumanTurnSetUp,
+         [](Harness& h, const Texts&) { h.lines({"5"}); },
          {{3, 1, 17, "Invalid entry !  "}}},
-        {"the save question", FlowState::HumanTurnSetUp, [](Harness& h, const Texts&) { h.lines({"end"}); },
+        {"the save question",
+         FlowState::HumanTurnSetUp,
+         [](Harness& h, const Texts&) { h.lines({"end"}); },
          {{23, 1, 18, "Save game   y/n ? "}}},
-        {"the name", FlowState::HumanTurnSetUp, [&](Harness& h, const Texts& t) { h.lines({"end", yes(t)}); },
+        {"the name",
+         FlowState::HumanTurnSetUp,
+         [&](Harness& h, const Texts& t) {
+             h.lines({"end", yes(t)});
+         },
          {{23, 1, 10, "   Name ? "}}},
-        {"the new-game question", FlowState::HumanTurnSetUp, [](Harness& h, const Texts&) { h.lines({"end", "n"}); },
+        {"the new-game question",
+         FlowState::HumanTurnSetUp,
+         [](Harness& h, const Texts&) {
+             h.lines({"end", "n"});
+         },
          {{24, 1, 18, "New game    y/n ? "}}},
-        {"the farewell", FlowState::HumanTurnSetUp, [](Harness& h, const Texts&) { h.lines({"end", "n", "n"}); },
+        {"the farewell",
+         FlowState::HumanTurnSetUp,
+         [](Harness& h, const Texts&) {
+             h.lines({"end", "n", "n"});
+         },
          {{12, 11, 30, " See you next time  "}, {14, 13, 28, "Byeeeeee ......."}}},
-        {"the typed opening dice", FlowState::StartUp,
-         [](Harness& h, const Texts& t) { h.keys({t[Text::KeyTypedDice].c_str(), " "}).lines({"6", "6"}).keys({" "}); },
+        {"the typed opening dice",
+         FlowState::StartUp,
+         [](Harness& h, const Texts& t) {
+             h.keys({t[Text::KeyTypedDice].c_str(), " "}).lines({"6", "6"}).keys({" "});
+         },
          {{3, 1, 18, "Die for Player:  6"}, {2, 1, 17, "Die for Vemo:    "}}},
-        {"a typed turn die", FlowState::HumanTurnStart,
-         [](Harness& h, const Texts&) { h.g.manualDice = "j"; h.keys({"x"}); },
+        {"a typed turn die",
+         FlowState::HumanTurnStart,
+         [](Harness& h, const Texts&) {
+             h.g.manualDice = "j";
+             h.keys({"x"});
+         },
          {{2, 1, 10, "   Die 1: "}}},
     };
     for (const Case& c : cases) {
@@ -252,7 +279,8 @@ TEST(EnglishPrompts, StandInTheGermanCellsWithTheGermanCursor) {
             c.script(*h, h->io.texts);
             h->flow.runFrom(c.start);
         }
-        EXPECT_EQ(std::make_pair(en->screen().row(), en->screen().col()), std::make_pair(de.screen().row(), de.screen().col()));
+        EXPECT_EQ(std::make_pair(en->screen().row(), en->screen().col()),
+                  std::make_pair(de.screen().row(), de.screen().col()));
         for (const Place& p : c.places) {
             EXPECT_EQ(en->text(p.row, p.from, p.to), p.english);
             EXPECT_EQ(en->fg(p.row, p.from + 3), de.fg(p.row, p.from + 3)) << "row " << p.row;
@@ -264,14 +292,15 @@ TEST(EnglishPrompts, StandInTheGermanCellsWithTheGermanCursor) {
 
 // A harness whose flow tells the help line in English.
 struct EnglishHelp {
-    std::unique_ptr<Harness> h = std::make_unique<Harness>(SessionOptions{.seed = 1, .texts = &english(), .helpLine = true});
+    std::unique_ptr<Harness> h =
+        std::make_unique<Harness>(SessionOptions{.seed = 1, .texts = &english(), .helpLine = true});
     const std::vector<std::string>& lines() const { return h->console.helpLines(); }
 };
 
 TEST(EnglishHelpLine, TheFirstWaitsOfARunInEnglish) {
     EnglishHelp e;
-    e.h->keys({"m", " "}).lines({"2", "5"});  // typed dice: Vemo's 5 beats the human's 2
-    e.h->keys({" ", " ", " "});                // the opening dice; Vemo's two partial moves
+    e.h->keys({"m", " "}).lines({"2", "5"});                   // typed dice: Vemo's 5 beats the human's 2
+    e.h->keys({" ", " ", " "});                                // the opening dice; Vemo's two partial moves
     EXPECT_EQ(e.h->flow.run(), GameFlow::Ending::InputEnded);  // at the human's roll
     ASSERT_EQ(e.lines().size(), 7u);
     EXPECT_EQ(e.lines()[0], "m: type the dice yourself, any other key: roll the dice");
@@ -315,7 +344,7 @@ TEST(EnglishKeys, YesIsYOrJAtTheSaveAndNewGameQuestions) {
         bool newGame;
     };
     const Case cases[] = {
-        {"y", true, "y", true}, {"j", true, "j", true},  {"yes", true, "n", false},
+        {"y", true, "y", true},   {"j", true, "j", true},  {"yes", true, "n", false},
         {"n", false, "Y", false}, {"Y", false, "", false}, {"", false, "J", false},
     };
     for (const Case& c : cases) {
@@ -346,7 +375,8 @@ TEST(EnglishKeys, OffAndAbBothBearOffAndTheRecordSaysAb) {
         h->keys({" "}).lines({"24", word}).keys({" ", " ", " ", " "}).lines({"y", "", "n"}).keys({" "});
         EXPECT_EQ(h->flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit) << word;
         EXPECT_EQ(h->g.humanOff, 15) << word;
-        EXPECT_EQ(h->files.files["VEMO.001"], "  Vemo     Spieler\r\n\r\n           24 - ab\r\n\r\n        0 - 2\r\n") << word;
+        EXPECT_EQ(h->files.files["VEMO.001"], "  Vemo     Spieler\r\n\r\n           24 - ab\r\n\r\n        0 - 2\r\n")
+            << word;
     }
     auto h = englishGame();  // "of" is neither
     humanAboutToWin(*h, {{6, -5}, {5, -5}, {4, -5}});
@@ -418,8 +448,8 @@ TEST(EnglishKeys, TheComputersMoveShowsFromToBarAndOff) {
         const char *from, *to, *record;  // the to line and the record line as far as given
     };
     const Case cases[] = {
-        {{{1, -1}, {10, 5}, {12, 5}, {15, 5}}, 0, 14, "from: 1  ", "to  : off", "  1 - ab"},   // the last checker off
-        {{{6, -14}, {12, 5}, {13, 5}, {14, 5}}, 1, 0, "from: bar", "to  : ", "bar"},         // a forced entry
+        {{{1, -1}, {10, 5}, {12, 5}, {15, 5}}, 0, 14, "from: 1  ", "to  : off", "  1 - ab"},  // the last checker off
+        {{{6, -14}, {12, 5}, {13, 5}, {14, 5}}, 1, 0, "from: bar", "to  : ", "bar"},          // a forced entry
     };
     for (const Case& c : cases) {
         auto h = englishGame();

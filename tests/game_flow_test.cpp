@@ -17,17 +17,17 @@ namespace vemo {
 namespace {
 
 using testing::Harness;
-using testing::ScreenPlayer;
 using testing::humanAboutToWin;
+using testing::ScreenPlayer;
 
 TEST(OpeningRoll, HumanWinsWithTypedDiceAndMovesFirstWithoutRolling) {
     Harness h;
-    h.keys({"m", " "});              // typed dice; the new game's key
-    h.lines({"6"});                  // "Würfel Spieler: "
-    h.lines({"6"}).keys({" "});      // "Würfel Vemo:    " the same value is refused
-    h.lines({"3"}).keys({" "});      // then the dice are shown and a key pressed
+    h.keys({"m", " "});          // typed dice; the new game's key
+    h.lines({"6"});              // "Würfel Spieler: "
+    h.lines({"6"}).keys({" "});  // "Würfel Vemo:    " the same value is refused
+    h.lines({"3"}).keys({" "});  // then the dice are shown and a key pressed
     h.lines({"12", "18", "12", "15"});
-    h.flow.run();                    // ends at the computer's first question
+    h.flow.run();  // ends at the computer's first question
 
     EXPECT_EQ(h.g.manualDice, "j");
     EXPECT_EQ(h.g.openingReplyPending, "j");
@@ -86,7 +86,7 @@ TEST(ClosedOut, AHumanOnTheBarAgainstAClosedBoardGetsNoDice) {
     h.g.humanBar = 1;
     h.g.cubeOwner = 1;  // the computer may not double
     h.g.manualDice = "j";
-    h.keys({" "});      // the human's turn start
+    h.keys({" "});                              // the human's turn start
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the computer's typed die
     EXPECT_EQ(h.console.waits(), 1);
     EXPECT_EQ(h.g.humanDie1, 0);
@@ -161,11 +161,11 @@ TEST(EndOfGame, HumanGammonWithTheRecordSavedByteForByte) {
     Harness h;
     humanAboutToWin(h, {{6, -5}, {5, -5}, {4, -5}});
     h.g.humanScore = 3;
-    h.keys({" "});                 // turn start; any roll bears the last checker off
+    h.keys({" "});  // turn start; any roll bears the last checker off
     h.lines({"24", "ab"});
     h.keys({" ", " ", " ", " "});  // 15 off; the result; the points; the score
     h.lines({"j", "Max", "n"});
-    h.keys({" "});                 // the farewell
+    h.keys({" "});  // the farewell
     EXPECT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);
 
     EXPECT_EQ(h.g.humanOff, 15);

@@ -106,7 +106,7 @@ TEST(ToField, AcceptsADieOrABearOffThatIsAllowed) {
         {"from 24 onto a point", {{{24, 1}, {20, 1}}, 0, 1, 1}, 24, "23", OnlyBearOff},
         {"bear off from an outer point", kStart, 12, "ab", NotInHome},
         {"bear off from the bar", kOnBar, 0, "ab", NotInHome},
-        {"exact bear-off", kHome, 22, "ab", CheckerBehind},         // 22 needs a 3; a checker on 20 is behind
+        {"exact bear-off", kHome, 22, "ab", CheckerBehind},  // 22 needs a 3; a checker on 20 is behind
         {"exact bear-off with the 2", {{{23, 2}}, 0, 6, 2}, 23, "ab", None},
         {"larger dice than needed, nothing behind", kHome, 20, "ab", None},
         {"both dice too small", {{{19, 2}}, 0, 2, 3}, 19, "ab", NoDieFits},
@@ -117,7 +117,8 @@ TEST(ToField, AcceptsADieOrABearOffThatIsAllowed) {
     for (const auto& c : cases) {
         GameState g = make(c.position);
         EXPECT_EQ(toFieldFault(g, c.entry, c.from), c.fault) << c.name << ": " << c.from << " -> '" << c.entry << "'";
-        EXPECT_EQ(toFieldAccepted(g, c.entry, c.from), c.fault == None) << c.name << ": " << c.from << " -> '" << c.entry << "'";
+        EXPECT_EQ(toFieldAccepted(g, c.entry, c.from), c.fault == None)
+            << c.name << ": " << c.from << " -> '" << c.entry << "'";
     }
 }
 
@@ -127,14 +128,14 @@ TEST(DiceBookkeeping, TheUsedDieGivesWayToTheOther) {
         UsedDie used;
         int left1, left2, moveToAfter;
     } cases[] = {
-        {2, 1, 1, 7, 6, 3, UsedDie::First, 3, 3, 7},     // the first die
+        {2, 1, 1, 7, 6, 3, UsedDie::First, 3, 3, 7},      // the first die
         {2, 1, 1, 4, 6, 3, UsedDie::Second, 6, 6, 4},     // the second die
-        {2, 1, 26, 3, 3, 5, UsedDie::First, 5, 5, 3},    // from the bar (counted as 0)
-        {2, 1, 22, 30, 3, 5, UsedDie::First, 5, 5, 25},  // bear-off needing 3 with the first die
+        {2, 1, 26, 3, 3, 5, UsedDie::First, 5, 5, 3},     // from the bar (counted as 0)
+        {2, 1, 22, 30, 3, 5, UsedDie::First, 5, 5, 25},   // bear-off needing 3 with the first die
         {2, 1, 22, 30, 6, 3, UsedDie::Second, 6, 6, 25},  // 3 is the second die
-        {2, 1, 22, 30, 6, 5, UsedDie::First, 5, 5, 25},  // neither fits: the larger die (first)
+        {2, 1, 22, 30, 6, 5, UsedDie::First, 5, 5, 25},   // neither fits: the larger die (first)
         {2, 1, 22, 30, 4, 6, UsedDie::Second, 4, 4, 25},  // neither fits: the larger die (second)
-        {2, 2, 1, 7, 6, 3, UsedDie::None, 6, 3, 7},      // second partial move: nothing changes
+        {2, 2, 1, 7, 6, 3, UsedDie::None, 6, 3, 7},       // second partial move: nothing changes
         {4, 3, 1, 4, 3, 3, UsedDie::Second, 3, 3, 4},     // third of a double
         {4, 2, 1, 4, 3, 3, UsedDie::None, 3, 3, 4},
     };
@@ -219,7 +220,9 @@ TEST(HumanEntry, AClickOnTheBoardIsThePointTypedAndConfirmed) {
         {"bear off at the edge", kHome, {"20", "ab"}, {{{15, 27}}, {{15, 40}}}},
         {"a middle row does nothing", kStart, {"12", "15"}, {{{13, 2}, {5, 1}}, {{17, 7}}}},
         {"Vemo's point is refused", kStart, {"13", kKey, "1", "4"}, {{{21, 2}}, {{13, 20}}, {{9, 39}}, {{4, 30}}}},
-        {"the bar is refused at the to field", kStart, {"1", "bar", kKey, "7"},
+        {"the bar is refused at the to field",
+         kStart,
+         {"1", "bar", kKey, "7"},
          {{{6, 38}}, {{8, 20}}, {{1, 1}}, {{5, 17}}}},
     };
     for (const auto& c : cases) {
@@ -228,8 +231,10 @@ TEST(HumanEntry, AClickOnTheBoardIsThePointTypedAndConfirmed) {
         tapped.start(c.position);
         for (std::size_t i = 0; i < c.typed.size(); ++i) {
             const bool key = c.typed[i] == kKey;
-            if (key) typed.console.press(" ");
-            else typed.console.type(c.typed[i]);
+            if (key)
+                typed.console.press(" ");
+            else
+                typed.console.type(c.typed[i]);
             if (!key) tapped.console.press("1");  // what was typed gives way to the click
             for (const Click& k : c.clicked[i]) tapped.console.press(key::click(k.row, k.col));
         }

@@ -27,7 +27,8 @@ struct EventCase {
 TEST(Narrator, EachEventInWordsBeforeTheWaitsOwn) {
     const EventCase cases[] = {
         {"Vemo's roll", [](Narrator& n) { n.rolled(false, 6, 5); }, "Vemo würfelt 6 und 5. "},
-        {"a move that hits", [](Narrator& n) { n.moved(false, 13, 7, true); }, "Vemo zieht von 13 nach 7 und schlägt. "},
+        {"a move that hits", [](Narrator& n) { n.moved(false, 13, 7, true); },
+         "Vemo zieht von 13 nach 7 und schlägt. "},
         {"the human's move", [](Narrator& n) { n.moved(true, 1, 4, false); }, "Spieler zieht von 1 nach 4. "},
         {"Vemo enters", [](Narrator& n) { n.moved(false, kComputerBar, 20, false); }, "Vemo setzt auf 20 ein. "},
         {"the human enters and hits", [](Narrator& n) { n.moved(true, kHumanBar, 3, true); },
@@ -96,10 +97,11 @@ TEST(Narrator, AnAbandonedGameIsToldOnceAWonOneByItsResult) {
 TEST(Narrator, ThePositionInWords) {
     GameState g;
     setUpNewGame(g);
-    EXPECT_EQ(positionWords(Texts::german(), g),
-              "Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 3 Steine Vemo. Punkt 12: 5 Steine Spieler. "
-              "Punkt 13: 5 Steine Vemo. Punkt 17: 3 Steine Spieler. Punkt 19: 5 Steine Spieler. "
-              "Punkt 24: 2 Steine Vemo. Augen: Spieler 167, Vemo 167. Doppler 1 in der Mitte. Stand: Spieler 0, Vemo 0.");
+    EXPECT_EQ(
+        positionWords(Texts::german(), g),
+        "Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 3 Steine Vemo. Punkt 12: 5 Steine Spieler. "
+        "Punkt 13: 5 Steine Vemo. Punkt 17: 3 Steine Spieler. Punkt 19: 5 Steine Spieler. "
+        "Punkt 24: 2 Steine Vemo. Augen: Spieler 167, Vemo 167. Doppler 1 in der Mitte. Stand: Spieler 0, Vemo 0.");
 
     // Late in a game: one checker on a point, both bars, checkers off, the cube owned.
     g.board.fill(0);
@@ -145,7 +147,7 @@ TEST(Narrator, ARealGameFromTheTitleToTheHumansFirstMove) {
     h.flow.addListener(narrator);
     h.flow.addListener(help);
     h.flow.addListener(probe);
-    h.keys({"m", " "}).lines({"2", "5"});  // typed dice: Vemo's 5 beats the human's 2
+    h.keys({"m", " "}).lines({"2", "5"});                  // typed dice: Vemo's 5 beats the human's 2
     h.keys({" ", " ", " ", " "}).lines({"6", "1", "12"});  // Vemo's opening; the human rolls 6-1, from 12
     EXPECT_EQ(h.flow.run(), GameFlow::Ending::InputEnded);
     const std::vector<std::string>& said = h.console.announcements();
@@ -165,7 +167,9 @@ TEST(Narrator, ARealGameFromTheTitleToTheHumansFirstMove) {
         "nach: 18 + Enter (12 = zurück)",
     };
     EXPECT_EQ(said, expected);
-    EXPECT_EQ(h.console.position().rfind("Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 4 Steine Vemo.", 0), 0u)
+    EXPECT_EQ(
+        h.console.position().rfind("Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 4 Steine Vemo.", 0),
+        0u)
         << h.console.position();
 }
 

@@ -131,20 +131,27 @@ TEST(Address, ABadValueIsToldInTheLanguageTheAddressChose) {
         const char* message;
     };
     const Case cases[] = {
-        {"?seed=abc", "Mit dieser Adresse startet das Spiel nicht: seed=abc: der Startwert ist eine ganze Zahl ab 0, "
-                      "zum Beispiel ?seed=7"},
-        {"?seed=abc&lang=en", "This address cannot be used: seed=abc: the seed is a whole number 0 or more, "
-                              "for example ?seed=7"},
-        {"?lang=en&seed", "This address cannot be used: seed=: the seed is a whole number 0 or more, for example ?seed=7"},
-        {"?seed=18446744073709551616&lang=en", "This address cannot be used: seed=18446744073709551616: the seed is too "
-                                               "large (0 to 18446744073709551615)"},
-        {"?seed=18446744073709551616", "Mit dieser Adresse startet das Spiel nicht: seed=18446744073709551616: der "
-                                       "Startwert ist zu groß (0 bis 18446744073709551615)"},
+        {"?seed=abc",
+         "Mit dieser Adresse startet das Spiel nicht: seed=abc: der Startwert ist eine ganze Zahl ab 0, "
+         "zum Beispiel ?seed=7"},
+        {"?seed=abc&lang=en",
+         "This address cannot be used: seed=abc: the seed is a whole number 0 or more, "
+         "for example ?seed=7"},
+        {"?lang=en&seed",
+         "This address cannot be used: seed=: the seed is a whole number 0 or more, for example ?seed=7"},
+        {"?seed=18446744073709551616&lang=en",
+         "This address cannot be used: seed=18446744073709551616: the seed is too "
+         "large (0 to 18446744073709551615)"},
+        {"?seed=18446744073709551616",
+         "Mit dieser Adresse startet das Spiel nicht: seed=18446744073709551616: der "
+         "Startwert ist zu groß (0 bis 18446744073709551615)"},
         {"?mute=2&lang=en", "This address cannot be used: mute=2: ?mute or ?mute=1 turns it on, ?mute=0 off"},
-        {"?classic=ja", "Mit dieser Adresse startet das Spiel nicht: classic=ja: ?classic oder ?classic=1 schaltet "
-                        "ein, ?classic=0 aus"},
-        {"?lang=fr&seed=x", "Mit dieser Adresse startet das Spiel nicht: lang=fr: diese Sprache gibt es nicht "
-                            "(bekannt: de, en), zum Beispiel ?lang=en"},
+        {"?classic=ja",
+         "Mit dieser Adresse startet das Spiel nicht: classic=ja: ?classic oder ?classic=1 schaltet "
+         "ein, ?classic=0 aus"},
+        {"?lang=fr&seed=x",
+         "Mit dieser Adresse startet das Spiel nicht: lang=fr: diese Sprache gibt es nicht "
+         "(bekannt: de, en), zum Beispiel ?lang=en"},
         // The first fault is told.
         {"?lang=en&mute=x&seed=y", "This address cannot be used: mute=x: ?mute or ?mute=1 turns it on, ?mute=0 off"},
     };
@@ -160,7 +167,8 @@ std::vector<std::string> commandLineRows() {
     std::vector<std::string> rows;
     for (const OptionRow& row : optionRows())
         if ((row.places & kCommandLine) != 0)
-            rows.push_back("--" + std::string(row.name) + (row.valueName.empty() ? "" : " " + std::string(row.valueName)));
+            rows.push_back("--" + std::string(row.name) +
+                           (row.valueName.empty() ? "" : " " + std::string(row.valueName)));
     return rows;
 }
 

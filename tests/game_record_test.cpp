@@ -3,8 +3,8 @@
 // never overwriting one, and what the player sees when a save fails.
 #include <gtest/gtest.h>
 
-#include "game/model/record_lines.h"
 #include "game/end_of_game.h"
+#include "game/model/record_lines.h"
 #include "game/record_save.h"
 #include "game_harness.h"
 

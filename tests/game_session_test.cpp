@@ -87,10 +87,11 @@ TEST(Session, WithoutASeedTheClocksIsDrawnWhenTheTitleIsLeft) {
     const Played otherSeed = play({.seed = 3, .helpLine = false}, clock);
     EXPECT_NE(otherSeed.screens, seeded.screens);
 
-    EXPECT_EQ(fromClock.explanations.rfind("===== Vemo, run started 2027-01-02 10:00:00 +0000, seed 2 (from the clock), "
-                                           "options: --explain why.txt =====\n",
-                                           0),
-              0u)
+    EXPECT_EQ(
+        fromClock.explanations.rfind("===== Vemo, run started 2027-01-02 10:00:00 +0000, seed 2 (from the clock), "
+                                     "options: --explain why.txt =====\n",
+                                     0),
+        0u)
         << fromClock.explanations;
     EXPECT_EQ(seeded.explanations.rfind("===== Vemo, run started 2027-01-02 10:00:00 +0000, seed 2, "
                                         "options: --explain why.txt =====\n",

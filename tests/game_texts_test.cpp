@@ -105,7 +105,8 @@ TEST(Catalogues, TheBuildHasEnglishAndNoGermanFile) {
 
 TEST(Catalogues, EveryCatalogueHasEveryMessageAndNoOther) {
     std::set<std::string_view> german;
-    for (const TextInfo& info : textTable()) EXPECT_TRUE(german.insert(info.german).second) << "twice: " << info.german;
+    for (const TextInfo& info : textTable())
+        EXPECT_TRUE(german.insert(info.german).second) << "twice: " << info.german;
     ASSERT_FALSE(embeddedCatalogues().empty());
     for (const EmbeddedCatalogue& c : embeddedCatalogues()) {
         SCOPED_TRACE("lang/" + std::string(c.language) + ".po");
@@ -113,7 +114,8 @@ TEST(Catalogues, EveryCatalogueHasEveryMessageAndNoOther) {
         ASSERT_EQ(parsed.error, "") << "line " << parsed.errorLine;
         std::map<std::string, std::string> entries;
         for (const PoEntry& e : parsed.entries) {
-            EXPECT_TRUE(german.count(e.msgid)) << "line " << e.line << ": no such text in the game: \"" << e.msgid << "\"";
+            EXPECT_TRUE(german.count(e.msgid))
+                << "line " << e.line << ": no such text in the game: \"" << e.msgid << "\"";
             entries[e.msgid] = e.msgstr;
         }
         for (const TextInfo& info : textTable()) {
@@ -135,9 +137,7 @@ TEST(Catalogues, EveryTranslationFitsItsField) {
             const std::string& text = texts[info.id];
             const std::size_t width = charCount(widest(text));
             switch (info.fit) {
-            case Fit::Cells:
-                EXPECT_EQ(width, static_cast<std::size_t>(info.field)) << "\"" << text << "\"";
-                break;
+            case Fit::Cells: EXPECT_EQ(width, static_cast<std::size_t>(info.field)) << "\"" << text << "\""; break;
             case Fit::Notice:
                 if (info.field > 0) {
                     EXPECT_LE(width, static_cast<std::size_t>(info.field)) << "\"" << text << "\"";
@@ -207,12 +207,22 @@ TEST(Texts, KeyWordsOfTheLanguageAndGermanAlike) {
     const std::initializer_list<Text> from{Text::KeyBar, Text::KeyEnd}, to{Text::KeyBearOff};
     const Case cases[] = {
         // German exactly as the fields are cut: 3 characters from, 2 to.
-        {de, "bar", 3, from, "bar"}, {de, "ba", 3, from, "ba"},   {de, "end", 3, from, "end"},
-        {de, "13", 3, from, "13"},   {de, "ab", 2, to, "ab"},     {de, "abc", 2, to, "ab"},
-        {de, "off", 2, to, "of"},    {de, "241", 2, to, "24"},    {de, "", 2, to, ""},
+        {de, "bar", 3, from, "bar"},
+        {de, "ba", 3, from, "ba"},
+        {de, "end", 3, from, "end"},
+        {de, "13", 3, from, "13"},
+        {de, "ab", 2, to, "ab"},
+        {de, "abc", 2, to, "ab"},
+        {de, "off", 2, to, "of"},
+        {de, "241", 2, to, "24"},
+        {de, "", 2, to, ""},
         // English: "off" bears off, and the German words still work.
-        {en, "off", 2, to, "ab"},    {en, "ab", 2, to, "ab"},     {en, "of", 2, to, "of"},
-        {en, "o", 2, to, "o"},       {en, "bar", 3, from, "bar"}, {en, "end", 3, from, "end"},
+        {en, "off", 2, to, "ab"},
+        {en, "ab", 2, to, "ab"},
+        {en, "of", 2, to, "of"},
+        {en, "o", 2, to, "o"},
+        {en, "bar", 3, from, "bar"},
+        {en, "end", 3, from, "end"},
         {en, "241", 2, to, "24"},
     };
     for (const Case& c : cases)

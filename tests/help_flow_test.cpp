@@ -66,8 +66,8 @@ TEST(HelpLineInTheGame, TheFirstWaitsOfARunFromTheTitleToTheHumansRoll) {
     HelpHarness h;
     WaitProbe probe(h.console, nullptr);
     h.flow.addListener(probe);
-    h.keys({"m", " "}).lines({"2", "5"});  // typed dice: Vemo's 5 beats the human's 2
-    h.keys({" ", " ", " "});                // the opening dice; Vemo's two partial moves
+    h.keys({"m", " "}).lines({"2", "5"});                   // typed dice: Vemo's 5 beats the human's 2
+    h.keys({" ", " ", " "});                                // the opening dice; Vemo's two partial moves
     EXPECT_EQ(h.flow.run(), GameFlow::Ending::InputEnded);  // at the human's roll
     const std::vector<std::string>& lines = h.console.helpLines();
     ASSERT_EQ(lines.size(), 7u);  // the two typed dice share theirs
@@ -137,7 +137,10 @@ TEST(HelpLineInTheGame, EachRefusedEntryTellsWhy) {
         {"an empty point", dice(5, 3), {"2"}, "dort steht kein eigener Stein"},
         {"a point while on the bar", dice(5, 3, onBar), {"12"}, "erst den Stein auf der Bar einsetzen (bar)"},
         {"bar with nothing on it", dice(5, 3), {"bar"}, "kein Stein auf der Bar"},
-        {"bar against both entry points blocked", dice(6, 6, onBar), {"bar"}, "beide Einstiegspunkte besetzt, 0 eingeben",
+        {"bar against both entry points blocked",
+         dice(6, 6, onBar),
+         {"bar"},
+         "beide Einstiegspunkte besetzt, 0 eingeben",
          "Kein Zug möglich: bei von 0 + Enter"},
         {"a pass with a move", dice(5, 3), {"0"}, "passen geht nicht, ein Zug ist möglich"},
         {"a point whose targets are blocked", dice(5, 5), {"1"}, "von dort ist jedes Ziel besetzt"},
@@ -147,9 +150,13 @@ TEST(HelpLineInTheGame, EachRefusedEntryTellsWhy) {
         {"a distance no die has", dice(5, 3), {"12", "14"}, "kein Würfel passt"},
         {"bearing off from outside home", dice(5, 3), {"12", "ab"}, "abtragen nur von 19-24"},
         {"from 24 anywhere but off", dice(1, 2, bearingOff({{24, 2}, {23, 13}})), {"24", "23"}, "von 24 nur noch ab"},
-        {"bearing off with checkers outside", dice(5, 3, bearingOff({{20, 2}, {10, 13}})), {"20", "ab"},
+        {"bearing off with checkers outside",
+         dice(5, 3, bearingOff({{20, 2}, {10, 13}})),
+         {"20", "ab"},
          "abtragen erst, wenn alle Steine auf 19-24 stehen"},
-        {"a larger die with a checker behind", dice(6, 6, bearingOff({{22, 2}, {20, 13}})), {"22"},
+        {"a larger die with a checker behind",
+         dice(6, 6, bearingOff({{22, 2}, {20, 13}})),
+         {"22"},
          "erst die hinteren Steine ziehen"},
     };
     for (const WrongCase& c : cases) {
@@ -157,7 +164,7 @@ TEST(HelpLineInTheGame, EachRefusedEntryTellsWhy) {
         HelpHarness h;
         c.prepare(h);
         for (const char* entry : c.typed) h.lines({entry});
-        h.keys({" "});  // after "Falsche Eingabe !"
+        h.keys({" "});                              // after "Falsche Eingabe !"
         h.flow.runFrom(FlowState::HumanTurnSetUp);  // ends when the field is asked again
         EXPECT_EQ(h.text(3, 1, 17), std::string(17, ' '));
         EXPECT_TRUE(h.showed(std::string("Falsch: ") + c.reason + ". Taste: weiter")) << h.console.helpLine();
@@ -165,7 +172,8 @@ TEST(HelpLineInTheGame, EachRefusedEntryTellsWhy) {
         if (c.then)
             EXPECT_EQ(h.console.helpLine(), c.then);
         else
-            EXPECT_EQ(h.console.helpLine().rfind(c.typed.size() == 1 ? "von: " : "nach: ", 0), 0u) << h.console.helpLine();
+            EXPECT_EQ(h.console.helpLine().rfind(c.typed.size() == 1 ? "von: " : "nach: ", 0), 0u)
+                << h.console.helpLine();
     }
 }
 
@@ -213,7 +221,7 @@ TEST(HelpLineInTheGame, AClosedOutHumanAndAHumanWithoutAMove) {
 }
 
 TEST(HelpLineInTheGame, TheCubeAndTheResultWithWhoWonHowMuch) {
-    {   // Vemo doubles, the human gives up
+    {  // Vemo doubles, the human gives up
         HelpHarness h;
         h.position({{1, -2}, {20, 7}, {22, 7}});
         h.g.computerOff = 13;
@@ -227,7 +235,7 @@ TEST(HelpLineInTheGame, TheCubeAndTheResultWithWhoWonHowMuch) {
         EXPECT_TRUE(h.showed("Vemo gewinnt 1 Punkt. j + Enter: neues Spiel, sonst Enter: Ende"));
         EXPECT_EQ(h.console.helpLine(), "Taste: Programm beenden");
     }
-    {   // the human doubles and Vemo takes
+    {  // the human doubles and Vemo takes
         HelpHarness h;
         h.position({{1, -3}, {2, -2}, {12, 5}, {17, 5}, {19, 5}});
         h.g.computerOff = 10;
@@ -236,7 +244,7 @@ TEST(HelpLineInTheGame, TheCubeAndTheResultWithWhoWonHowMuch) {
         h.flow.runFrom(FlowState::HumanTurnStart);
         EXPECT_TRUE(h.showed("Vemo nimmt an, Doppler bei Vemo auf 2. Taste: weiter"));
     }
-    {   // the human bears off the last checker: a gammon
+    {  // the human bears off the last checker: a gammon
         HelpHarness h;
         WaitProbe probe(h.console, nullptr);
         h.flow.addListener(probe);
@@ -309,7 +317,8 @@ TEST(HelpLineInTheGame, AdviceAskedAtEveryFromFieldChangesNothingElse) {
         // every "?" adds one wait at "von :", with the screen as it was
         std::vector<std::uint64_t> askingScreens;
         for (std::size_t k = 0; k < askingProbe.screens.size(); ++k)
-            if (askingProbe.lines[k].rfind("Vemo würde ziehen", 0) != 0 && askingProbe.lines[k].rfind("Vemo: kein Zug", 0) != 0)
+            if (askingProbe.lines[k].rfind("Vemo würde ziehen", 0) != 0 &&
+                askingProbe.lines[k].rfind("Vemo: kein Zug", 0) != 0)
                 askingScreens.push_back(askingProbe.screens[k]);
         EXPECT_EQ(plainProbe.screens, askingScreens);
         EXPECT_EQ(plain.files.files, asking.files.files);

@@ -171,8 +171,9 @@ TEST_F(HelpLineTest, EveryReasonOfAWrongEntryHasItsOwnLineThatFits) {
     std::set<std::string> lines;
     int count = 0;
     for (WaitFor field : {WaitFor::FromField, WaitFor::ToField, WaitFor::TypedDie}) {
-        for (EntryFault why : {NotAPoint, NoChecker, NothingOnBar, BarFirst, PointBlocked, WrongWay, NoDieFits, OnlyBearOff,
-                               NotInHome, CheckersOutside, CheckerBehind, MovePossible, NotADie, SameOpeningDie}) {
+        for (EntryFault why :
+             {NotAPoint, NoChecker, NothingOnBar, BarFirst, PointBlocked, WrongWay, NoDieFits, OnlyBearOff, NotInHome,
+              CheckersOutside, CheckerBehind, MovePossible, NotADie, SameOpeningDie}) {
             at(field);
             help.wrongEntry(g, why);
             const std::string line = at(WaitFor::WrongEntrySeen);
@@ -221,7 +222,8 @@ TEST_F(HelpLineTest, VemoWithoutAMoveAndOnTheBarAgainstAClosedBoard) {
 TEST_F(HelpLineTest, AHumanClosedOutIsToldThroughVemosTurn) {
     help.closedOut(true);
     vemoTurn(3, 1, {{8, 5, false}});
-    EXPECT_EQ(at(WaitFor::ComputerMoveSeen), "Spieler kommt nicht herein (1-6 besetzt). Vemo 3-1: 8/5. Taste: weiter");
+    EXPECT_EQ(at(WaitFor::ComputerMoveSeen),
+              "Spieler kommt nicht herein (1-6 besetzt). Vemo 3-1: 8/5. Taste: weiter");
     help.moved(false, 6, 5, false);
     EXPECT_EQ(at(WaitFor::RollKey), "Vemo 3-1: 8/5 6/5. Taste: würfeln, v: verdoppeln auf 2");
 }
@@ -287,12 +289,12 @@ TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
 // The waits that read a typed line need Enter; the line says so, in each
 // language, whatever the position; the waits for one key never ask for it.
 TEST(HelpLineEnter, EveryLineReadingWaitMentionsEnterAndNoKeyWaitDoes) {
-    const WaitFor lineWaits[] = {WaitFor::FromField, WaitFor::ToField, WaitFor::TypedDie, WaitFor::CubeOffer,
+    const WaitFor lineWaits[] = {WaitFor::FromField,  WaitFor::ToField,    WaitFor::TypedDie,     WaitFor::CubeOffer,
                                  WaitFor::SaveAnswer, WaitFor::PlayerName, WaitFor::NewGameAnswer};
-    const WaitFor keyWaits[] = {WaitFor::TitleKey, WaitFor::NewGameKey, WaitFor::OpeningRollSeen, WaitFor::RollKey,
-                                WaitFor::ComputerMoveSeen, WaitFor::CubeAnswerSeen, WaitFor::WrongEntrySeen,
-                                WaitFor::BoreOffSeen, WaitFor::ComputerWinSeen, WaitFor::HumanWinSeen,
-                                WaitFor::FarewellKey};
+    const WaitFor keyWaits[] = {WaitFor::TitleKey,       WaitFor::NewGameKey,       WaitFor::OpeningRollSeen,
+                                WaitFor::RollKey,        WaitFor::ComputerMoveSeen, WaitFor::CubeAnswerSeen,
+                                WaitFor::WrongEntrySeen, WaitFor::BoreOffSeen,      WaitFor::ComputerWinSeen,
+                                WaitFor::HumanWinSeen,   WaitFor::FarewellKey};
     for (const Texts* texts : {&Texts::german(), Texts::forLanguage("en")}) {
         // the start, on the bar against a closed board, bearing off, typed dice at each step
         for (int setUp = 0; setUp < 4; ++setUp) {
@@ -318,12 +320,14 @@ TEST(HelpLineEnter, EveryLineReadingWaitMentionsEnterAndNoKeyWaitDoes) {
             vemoTurnForTheLine(help);
             for (WaitFor w : lineWaits) {
                 help.waiting(g, w);
-                EXPECT_NE(console.helpLine().find("Enter"), std::string::npos) << texts->code() << ": " << console.helpLine();
+                EXPECT_NE(console.helpLine().find("Enter"), std::string::npos)
+                    << texts->code() << ": " << console.helpLine();
                 EXPECT_EQ(console.keyBar().back(), (KeyButton{"Enter", "\r"})) << console.helpLine();
             }
             for (WaitFor w : keyWaits) {
                 help.waiting(g, w);
-                EXPECT_EQ(console.helpLine().find("Enter"), std::string::npos) << texts->code() << ": " << console.helpLine();
+                EXPECT_EQ(console.helpLine().find("Enter"), std::string::npos)
+                    << texts->code() << ": " << console.helpLine();
             }
         }
     }
@@ -375,7 +379,8 @@ TEST_F(HelpLineTest, TheConsoleGetsEachNewLineOnce) {
     at(WaitFor::ComputerMoveSeen);
     at(WaitFor::ComputerMoveSeen);
     at(WaitFor::RollKey);
-    EXPECT_EQ(console.helpLines(), (std::vector<std::string>{"Taste: weiter", "Taste: würfeln, v: verdoppeln auf 2"}));
+    EXPECT_EQ(console.helpLines(),
+              (std::vector<std::string>{"Taste: weiter", "Taste: würfeln, v: verdoppeln auf 2"}));
     EXPECT_EQ(help.text(), "Taste: würfeln, v: verdoppeln auf 2");
 }
 

@@ -11,12 +11,12 @@
 
 #include "ai/choose_computer_move.h"
 #include "ai/hint.h"
+#include "computer_position.h"
 #include "game/explain.h"
 #include "game/help_line.h"
 #include "game/model/board.h"
 #include "game/model/mirror.h"
 #include "game/model/move_text.h"
-#include "computer_position.h"
 #include "game_harness.h"
 #include "robot_session.h"
 
@@ -35,7 +35,15 @@ struct MirrorCase {
 };
 
 const MirrorCase kMirrorCases[] = {
-    {"contact", {{1, 2}, {12, 4}, {17, 3}, {19, 6}, {24, -2}, {13, -5}, {8, -3}, {6, -4}, {5, -1}}, 0, 0, 0, 0, 3, 1, 0},
+    {"contact",
+     {{1, 2}, {12, 4}, {17, 3}, {19, 6}, {24, -2}, {13, -5}, {8, -3}, {6, -4}, {5, -1}},
+     0,
+     0,
+     0,
+     0,
+     3,
+     1,
+     0},
     {"race", {{20, 5}, {22, 6}, {23, 2}, {6, -6}, {4, -5}, {2, -2}}, 0, 0, 2, 2, 1, 2, 1},
     {"bearing off", {{24, 3}, {19, 2}, {1, -4}, {3, -1}}, 0, 0, 10, 10, 2, 4, 1},
     {"both bars", {{5, 2}, {18, 3}, {21, 4}, {2, -3}, {11, -2}, {20, -5}}, 2, 1, 4, 4, 3, 1, 0},
@@ -65,10 +73,10 @@ struct Sides {
     bool operator==(const Sides&) const = default;
 };
 Sides sidesOf(const GameState& g) {
-    return {g.board,
-            {g.humanBar, g.computerBar, g.humanOff, g.computerOff, g.die1, g.die2, g.humanDie1, g.humanDie2,
-             g.humanPips, g.computerPips, g.pipDifference, g.cubeOwner, g.cubeValue, g.raceMode, g.moveNumber,
-             g.movesInTurn}};
+    return {
+        g.board,
+        {g.humanBar, g.computerBar, g.humanOff, g.computerOff, g.die1, g.die2, g.humanDie1, g.humanDie2, g.humanPips,
+         g.computerPips, g.pipDifference, g.cubeOwner, g.cubeValue, g.raceMode, g.moveNumber, g.movesInTurn}};
 }
 
 TEST(Mirror, TurnsEverySideRoundAndTwiceGivesThePositionBack) {
@@ -99,8 +107,8 @@ TEST(Mirror, TurnsEverySideRoundAndTwiceGivesThePositionBack) {
 }
 
 TEST(Mirror, MoveCodesTurnRound) {
-    const std::pair<Point, Point> cases[] = {{1, 24}, {24, 1}, {13, 12}, {kComputerBar, kHumanBar},
-                                             {kHumanBar, kComputerBar}, {kOff, kOff}, {0, 0}};
+    const std::pair<Point, Point> cases[] = {
+        {1, 24}, {24, 1}, {13, 12}, {kComputerBar, kHumanBar}, {kHumanBar, kComputerBar}, {kOff, kOff}, {0, 0}};
     for (auto [code, mirrored] : cases) {
         EXPECT_EQ(mirroredPoint(code), mirrored) << code;
         EXPECT_EQ(mirroredPoint(mirroredPoint(code)), code) << code;
@@ -112,7 +120,8 @@ TEST(Mirror, MoveCodesTurnRound) {
 class TurnStarts final : public GameEvents {
 public:
     void computerChoosing(const GameState& g) override {
-        const bool book = std::any_of(g.bookMoves.begin(), g.bookMoves.end(), [](const std::string& m) { return !m.empty(); });
+        const bool book =
+            std::any_of(g.bookMoves.begin(), g.bookMoves.end(), [](const std::string& m) { return !m.empty(); });
         if (g.moveNumber == 1 && !book) states.push_back(g);
     }
     std::vector<GameState> states;
@@ -121,7 +130,8 @@ public:
 std::vector<HintMove> turnedBack(const std::vector<TurnMove>& turn) {
     std::vector<HintMove> moves;
     for (const TurnMove& m : turn)
-        if (m.move != "0") moves.push_back({mirroredPoint(candidateFromPoint(m.move)), mirroredPoint(candidateToPoint(m.move))});
+        if (m.move != "0")
+            moves.push_back({mirroredPoint(candidateFromPoint(m.move)), mirroredPoint(candidateToPoint(m.move))});
     return moves;
 }
 
@@ -203,9 +213,11 @@ TEST(Hint, OpeningTurnsComeFromTheBooks) {
     start.humanDie2 = 3;
     GameState opening = start;
     opening.openingReplyPending = "j";
-    EXPECT_EQ(notations(hintForHuman({opening, {}, false})), (std::vector<std::string>{"1/7 12/15 book", "1/7 7/10 book"}));
+    EXPECT_EQ(notations(hintForHuman({opening, {}, false})),
+              (std::vector<std::string>{"1/7 12/15 book", "1/7 7/10 book"}));
     // after the first partial move of one option, that option goes on
-    EXPECT_EQ(notations(hintForHuman({opening, {{1, 7}}, false})), (std::vector<std::string>{"12/15 book", "7/10 book"}));
+    EXPECT_EQ(notations(hintForHuman({opening, {{1, 7}}, false})),
+              (std::vector<std::string>{"12/15 book", "7/10 book"}));
 
     // Vemo opened with 3-1 (8/5 6/5); the human's 6-6 answer in its book
     GameState reply = start;
@@ -265,7 +277,8 @@ TEST(HintInTheGame, QuestionMarkAtFromShowsTheAdviceAndAsksAgain) {
     // the explanation: headed as a hint, with the scored candidates
     const std::string block = h.explained.str();
     EXPECT_NE(block.find("hint for Spieler, dice 3 and 1"), std::string::npos) << block;
-    EXPECT_NE(block.find("Vemo would play: 19/20 17/20  (decided in BEWERT, BEWERT 20, BEWERT 322)"), std::string::npos);
+    EXPECT_NE(block.find("Vemo would play: 19/20 17/20  (decided in BEWERT, BEWERT 20, BEWERT 322)"),
+              std::string::npos);
     EXPECT_NE(block.find("Candidates:"), std::string::npos);
     EXPECT_EQ(block.find("drawn at random"), std::string::npos);
 }

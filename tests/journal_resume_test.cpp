@@ -52,8 +52,12 @@ public:
     LoggingRobot(const GameState& g, const GameJournal& journal, std::uint64_t seed, selfplay::Style style, int games,
                  long killAt)
         : robot_(g, seed, style, games), journal_(journal), killAt_(killAt) {}
-    std::string pollKey() override { return give('P', [&] { return robot_.pollKey(); }); }
-    std::string waitKey() override { return give('K', [&] { return robot_.waitKey(); }); }
+    std::string pollKey() override {
+        return give('P', [&] { return robot_.pollKey(); });
+    }
+    std::string waitKey() override {
+        return give('K', [&] { return robot_.waitKey(); });
+    }
     void setHelpLine(std::string_view text) override { helpLine_ = text; }
     void setKeyBar(const std::vector<KeyButton>& keys) override { keyBar_ = keys; }
     std::vector<LoggedKey> log;
@@ -166,13 +170,14 @@ struct Session {
 std::vector<LoggedKey> runRobot(Disk& disk, const Session& s, long killAt, GameEvents* listener = nullptr) {
     disk.files.failures = s.failedSaves;
     LoggingRobot* robot = nullptr;
-    Program p(disk,
-              [&](const GameState& g, const GameJournal& j) {
-                  auto r = std::make_unique<LoggingRobot>(g, j, s.seed * 31 + 7, s.style, s.games, killAt);
-                  robot = r.get();
-                  return r;
-              },
-              s.clockSeed ? std::nullopt : std::optional<std::uint64_t>(s.seed));
+    Program p(
+        disk,
+        [&](const GameState& g, const GameJournal& j) {
+            auto r = std::make_unique<LoggingRobot>(g, j, s.seed * 31 + 7, s.style, s.games, killAt);
+            robot = r.get();
+            return r;
+        },
+        s.clockSeed ? std::nullopt : std::optional<std::uint64_t>(s.seed));
     EXPECT_FALSE(p.start().resumed);
     if (listener) p.flow.addListener(*listener);
     try {
@@ -189,7 +194,8 @@ std::size_t keysJournaled(const std::string& bytes) {
     std::size_t count = 0;
     for (const JournalEntry& e : parseJournal(bytes).entries) {
         if (e.kind == 'K' || e.kind == 'P') ++count;
-        if (e.kind == 'L') count += (e.payload.empty() ? 0 : std::count(e.payload.begin(), e.payload.end(), ',') + 1) + 1;
+        if (e.kind == 'L')
+            count += (e.payload.empty() ? 0 : std::count(e.payload.begin(), e.payload.end(), ',') + 1) + 1;
     }
     return count;
 }
@@ -222,13 +228,14 @@ std::vector<long> cuts(const std::vector<LoggedKey>& log) {
 
 // A program on the disk whose keys are given in advance (into *script).
 std::unique_ptr<Program> scriptedProgram(Disk& disk, ScriptedKeys*& script, std::optional<std::uint64_t> seed = {}) {
-    return std::make_unique<Program>(disk,
-                                     [&script](const GameState&, const GameJournal&) {
-                                         auto k = std::make_unique<ScriptedKeys>();
-                                         script = k.get();
-                                         return k;
-                                     },
-                                     seed);
+    return std::make_unique<Program>(
+        disk,
+        [&script](const GameState&, const GameJournal&) {
+            auto k = std::make_unique<ScriptedKeys>();
+            script = k.get();
+            return k;
+        },
+        seed);
 }
 
 // The program started again on the disk: the answer to the question, then
@@ -285,9 +292,9 @@ TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
         EXPECT_EQ(disk.journal.bytes, "");
         EXPECT_TRUE(script->keys.empty());
     }
-    std::vector<WaitFor> wanted = {WaitFor::OpeningRollSeen, WaitFor::RollKey,    WaitFor::FromField,
+    std::vector<WaitFor> wanted = {WaitFor::OpeningRollSeen, WaitFor::RollKey,          WaitFor::FromField,
                                    WaitFor::ToField,         WaitFor::ComputerMoveSeen, WaitFor::CubeOffer,
-                                   WaitFor::CubeAnswerSeen,  WaitFor::SaveAnswer, WaitFor::PlayerName,
+                                   WaitFor::CubeAnswerSeen,  WaitFor::SaveAnswer,       WaitFor::PlayerName,
                                    WaitFor::NewGameAnswer};
     if (s.style != selfplay::Style::Legal) wanted.push_back(WaitFor::TypedDie);
     if (s.failedSaves > 0) wanted.push_back(WaitFor::SaveRetryAnswer);
@@ -335,7 +342,7 @@ std::string withLine(const std::string& bytes, int n, const std::function<void(J
 struct StartCase {
     const char* what;
     std::function<std::string(const std::string&)> journal;
-    const char* answer;       // to the question, or to the notice
+    const char* answer;  // to the question, or to the notice
     bool resumed;
     const char* keptAs;       // the reason of the name it is kept under ("" none)
     const char* shownReason;  // on the notice's row 11 ("" no notice)
@@ -504,7 +511,8 @@ TEST(JournalWrites, ARecordMadeJustBeforeTheCutIsNotMadeAgain) {
     const Session s{3, selfplay::Style::Legal, 2, false};
     Disk whole;
     const std::vector<LoggedKey> log = runRobot(whole, s, 0);
-    const auto newGame = std::find_if(log.begin(), log.end(), [](const LoggedKey& k) { return k.wait == WaitFor::NewGameAnswer; });
+    const auto newGame =
+        std::find_if(log.begin(), log.end(), [](const LoggedKey& k) { return k.wait == WaitFor::NewGameAnswer; });
     ASSERT_NE(newGame, log.end());
     Disk disk;
     runRobot(disk, s, static_cast<long>(newGame - log.begin()) + 1);

@@ -67,9 +67,7 @@ constexpr const char* kScriptedFile =
     "  5) 43: 18/15 13/9               Doubles => 4\n"
     "  6)  Drops                       Wins 2 points\n";
 
-TEST(MatchFile, ScriptedGameGivesTheHandCheckedFile) {
-    EXPECT_EQ(matchFileText(scriptedGame(), ""), kScriptedFile);
-}
+TEST(MatchFile, ScriptedGameGivesTheHandCheckedFile) { EXPECT_EQ(matchFileText(scriptedGame(), ""), kScriptedFile); }
 
 // The moves of one side as the file shows them.
 std::string movesOf(bool human, std::initializer_list<MatchLog::Move> moves, int d1 = 6, int d2 = 5) {
@@ -89,11 +87,11 @@ TEST(MatchFile, EachSideCountsFromItsOwnSide) {
         MatchLog::Move move;
         const char* expected;
     } cases[] = {
-        {kComputer, {25, 20, false}, "65: 25/20"},   // the computer enters from its bar
-        {kComputer, {3, 30, false}, "65: 3/0"},      // and bears off from its 3-point
+        {kComputer, {25, 20, false}, "65: 25/20"},  // the computer enters from its bar
+        {kComputer, {3, 30, false}, "65: 3/0"},     // and bears off from its 3-point
         {kComputer, {24, 19, true}, "65: 24/19*"},
-        {kHuman, {26, 5, false}, "65: 25/20"},       // the human enters on board point 5, its 20
-        {kHuman, {22, 30, false}, "65: 3/0"},        // board point 22 is the human's 3-point
+        {kHuman, {26, 5, false}, "65: 25/20"},  // the human enters on board point 5, its 20
+        {kHuman, {22, 30, false}, "65: 3/0"},   // board point 22 is the human's 3-point
         {kHuman, {12, 18, true}, "65: 13/7*"},
     };
     for (const Case& c : cases) EXPECT_EQ(movesOf(c.human, {c.move}), c.expected) << c.expected;
@@ -103,8 +101,8 @@ TEST(MatchFile, ARollWithoutAMoveAndAClosedOutTurn) {
     MatchLog log;
     log.roll(kComputer, 4, 2);
     log.move(kComputer, 6, 2, false);
-    log.closedOut(kHuman);           // no roll in the game: written as 1-1 without a move
-    log.roll(kComputer, 6, 6);       // no move possible
+    log.closedOut(kHuman);      // no roll in the game: written as 1-1 without a move
+    log.roll(kComputer, 6, 6);  // no move possible
     log.roll(kHuman, 2, 1);
     log.move(kHuman, 26, 2, false);  // a move of the human only ever joins the human's roll
     log.win(kComputer, 1);
@@ -140,12 +138,18 @@ TEST(MatchFile, TheResultStandsInTheWinnersColumn) {
     };
     using K = MatchLog::Action::Kind;
     const Case cases[] = {
-        {"Vemo doubles, the human drops", {act(K::Double, kComputer, 2), act(K::Drop, kHuman)}, false,
+        {"Vemo doubles, the human drops",
+         {act(K::Double, kComputer, 2), act(K::Drop, kHuman)},
+         false,
          "  2)  Doubles => 2                Drops\n      Wins 1 point\n"},
-        {"the human doubles, Vemo drops", {act(K::Roll, kComputer), act(K::Double, kHuman, 2), act(K::Drop, kComputer)},
-         true, "  2) 11:                          Doubles => 2\n  3)  Drops                       Wins 1 point\n"},
+        {"the human doubles, Vemo drops",
+         {act(K::Roll, kComputer), act(K::Double, kHuman, 2), act(K::Drop, kComputer)},
+         true,
+         "  2) 11:                          Doubles => 2\n  3)  Drops                       Wins 1 point\n"},
         {"Vemo bears off its last checker", {act(K::Roll, kComputer)}, false, "  2) 11:\n      Wins 1 point\n"},
-        {"the human bears off its last checker", {}, true,
+        {"the human bears off its last checker",
+         {},
+         true,
          "  1) 21:                         43:\n                                  Wins 1 point\n"},
     };
     for (const Case& c : cases) {
@@ -156,7 +160,8 @@ TEST(MatchFile, TheResultStandsInTheWinnersColumn) {
         log.win(c.humanWins, 1);
         std::string text = matchFileText(log, "");
         ASSERT_GE(text.size(), std::string(c.expectedEnd).size()) << c.what;
-        EXPECT_EQ(text.substr(text.size() - std::string(c.expectedEnd).size()), c.expectedEnd) << c.what << "\n" << text;
+        EXPECT_EQ(text.substr(text.size() - std::string(c.expectedEnd).size()), c.expectedEnd) << c.what << "\n"
+                                                                                               << text;
     }
 }
 
@@ -180,7 +185,8 @@ TEST(MatchFile, AnAbandonedGameHasNoResultAndNoUnfinishedTurn) {
 TEST(MatchFile, GameNumberScoresAndNames) {
     MatchLog log;
     log.startGame(3, 12, 4);
-    EXPECT_NE(matchFileText(log, "Jürgen").find(" Game 3\n Vemo : 12                      Jürgen : 4\n"), std::string::npos);
+    EXPECT_NE(matchFileText(log, "Jürgen").find(" Game 3\n Vemo : 12                      Jürgen : 4\n"),
+              std::string::npos);
     // A colon would end the name early for a reader; blanks around it go.
     EXPECT_NE(matchFileText(log, " a:b ").find("                      a b : 4\n"), std::string::npos);
     // The human's name keeps its column behind a long score.

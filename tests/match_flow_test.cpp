@@ -180,8 +180,11 @@ std::vector<std::string> recordOf(const MatchLog& log) {
         if (a.kind == Kind::Roll)
             for (const auto& m : a.moves)
                 lines.push_back(a.human ? humanMoveLine(m.from, m.to, m.hit) : computerMoveLine(m.from, m.to, m.hit));
-        const bool taken = a.kind == Kind::Double && i + 1 < log.actions.size() && log.actions[i + 1].kind == Kind::Take;
-        if (taken) lines.push_back(a.human ? "Annahme   Dopp" + cubeText(a.cubeValue) : "Dopp" + cubeText(a.cubeValue) + "   Annahme");
+        const bool taken =
+            a.kind == Kind::Double && i + 1 < log.actions.size() && log.actions[i + 1].kind == Kind::Take;
+        if (taken)
+            lines.push_back(a.human ? "Annahme   Dopp" + cubeText(a.cubeValue)
+                                    : "Dopp" + cubeText(a.cubeValue) + "   Annahme");
     }
     return lines;
 }
@@ -216,12 +219,13 @@ TEST(MatchExportInTheGame, RobotGamesAreLoggedAsTheGameRecordedThem) {
                 if (a.die1 == 0) continue;  // closed out
                 EXPECT_TRUE(movesFitTheDice(a)) << a.die1 << a.die2;
             }
-            const std::int64_t before = f.log.result == MatchLog::Result::HumanWon ? f.log.humanScore : f.log.computerScore;
+            const std::int64_t before =
+                f.log.result == MatchLog::Result::HumanWon ? f.log.humanScore : f.log.computerScore;
             EXPECT_EQ(f.log.points, f.winnerScoreAfter - before);
         }
     }
     EXPECT_EQ(games, 8);
-    EXPECT_GT(hits, 0);         // the games show what they must: hits and the cube
+    EXPECT_GT(hits, 0);  // the games show what they must: hits and the cube
     EXPECT_GT(cubeActions, 0);
 }
 
@@ -236,7 +240,8 @@ TEST(MatchExportInTheGame, GnubgReadsRobotGamesBackUnchanged) {
             const std::string text = matchFileText(f.log, "Robot");
             const std::string back = testing::throughGnubg(gnubg, text);
             ASSERT_FALSE(back.empty()) << text;
-            EXPECT_EQ(testing::matchEntries(back), testing::matchEntries(text)) << text << "\n--- back from gnubg:\n" << back;
+            EXPECT_EQ(testing::matchEntries(back), testing::matchEntries(text)) << text << "\n--- back from gnubg:\n"
+                                                                                << back;
             longest = std::max(longest, testing::matchEntries(text).size());
         }
     }

@@ -63,7 +63,11 @@ TEST(LineReader, EchoesAfterABlankAndHandlesBackspace) {
 
 TEST(LineReader, NeverEchoesControlOrSpecialKeysAndStopsAtTheLimit) {
     MemoryConsole c;
-    for (const char* k : {"\x1b", "\x1b" "259", "\x01", "\t", "a", "b", "c", "d", "\r"}) c.press(k);
+    for (const char* k : {"\x1b",
+                          "\x1b"
+                          "259",
+                          "\x01", "\t", "a", "b", "c", "d", "\r"})
+        c.press(k);
     c.screen().moveTo(24, 12);
     EXPECT_EQ(c.readLine(true, 3), "abc");
     EXPECT_EQ(c.screen().text(24, 12, 17), " abc  ");
@@ -102,7 +106,8 @@ TEST(LineReader, AClickReplacesWhatWasTypedAndEndsTheLine) {
     // the cell (5, 39) stands for "1", (13, 1) for nothing
     const Console::ClickEntry entry = [](int row, int col) { return row == 5 && col == 39 ? std::string("1") : ""; };
     MemoryConsole c;
-    for (const std::string& k : {std::string("2"), std::string("4"), key::click(13, 1), key::click(5, 39)}) c.press(k);
+    for (const std::string& k : {std::string("2"), std::string("4"), key::click(13, 1), key::click(5, 39)})
+        c.press(k);
     c.press("9");  // after the line: not read
     c.screen().moveTo(23, 17);
     EXPECT_EQ(c.readLine(true, 3, entry), "1");
@@ -168,7 +173,9 @@ TEST(Utf8, FirstCharsCountsCharactersNotBytes) {
     EXPECT_EQ(firstChars("Müllerstraße", 9), "Müllerstr");
     EXPECT_EQ(charCount("Tschüüüüss ....."), 16u);
     EXPECT_EQ(firstChars("ab", 3), "ab");
-    EXPECT_EQ(decodeUtf8("a\xff" "b"), std::u32string(U"a\uFFFDb"));
+    EXPECT_EQ(decodeUtf8("a\xff"
+                         "b"),
+              std::u32string(U"a\uFFFDb"));
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ TEST(PunktStartPosition, FirstPartialMoveOfTheOpeningRolls) {
             const int d1 = swapped ? c.d2 : c.d1, d2 = swapped ? c.d1 : c.d2;
             setMove(g, c.from, c.to, d1, d2, 1, d1 == d2 ? 4 : 2);
             const Outcome out = runPunkt(g);
-            SCOPED_TRACE(std::to_string(d1) + "-" + std::to_string(d2) + " " +
-                         std::to_string(c.from) + "->" + std::to_string(c.to));
+            SCOPED_TRACE(std::to_string(d1) + "-" + std::to_string(d2) + " " + std::to_string(c.from) + "->" +
+                         std::to_string(c.to));
             EXPECT_EQ(out.score, c.change);
             EXPECT_EQ(out.rules, c.rules);
         }
@@ -119,45 +119,52 @@ TEST(PunktBearOff, RulesThatNameBearingOff) {
              place(g, {{3, -1}, {2, 2}, {1, -4}, {20, 13}});
              setMove(g, 3, 30, 5, 4, 1, 2);
          },
-         999, {168}},
+         999,
+         {168}},
         {"168 and 167 on the last partial move",
          [](GameState& g) {
              place(g, {{3, -1}, {2, 2}, {1, -4}, {20, 13}});
              setMove(g, 3, 30, 4, 4, 2, 2);
          },
-         1007, {167, 168}},
+         1007,
+         {167, 168}},
         {"169 two points apart, nothing of ours just below",
          [](GameState& g) {
              place(g, {{4, -1}, {2, 2}, {1, -4}, {20, 13}});
              setMove(g, 4, 30, 5, 6, 1, 2);
          },
-         999, {169}},
+         999,
+         {169}},
         {"169 not with an own checker just below",
          [](GameState& g) {
              place(g, {{4, -1}, {3, -1}, {2, 2}, {1, -3}, {20, 13}});
              setMove(g, 4, 30, 5, 6, 1, 2);
          },
-         0, {}},
+         0,
+         {}},
         {"168 not with a human checker on the bar",
          [](GameState& g) {
              place(g, {{3, -1}, {2, 2}, {1, -4}, {20, 12}});
              g.humanBar = 1;
              setMove(g, 3, 30, 5, 4, 1, 2);
          },
-         0, {}},
+         0,
+         {}},
         {"164-165 pairs on the top two points, last partial move",
          [](GameState& g) {
              place(g, {{5, -2}, {4, -2}, {1, -1}, {20, 15}});
              setMove(g, 5, 30, 5, 5, 2, 2);
          },
-         10, {164, 165}},
+         10,
+         {164, 165}},
         {"166 odd stacks on 6 and 5",
          [](GameState& g) {
              g.computerOff = 7;
              place(g, {{6, -5}, {5, -3}, {20, 15}});
              setMove(g, 6, 30, 6, 6, 2, 2);
          },
-         10, {166}},
+         10,
+         {166}},
         {"261 breaking a pair with one own blot and the human on the bar",
          [](GameState& g) {
              place(g, {{6, -2}, {2, -1}, {1, -2}, {20, 14}});
@@ -165,7 +172,8 @@ TEST(PunktBearOff, RulesThatNameBearingOff) {
              g.computerSinglesInHome = 5;  // stale: recounted to 1 before use
              setMove(g, 6, 30, 6, 3, 1, 2);
          },
-         -20, {261}},
+         -20,
+         {261}},
     };
     for (const BearOffCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,8 +260,7 @@ TEST(PunktOtherDie, FollowsTheMoveAndNeedsTwoDifferentDice) {
         g.humanBar = 1;
         g.computerHomePoints = 3;
         setMove(g, 8, 3, c.d1, c.d2, c.m, c.M);
-        SCOPED_TRACE(std::to_string(c.d1) + "-" + std::to_string(c.d2) + " m=" +
-                     std::to_string(c.m));
+        SCOPED_TRACE(std::to_string(c.d1) + "-" + std::to_string(c.d2) + " m=" + std::to_string(c.m));
         const Outcome out = runPunkt(g);
         EXPECT_EQ(out.rules, c.rules);
         EXPECT_EQ(out.score, c.rules.empty() ? 0 : 14);
@@ -278,8 +285,7 @@ TEST(PunktOtherDie, EqualDiceNeverUseTheOtherDie) {
         g.humanBar = 1;
         g.computerHomePoints = 3;
         setMove(g, 9, 6, c.d1, c.d2, c.m, c.M);
-        SCOPED_TRACE(std::to_string(c.d1) + "-" + std::to_string(c.d2) + " m=" +
-                     std::to_string(c.m));
+        SCOPED_TRACE(std::to_string(c.d1) + "-" + std::to_string(c.d2) + " m=" + std::to_string(c.m));
         const Outcome out = runPunkt(g);
         EXPECT_EQ(out.rules, c.rules);
     }
@@ -353,7 +359,10 @@ TEST(PunktRecounts, RecountsReachBothEndsOfTheirRanges) {
     const Case cases[] = {
         {"anchors on 19 and 24, human points 1 and 6, outfield 7 and 12",
          {{18, -2}, {19, -2}, {24, -2}, {1, 2}, {6, 2}, {7, 2}, {12, 1}, {13, 1}},
-         0, 2, 2, 2},
+         0,
+         2,
+         2,
+         2},
         {"human blots on 19 and 24", {{13, -2}, {18, 1}, {19, 1}, {24, 1}, {6, 1}}, 2, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -400,7 +409,7 @@ void runPrimeCases(const std::vector<PrimeCase>& cases, int primeStart,
 // A five-point prime on 5..9 with an own blot on 4 and a human checker behind it.
 TEST(PunktPrime, FivePrimeExtendedDownwards) {
     const std::vector<std::pair<int, int>> prime = {{5, -2}, {6, -2}, {7, -2}, {8, -2},
-                                                    {9, -2}, {4, -1}, {2, 1}, {20, 5}};
+                                                    {9, -2}, {4, -1}, {2, 1},  {20, 5}};
     auto with = [&](std::vector<std::pair<int, int>> more) {
         auto all = prime;
         all.insert(all.end(), more.begin(), more.end());
@@ -420,8 +429,7 @@ TEST(PunktPrime, FivePrimeExtendedDownwards) {
 
 // A four-point prime on 5..8; point 4 empty; spares ready to cover it.
 TEST(PunktPrime, FourPrimeSlotCoveredByTheOtherDie) {
-    const std::vector<std::pair<int, int>> base = {{5, -2}, {6, -3}, {7, -2}, {8, -2},
-                                                   {3, -2}, {1, 2},  {20, 5}};
+    const std::vector<std::pair<int, int>> base = {{5, -2}, {6, -3}, {7, -2}, {8, -2}, {3, -2}, {1, 2}, {20, 5}};
     auto with = [&](std::vector<std::pair<int, int>> more) {
         auto all = base;
         all.insert(all.end(), more.begin(), more.end());
@@ -431,8 +439,7 @@ TEST(PunktPrime, FourPrimeSlotCoveredByTheOtherDie) {
         // 59-60: slot 4 from the spare on 7 with the 3; the other die 2 covers from
         // point 6 (s + e - 1), which must hold three.
         {"59-60 other die 2 with spares on 6", with({{7, -3}}), 7, 4, 3, 2, 1, 2, {59, 60}, 60},
-        {"59-60 other die below 5 without spares", with({{6, -2}, {7, -3}}), 7, 4, 3, 2, 1, 2,
-         {}, 0},
+        {"59-60 other die below 5 without spares", with({{6, -2}, {7, -3}}), 7, 4, 3, 2, 1, 2, {}, 0},
         // 61-62: other die 5 or 6, one own checker on s + e - 1 = 9 or 10 is enough.
         {"61-62 other die 6", with({{7, -3}, {10, -1}}), 7, 4, 3, 6, 1, 2, {61, 62}, 60},
         {"no cover from the other die 5", with({{7, -3}}), 7, 4, 3, 5, 1, 2, {}, 0},
@@ -446,8 +453,7 @@ TEST(PunktPrime, FourPrimeSlotCoveredByTheOtherDie) {
 // Rules 92 and 93: a three-point prime 4..6 extended upwards onto 7, each variant
 // with its own die and guard.
 TEST(PunktPrime, ThreePrimeUpwardsEachDieItsOwnRule) {
-    const std::vector<std::pair<int, int>> base = {{4, -2}, {5, -2}, {6, -2}, {8, -2},
-                                                   {9, -2}, {1, 2},  {20, 5}};
+    const std::vector<std::pair<int, int>> base = {{4, -2}, {5, -2}, {6, -2}, {8, -2}, {9, -2}, {1, 2}, {20, 5}};
     auto with = [&](std::vector<std::pair<int, int>> more) {
         auto all = base;
         all.insert(all.end(), more.begin(), more.end());
@@ -458,8 +464,7 @@ TEST(PunktPrime, ThreePrimeUpwardsEachDieItsOwnRule) {
         {"92 move uses d1", with({{13, -2}, {10, -1}}), 13, 7, 6, 3, 1, 2, {92}, 60},
         {"93 move uses d2", with({{13, -2}, {10, -1}}), 13, 7, 3, 6, 1, 2, {93}, 60},
         {"92 other die 2 needs spares", with({{13, -2}, {9, -2}}), 13, 7, 6, 2, 1, 2, {}, 0},
-        {"93 other die 2 with spares on 9", with({{13, -2}, {9, -3}}), 13, 7, 2, 6, 1, 2, {93},
-         60},
+        {"93 other die 2 with spares on 9", with({{13, -2}, {9, -3}}), 13, 7, 2, 6, 1, 2, {93}, 60},
     };
     runPrimeCases(cases, 4, [](GameState& g) { g.computerThreePrime = 1; });
 }
@@ -492,12 +497,27 @@ TEST(PunktHomeBoard, CoveringHomeBlotsWithTheHumanOnTheBar) {
         g.computerHomePoints = 4;
     };
     runCases({
-        {"28 from outside", [&](GameState& g) { board(g); setMove(g, 9, 2, 6, 7, 2, 2); },
-         {28}, 12},
-        {"29 a spare from a home point", [&](GameState& g) { board(g); setMove(g, 6, 2, 4, 4, 2, 2); },
-         {29}, 12},
-        {"29 not from a pair", [&](GameState& g) { board(g); setMove(g, 5, 2, 3, 3, 2, 2); },
-         {}, 0},
+        {"28 from outside",
+         [&](GameState& g) {
+             board(g);
+             setMove(g, 9, 2, 6, 7, 2, 2);
+         },
+         {28},
+         12},
+        {"29 a spare from a home point",
+         [&](GameState& g) {
+             board(g);
+             setMove(g, 6, 2, 4, 4, 2, 2);
+         },
+         {29},
+         12},
+        {"29 not from a pair",
+         [&](GameState& g) {
+             board(g);
+             setMove(g, 5, 2, 3, 3, 2, 2);
+         },
+         {},
+         0},
     });
 }
 
@@ -507,14 +527,34 @@ TEST(PunktHits, HumanBlotBelowAnOwnBlotOnPoint20) {
         g.computerPips = 130;
     };
     runCases({
-        {"188-189 blot d1 below", [&](GameState& g) { board(g, 17); setMove(g, 24, 20, 3, 4, 1, 2); },
-         {188, 189}, -10},
-        {"188-189 blot d2 below", [&](GameState& g) { board(g, 16); setMove(g, 24, 20, 3, 4, 1, 2); },
-         {188, 189}, -10},
-        {"no blot within reach", [&](GameState& g) { board(g, 15); setMove(g, 24, 20, 3, 4, 1, 2); },
-         {}, 0},
-        {"187 on the last partial move", [&](GameState& g) { board(g, 17); setMove(g, 24, 20, 3, 4, 2, 2); },
-         {187}, -10},
+        {"188-189 blot d1 below",
+         [&](GameState& g) {
+             board(g, 17);
+             setMove(g, 24, 20, 3, 4, 1, 2);
+         },
+         {188, 189},
+         -10},
+        {"188-189 blot d2 below",
+         [&](GameState& g) {
+             board(g, 16);
+             setMove(g, 24, 20, 3, 4, 1, 2);
+         },
+         {188, 189},
+         -10},
+        {"no blot within reach",
+         [&](GameState& g) {
+             board(g, 15);
+             setMove(g, 24, 20, 3, 4, 1, 2);
+         },
+         {},
+         0},
+        {"187 on the last partial move",
+         [&](GameState& g) {
+             board(g, 17);
+             setMove(g, 24, 20, 3, 4, 2, 2);
+         },
+         {187},
+         -10},
     });
 }
 
@@ -525,17 +565,29 @@ TEST(PunktHomeBoard, SlottingPointFiveWithAOne) {
         g.computerHomePoints = 1;
     };
     runCases({
-        {"243-244 other die 4, pair on 9", [&](GameState& g) { board(g, -2); setMove(g, 6, 5, 1, 4, 1, 2); },
-         {243, 244}, -8},
+        {"243-244 other die 4, pair on 9",
+         [&](GameState& g) {
+             board(g, -2);
+             setMove(g, 6, 5, 1, 4, 1, 2);
+         },
+         {243, 244},
+         -8},
         // Spares on 9 cover the slot instead (rule 264-265).
-        {"other die 4, three on 9", [&](GameState& g) { board(g, -3); setMove(g, 6, 5, 4, 1, 1, 2); },
-         {264, 265}, 4},
-        {"other die 5 never", [&](GameState& g) {
+        {"other die 4, three on 9",
+         [&](GameState& g) {
+             board(g, -3);
+             setMove(g, 6, 5, 4, 1, 1, 2);
+         },
+         {264, 265},
+         4},
+        {"other die 5 never",
+         [&](GameState& g) {
              board(g, -2);
              g.board[10] = -2;
              setMove(g, 6, 5, 1, 5, 1, 2);
          },
-         {}, 0},
+         {},
+         0},
     });
 }
 
@@ -550,17 +602,29 @@ TEST(PunktHomeBoard, BlotWithoutCoverOnTheFirstPartialMove) {
         g.computerPips = 150;
     };
     runCases({
-        {"225-226 cover point 9 empty", [&](GameState& g) { board(g); setMove(g, 7, 3, 4, 6, 1, 2); },
-         {225, 226}, -11},
-        {"227-228 cover point 5 holds two", [&](GameState& g) { board(g); setMove(g, 7, 4, 3, 1, 1, 2); },
-         {227, 228}, -11},
-        {"cover point 6 holds two", [&](GameState& g) {
+        {"225-226 cover point 9 empty",
+         [&](GameState& g) {
+             board(g);
+             setMove(g, 7, 3, 4, 6, 1, 2);
+         },
+         {225, 226},
+         -11},
+        {"227-228 cover point 5 holds two",
+         [&](GameState& g) {
+             board(g);
+             setMove(g, 7, 4, 3, 1, 1, 2);
+         },
+         {227, 228},
+         -11},
+        {"cover point 6 holds two",
+         [&](GameState& g) {
              board(g);
              g.board[5] = 0;
              g.computerHomePoints = 1;
              setMove(g, 8, 5, 3, 1, 1, 2);
          },
-         {}, 0},
+         {},
+         0},
     });
 }
 
@@ -571,14 +635,22 @@ TEST(PunktSetPlays, FourFourNeedsAHumanCheckerBackOrOnTheBar) {
         g.computerHomePoints = 1;
     };
     runCases({
-        {"207 with a human checker on point 1", [&](GameState& g) {
+        {"207 with a human checker on point 1",
+         [&](GameState& g) {
              board(g);
              g.board[1] = 2;
              computeRearmost(g);
              setMove(g, 13, 9, 4, 4, 1, 4);
          },
-         {207}, 15},
-        {"none without it", [&](GameState& g) { board(g); setMove(g, 13, 9, 4, 4, 1, 4); }, {}, 0},
+         {207},
+         15},
+        {"none without it",
+         [&](GameState& g) {
+             board(g);
+             setMove(g, 13, 9, 4, 4, 1, 4);
+         },
+         {},
+         0},
     });
 }
 
@@ -589,10 +661,20 @@ TEST(PunktContact, RearmostPairWithHumanCheckersInFront) {
         g.computerPips = 100;
     };
     runCases({
-        {"17 human checker 6 points below", [&](GameState& g) { board(g, 8); setMove(g, 14, 11, 3, 3, 4, 4); },
-         {17}, -7},
-        {"17 human checker 7 points below", [&](GameState& g) { board(g, 7); setMove(g, 14, 11, 3, 3, 4, 4); },
-         {}, 0},
+        {"17 human checker 6 points below",
+         [&](GameState& g) {
+             board(g, 8);
+             setMove(g, 14, 11, 3, 3, 4, 4);
+         },
+         {17},
+         -7},
+        {"17 human checker 7 points below",
+         [&](GameState& g) {
+             board(g, 7);
+             setMove(g, 14, 11, 3, 3, 4, 4);
+         },
+         {},
+         0},
     });
 }
 
@@ -603,12 +685,27 @@ TEST(PunktContact, DoublesMovingTheRearmostCheckersInAClosingRace) {
         g.pipDifference = 0;
     };
     runCases({
-        {"194 from three, second partial move", [&](GameState& g) { board(g, -3); setMove(g, 10, 8, 2, 2, 2, 4); },
-         {194}, 40},
-        {"195 from four, first partial move", [&](GameState& g) { board(g, -4); setMove(g, 10, 8, 2, 2, 1, 4); },
-         {195}, 25},
-        {"196 from two", [&](GameState& g) { board(g, -2); setMove(g, 10, 8, 2, 2, 3, 4); },
-         {196}, 35},
+        {"194 from three, second partial move",
+         [&](GameState& g) {
+             board(g, -3);
+             setMove(g, 10, 8, 2, 2, 2, 4);
+         },
+         {194},
+         40},
+        {"195 from four, first partial move",
+         [&](GameState& g) {
+             board(g, -4);
+             setMove(g, 10, 8, 2, 2, 1, 4);
+         },
+         {195},
+         25},
+        {"196 from two",
+         [&](GameState& g) {
+             board(g, -2);
+             setMove(g, 10, 8, 2, 2, 3, 4);
+         },
+         {196},
+         35},
     });
 }
 

@@ -97,9 +97,16 @@ TEST(SelfPlayGames, PlantedFaultsAreCaught) {
         const char* named;
     };
     const Case cases[] = {
-        {"a checker vanishes", [](GameState& g, CellScreen&, int n) { if (n == 30) g.humanOff = g.humanOff + 1; },
+        {"a checker vanishes",
+         [](GameState& g, CellScreen&, int n) {
+             if (n == 30) g.humanOff = g.humanOff + 1;
+         },
          "partial move 30: the human's checker count is 16"},
-        {"a stale pip count", [](GameState& g, CellScreen&, int n) { if (n == 12) g.computerPips += 1; }, "computerPips"},
+        {"a stale pip count",
+         [](GameState& g, CellScreen&, int n) {
+             if (n == 12) g.computerPips += 1;
+         },
+         "computerPips"},
         {"a cell left over",
          [](GameState& g, CellScreen& s, int n) {
              if (n != 20) return;
@@ -108,9 +115,15 @@ TEST(SelfPlayGames, PlantedFaultsAreCaught) {
              drawChecker(s, p, 1, false, CheckerGlyphs::AllO);
          },
          "checker 1 at row"},
-        {"a move without its record line", [](GameState& g, CellScreen&, int n) { if (n == 9) g.recordLineNo -= 1; },
+        {"a move without its record line",
+         [](GameState& g, CellScreen&, int n) {
+             if (n == 9) g.recordLineNo -= 1;
+         },
          "partial move 9: the record lines give"},
-        {"a record line garbled", [](GameState& g, CellScreen&, int n) { if (n == 5) g.gameRecord[g.recordLineNo] = "?"; },
+        {"a record line garbled",
+         [](GameState& g, CellScreen&, int n) {
+             if (n == 5) g.gameRecord[g.recordLineNo] = "?";
+         },
          "partial move 5: record line"},
     };
     for (const Case& c : cases) {

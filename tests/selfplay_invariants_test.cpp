@@ -24,7 +24,8 @@ struct Fixture {
     }
     std::vector<std::string> all() {
         std::vector<std::string> v;
-        for (auto found : {checkCheckers(g), checkPipCounts(g), checkScreen(screen, g)}) v.insert(v.end(), found.begin(), found.end());
+        for (auto found : {checkCheckers(g), checkPipCounts(g), checkScreen(screen, g)})
+            v.insert(v.end(), found.begin(), found.end());
         return v;
     }
 };
@@ -56,23 +57,31 @@ TEST(SelfPlayInvariants, EachCorruptionIsNamed) {
         const char* named;
     };
     const Case cases[] = {
-        {"a human checker lost", [](GameState& g, CellScreen&) { g.board[19] = 4; }, "the human's checker count is 14"},
-        {"a computer checker too many", [](GameState& g, CellScreen&) { g.computerBar = 1; }, "the computer's checker count is 16"},
+        {"a human checker lost", [](GameState& g, CellScreen&) { g.board[19] = 4; },
+         "the human's checker count is 14"},
+        {"a computer checker too many", [](GameState& g, CellScreen&) { g.computerBar = 1; },
+         "the computer's checker count is 16"},
         {"slot 0 used", [](GameState& g, CellScreen&) { g.board[0] = 1; }, "board slot 0"},
-        {"a stale human pip count", [](GameState& g, CellScreen&) { g.humanPips = 166; }, "humanPips is 166, should be 167"},
-        {"a stale computer pip count", [](GameState& g, CellScreen&) { g.computerPips = 170; }, "computerPips is 170"},
-        {"a wrong difference", [](GameState& g, CellScreen&) { g.pipDifference = 3; }, "pipDifference is 3, should be 0"},
+        {"a stale human pip count", [](GameState& g, CellScreen&) { g.humanPips = 166; },
+         "humanPips is 166, should be 167"},
+        {"a stale computer pip count", [](GameState& g, CellScreen&) { g.computerPips = 170; },
+         "computerPips is 170"},
+        {"a wrong difference", [](GameState& g, CellScreen&) { g.pipDifference = 3; },
+         "pipDifference is 3, should be 0"},
         {"a cube of three", [](GameState& g, CellScreen&) { g.cubeValue = 3; }, "no power of two"},
         {"a centred cube at 2", [](GameState& g, CellScreen&) { g.cubeValue = 2; }, "centred at value 2"},
         {"a checker cell blanked",
          [](GameState&, CellScreen& s) { blankAt(s, checkerCell(6, 5).row, checkerCell(6, 5).col, 1); },
          "slot 6 checker 5"},
         {"a checker in the wrong colour",
-         [](GameState&, CellScreen& s) { drawChecker(s, 12, 3, false, CheckerGlyphs::AllO); },
-         "slot 12 checker 3"},
-        {"a checker drawn on an empty point", [](GameState&, CellScreen& s) { drawChecker(s, 2, 1, true, CheckerGlyphs::AllO); }, "slot 2 checker 1"},
-        {"a checker left on the bar", [](GameState&, CellScreen& s) { drawChecker(s, kHumanBar, 1, true, CheckerGlyphs::AllO); }, "slot 26 checker 1"},
-        {"the borne-off count blanked", [](GameState&, CellScreen& s) { blankAt(s, 3, 33, 2); }, "the computer's borne-off count"},
+         [](GameState&, CellScreen& s) { drawChecker(s, 12, 3, false, CheckerGlyphs::AllO); }, "slot 12 checker 3"},
+        {"a checker drawn on an empty point",
+         [](GameState&, CellScreen& s) { drawChecker(s, 2, 1, true, CheckerGlyphs::AllO); }, "slot 2 checker 1"},
+        {"a checker left on the bar",
+         [](GameState&, CellScreen& s) { drawChecker(s, kHumanBar, 1, true, CheckerGlyphs::AllO); },
+         "slot 26 checker 1"},
+        {"the borne-off count blanked", [](GameState&, CellScreen& s) { blankAt(s, 3, 33, 2); },
+         "the computer's borne-off count"},
         {"a pip count not shown", [](GameState&, CellScreen& s) { blankAt(s, 24, 28, 4); }, "the human's pip count"},
     };
     for (const Case& c : cases) {
@@ -136,7 +145,8 @@ TEST(SelfPlayInvariants, RecordReplayFollowsTheBoard) {
         g.board[1] = 1, g.board[5] = 1;
     };
     EXPECT_EQ(replayed({" 13 -  8", "Dopp   2   Annahme", "            1 -  5"}, played), "");
-    EXPECT_NE(replayed({"  13 - 8", "            1 -  5"}, played).find("neither a move nor a cube line"), std::string::npos);
+    EXPECT_NE(replayed({"  13 - 8", "            1 -  5"}, played).find("neither a move nor a cube line"),
+              std::string::npos);
 
     // The board does not show what the lines say.
     EXPECT_NE(replayed({" 13 -  8"}, [](GameState&) {}).find("the record lines give"), std::string::npos);

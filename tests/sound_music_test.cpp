@@ -74,7 +74,7 @@ TEST(MusicMacro, AccidentalsDotsNoteNumbersTempoAndOctaveSteps) {
     EXPECT_NEAR(e[1].frequency, 277.18, 0.01);
     EXPECT_NEAR(e[2].frequency, 277.18, 0.01);
     EXPECT_NEAR(e[3].frequency, 349.23, 0.01);  // E sharp is F
-    EXPECT_NEAR(e[4].seconds, 0.75, 1e-9);       // dotted quarter
+    EXPECT_NEAR(e[4].seconds, 0.75, 1e-9);      // dotted quarter
     EXPECT_NEAR(e[5].frequency, 440.0, 1e-9);
     EXPECT_EQ(e[6].frequency, 0);
     EXPECT_NEAR(e[7].frequency, 880.0, 1e-9);
@@ -83,8 +83,18 @@ TEST(MusicMacro, AccidentalsDotsNoteNumbersTempoAndOctaveSteps) {
 }
 
 TEST(MusicMacro, MalformedStringsPlayWhatTheyCan) {
-    const char* bad[] = {"", "O", "O99C", "L0C", "L99999999999999999999C", "N999", "P", "T1C", "MZ",
-                         "C........................................", "#-+.<<<<<<<<<<>>>>>>>>>>>>C", "\x01\xff"};
+    const char* bad[] = {"",
+                         "O",
+                         "O99C",
+                         "L0C",
+                         "L99999999999999999999C",
+                         "N999",
+                         "P",
+                         "T1C",
+                         "MZ",
+                         "C........................................",
+                         "#-+.<<<<<<<<<<>>>>>>>>>>>>C",
+                         "\x01\xff"};
     for (const char* s : bad) {
         MusicMacro m;
         auto events = m.parse(s);

@@ -78,7 +78,12 @@ TEST(RaceDetection, HumanCheckerBelowAComputerCheckerKeepsContact) {
 }
 
 TEST(RecordLines, Formats) {
-    struct Case { int from, to; bool hit; bool computer; const char* line; };
+    struct Case {
+        int from, to;
+        bool hit;
+        bool computer;
+        const char* line;
+    };
     const Case cases[] = {
         {24, 18, false, true, " 24 - 18"},
         {25, 21, true, true, "bar x 21"},
@@ -87,8 +92,7 @@ TEST(RecordLines, Formats) {
         {12, 17, true, false, "           12 x 17"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.computer ? computerMoveLine(c.from, c.to, c.hit) : humanMoveLine(c.from, c.to, c.hit),
-                  c.line);
+        EXPECT_EQ(c.computer ? computerMoveLine(c.from, c.to, c.hit) : humanMoveLine(c.from, c.to, c.hit), c.line);
     }
     EXPECT_EQ(cubeText(2), "   2");
     EXPECT_EQ(cubeText(64), "  64");
@@ -128,7 +132,8 @@ TEST(BoardScans, PointsOffTheBoardReadAsEmptyAndAnEmptyRangeHoldsNone) {
 TEST(BoardScans, FloorDivisionRoundsTowardsMinusInfinity) {
     const struct {
         int x, y, q;
-    } cases[] = {{7, 5, 1}, {-7, 5, -2}, {-10, 5, -2}, {0, 5, 0}, {-1, 10, -1}, {7, -5, -2}, {-7, -5, 1}, {-15, 15, -1}};
+    } cases[] = {{7, 5, 1},    {-7, 5, -2}, {-10, 5, -2}, {0, 5, 0},
+                 {-1, 10, -1}, {7, -5, -2}, {-7, -5, 1},  {-15, 15, -1}};
     for (const auto& c : cases) EXPECT_EQ(floorDiv(c.x, c.y), c.q) << c.x << " / " << c.y;
 }
 

@@ -14,10 +14,10 @@
 #include "ai/driver.h"
 #include "ai/driver_rules.h"
 #include "ai/hint.h"
-#include "game/model/mirror.h"
-#include "timing/positions.h"
 #include "eval/modules.h"
+#include "game/model/mirror.h"
 #include "selfplay/session.h"
+#include "timing/positions.h"
 
 namespace vemo::timing {
 
@@ -72,7 +72,8 @@ void BM_FiveModules(benchmark::State& st) {
     GameState g = preparedForScoring(p);
     std::vector<int> onBoard;
     for (int i = 1; i <= g.candidateCount; ++i)
-        if (candidateToPoint(g.candidates[i]) != kOff && candidateFromPoint(g.candidates[i]) != kComputerBar) onBoard.push_back(i);
+        if (candidateToPoint(g.candidates[i]) != kOff && candidateFromPoint(g.candidates[i]) != kComputerBar)
+            onBoard.push_back(i);
     if (onBoard.empty()) {
         st.SkipWithError("no candidate stays on the board");
         return;
@@ -91,7 +92,8 @@ void BM_FiveModules(benchmark::State& st) {
         benchmark::DoNotOptimize(g.scores[g.candidateIndex]);
     }
     st.SetLabel(p.name + (st.range(1) ? ", trace on" : ", trace off"));
-    if (st.range(1)) st.counters["rules/candidate"] = static_cast<double>(counter.count) / static_cast<double>(st.iterations());
+    if (st.range(1))
+        st.counters["rules/candidate"] = static_cast<double>(counter.count) / static_cast<double>(st.iterations());
 }
 
 // One candidate through the driver's whole scoring (its rule groups, the
@@ -130,7 +132,8 @@ void BM_SelfPlayGame(benchmark::State& st) {
 class TurnStarts final : public GameEvents {
 public:
     void computerChoosing(const GameState& g) override {
-        const bool book = std::any_of(g.bookMoves.begin(), g.bookMoves.end(), [](const std::string& m) { return !m.empty(); });
+        const bool book =
+            std::any_of(g.bookMoves.begin(), g.bookMoves.end(), [](const std::string& m) { return !m.empty(); });
         if (g.moveNumber == 1 && !book) turns.push_back(HumanTurnSoFar{mirroredSides(g), {}, false});
     }
     std::vector<HumanTurnSoFar> turns;
@@ -210,9 +213,14 @@ void registerAll() {
     benchmark::RegisterBenchmark("BM_StateCopy", BM_StateCopy);
     allPositions(benchmark::RegisterBenchmark("BM_PartialMove", BM_PartialMove)->Unit(benchmark::kMicrosecond));
     modulePositions(benchmark::RegisterBenchmark("BM_FiveModules", BM_FiveModules)->Unit(benchmark::kMicrosecond));
-    tracedPositions(benchmark::RegisterBenchmark("BM_ScoreCandidate", BM_ScoreCandidate)->Unit(benchmark::kMicrosecond));
+    tracedPositions(
+        benchmark::RegisterBenchmark("BM_ScoreCandidate", BM_ScoreCandidate)->Unit(benchmark::kMicrosecond));
     benchmark::RegisterBenchmark("BM_Hint", BM_Hint)
-        ->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+        ->Args({0, 0})
+        ->Args({0, 1})
+        ->Args({1, 0})
+        ->Args({1, 1})
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_SelfPlayGame", BM_SelfPlayGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }
 

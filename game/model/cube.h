@@ -86,6 +86,7 @@ void applyComputerPrimeStrength(GameState& g, CubeTrace* trace = nullptr);
 void applyHumanPrimeStrength(GameState& g, CubeTrace* trace = nullptr);
 // humanHadPrime / computerHadPrime: a plain five- or six-prime of that side was
 // found before the broken five-prime search (the search is skipped for it).
-void applyBrokenFivePrimeStrength(GameState& g, bool humanHadPrime, bool computerHadPrime, CubeTrace* trace = nullptr);
+void applyBrokenFivePrimeStrength(GameState& g, bool humanHadPrime, bool computerHadPrime,
+                                  CubeTrace* trace = nullptr);
 
 }  // namespace vemo

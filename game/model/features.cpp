@@ -82,9 +82,12 @@ void computeCounters(GameState& g) {
         const int n = b[p];
         if (n > 0) {
             if (p <= 11) g.humanBackCount += n;
-            if (p <= 6) g.humanOccupied1to6 += 1;
-            else if (p <= 12) g.humanOccupied7to12 += 1;
-            else if (p <= 18) g.humanOccupied13to18 += 1;
+            if (p <= 6)
+                g.humanOccupied1to6 += 1;
+            else if (p <= 12)
+                g.humanOccupied7to12 += 1;
+            else if (p <= 18)
+                g.humanOccupied13to18 += 1;
             if (p <= 6 && n >= 2) g.humanAnchors += 1;
             if (p >= 19 && n == 1) g.humanSinglesInHome += 1;
             if (p >= 19 && n >= 2) g.humanHomePoints += 1;
@@ -150,9 +153,12 @@ void computeHumanPrimes(GameState& g) {
         if (best.length >= 6) g.humanIdlePrime = 1;
         return;
     }
-    if (best.length == 4) g.humanFourPrime = 1;
-    else if (best.length == 5) g.humanFivePrime = 1;
-    else if (best.length >= 6) g.humanSixPrime = 1;
+    if (best.length == 4)
+        g.humanFourPrime = 1;
+    else if (best.length == 5)
+        g.humanFivePrime = 1;
+    else if (best.length >= 6)
+        g.humanSixPrime = 1;
 }
 
 void computeBrokenFivePrimes(GameState& g) {

@@ -18,13 +18,13 @@
 
 namespace vemo {
 
-using Point = int;             // 1..24 on the board, 25/26 bars, 30 bearing off
+using Point = int;  // 1..24 on the board, 25/26 bars, 30 bearing off
 using Board = std::array<int, 25>;
 
 // The point codes beside the board's 1..24.
 inline constexpr Point kComputerBar = 25;
 inline constexpr Point kHumanBar = 26;
-inline constexpr Point kOff = 30;  // bearing off
+inline constexpr Point kOff = 30;   // bearing off
 using CandidateMove = std::string;  // "2418w1": from, to, die tag
 
 inline constexpr int kRecordLines = 504;
@@ -39,23 +39,23 @@ struct GameState {
     int humanOff = 0, computerOff = 0;
 
     // --- dice and partial-move counters ---------------------------------
-    int die1 = 0, die2 = 0;             // the computer's dice
-    int humanDie1 = 0, humanDie2 = 0;   // the human's dice
+    int die1 = 0, die2 = 0;            // the computer's dice
+    int humanDie1 = 0, humanDie2 = 0;  // the human's dice
     int moveNumber = 1;
     int movesInTurn = 2;
 
     // --- pip counts and race measures ------------------------------------
     int humanPips = 167, computerPips = 167;
-    int pipDifference = 0;              // computerPips - humanPips
+    int pipDifference = 0;  // computerPips - humanPips
     int computerBoardPips = 0, humanBoardPips = 0, pipGap = 0;
     int computerPipsToHome = 0, humanPipsToHome = 0;
     int raceMode = 0;
-    int computerRearmost = 0;           // 0 when the computer has no checker on the board
-    int humanRearmost = 24;             // 24 when the human has no checker on the board
+    int computerRearmost = 0;  // 0 when the computer has no checker on the board
+    int humanRearmost = 24;    // 24 when the human has no checker on the board
 
     // --- doubling cube ----------------------------------------------------
     std::int64_t cubeValue = 1;
-    int cubeOwner = 3;                  // 3 centred, 1 human, 2 computer
+    int cubeOwner = 3;  // 3 centred, 1 human, 2 computer
     int doubleStrength = 0;
 
     // --- running score (never reset) ---------------------------------------
@@ -102,9 +102,9 @@ struct GameState {
     // --- candidate list and move selection ---------------------------------------
     std::array<CandidateMove, kMaxCandidates + 1> candidates{};  // entries 1..30
     int candidateCount = 0;
-    std::array<int, 3> candidateDice{};                          // entries 1 and 2
-    std::array<std::string, 16> keepMarks{};                     // entries 1..15
-    std::array<int, kMaxCandidates + 1> scores{};                // entries 0..30
+    std::array<int, 3> candidateDice{};            // entries 1 and 2
+    std::array<std::string, 16> keepMarks{};       // entries 1..15
+    std::array<int, kMaxCandidates + 1> scores{};  // entries 0..30
     std::array<CandidateMove, kMaxCandidates + 1> bestCandidates{};
     int candidateIndex = 0;
     std::string dieTagOfCandidate;
@@ -120,9 +120,9 @@ struct GameState {
     std::string fromText;
 
     // --- work values of the rule modules that outlive one call ----------------------
-    int workFromMinusDice = 0;          // left by BEWERT for the later modules
+    int workFromMinusDice = 0;                     // left by BEWERT for the later modules
     int shooterPointsD1 = 0, shooterPointsD2 = 0;  // FELD
-    int topOpenHomePoint = 5;           // FELD
+    int topOpenHomePoint = 5;                      // FELD
 
     // --- driver look-ahead work values -----------------------------------------
     int exposure = 0;

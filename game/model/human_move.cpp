@@ -14,45 +14,45 @@ bool humanOn(const GameState& g, int from, int to) { return anyPoint(g.board, fr
 
 bool passAccepted(const GameState& g) {
     const int d1 = g.humanDie1, d2 = g.humanDie2;
-    if (g.humanBar > 0) return !open(g, d1) && !open(g, d2);                               // a
-    for (int p = 1; p <= 23; ++p) {                                                       // b
+    if (g.humanBar > 0) return !open(g, d1) && !open(g, d2);  // a
+    for (int p = 1; p <= 23; ++p) {                           // b
         if (at(g, p) <= 0) continue;
         for (int d : {d1, d2})
             if (p + d <= 24 && open(g, p + d)) return false;
     }
-    if (humanOn(g, 1, 18)) return true;                                                   // c
-    for (int p = 19; p <= 24; ++p) {                                                      // d
+    if (humanOn(g, 1, 18)) return true;  // c
+    for (int p = 19; p <= 24; ++p) {     // d
         if (at(g, p) <= 0) continue;
         if (p + d1 == 25 || p + d2 == 25) return false;
         for (int d : {d1, d2})
             if (p + d > 24 && !humanOn(g, 19, p - 1)) return false;
     }
-    return true;                                                                          // e
+    return true;  // e
 }
 
 constexpr EntryFault kTaken = EntryFault::None;
 
 EntryFault pointFault(const GameState& g, int p) {
     const int t1 = p + g.humanDie1, t2 = p + g.humanDie2;
-    if (at(g, p) <= 0) return EntryFault::NoChecker;                                      // a
+    if (at(g, p) <= 0) return EntryFault::NoChecker;  // a
     if (g.humanBar > 0) return EntryFault::BarFirst;
     if (t1 <= 24 && t2 <= 24) return open(g, t1) || open(g, t2) ? kTaken : EntryFault::PointBlocked;  // b
-    if (t1 <= 24 && open(g, t1)) return kTaken;                                           // c
+    if (t1 <= 24 && open(g, t1)) return kTaken;                                                       // c
     if (t2 <= 24 && open(g, t2)) return kTaken;
-    if (humanOn(g, 1, 18)) return EntryFault::CheckersOutside;                            // d
+    if (humanOn(g, 1, 18)) return EntryFault::CheckersOutside;  // d
     if (t1 == 25 || t2 == 25) return kTaken;
     return humanOn(g, 19, p - 1) ? EntryFault::CheckerBehind : kTaken;
 }
 
 EntryFault bearOffFault(const GameState& g, int p) {
     const int t1 = p + g.humanDie1, t2 = p + g.humanDie2;
-    if (p < 19) return EntryFault::NotInHome;                                             // a
-    if (p == 24) return kTaken;                                                           // b
-    if (humanOn(g, 1, 18)) return EntryFault::CheckersOutside;                            // c
-    if (t1 == 25 || t2 == 25) return kTaken;                                              // d
-    if (t1 > 25 && t2 > 25) return kTaken;                                                // e
-    if (t1 < 25 && t2 < 25) return EntryFault::NoDieFits;                                 // f
-    return humanOn(g, 19, p - 1) ? EntryFault::CheckerBehind : kTaken;                    // g
+    if (p < 19) return EntryFault::NotInHome;                           // a
+    if (p == 24) return kTaken;                                         // b
+    if (humanOn(g, 1, 18)) return EntryFault::CheckersOutside;          // c
+    if (t1 == 25 || t2 == 25) return kTaken;                            // d
+    if (t1 > 25 && t2 > 25) return kTaken;                              // e
+    if (t1 < 25 && t2 < 25) return EntryFault::NoDieFits;               // f
+    return humanOn(g, 19, p - 1) ? EntryFault::CheckerBehind : kTaken;  // g
 }
 
 }  // namespace
@@ -79,10 +79,10 @@ EntryFault toFieldFault(const GameState& g, const std::string& entry, Point from
     if (entry == "ab") return bearOffFault(g, fromPoint);
     int q = pointNumber(entry);
     if (q == 0) return EntryFault::NotAPoint;
-    if (q == fromPoint) return kTaken;                                                    // a
-    if (fromPoint == 24) return EntryFault::OnlyBearOff;                                  // b
-    if (!open(g, q)) return EntryFault::PointBlocked;                                     // c
-    if (q - fromPoint == g.humanDie1 || q - fromPoint == g.humanDie2) return kTaken;      // d
+    if (q == fromPoint) return kTaken;                                                // a
+    if (fromPoint == 24) return EntryFault::OnlyBearOff;                              // b
+    if (!open(g, q)) return EntryFault::PointBlocked;                                 // c
+    if (q - fromPoint == g.humanDie1 || q - fromPoint == g.humanDie2) return kTaken;  // d
     return q < fromPoint ? EntryFault::WrongWay : EntryFault::NoDieFits;
 }
 

@@ -28,7 +28,9 @@ inline Point candidateToPoint(std::string_view text) {
 
 // The four-digit move text of from (1..25) and to (1..24, 30): "2418", "0630".
 inline std::string computerMoveText(Point from, Point to) {
-    auto twoDigits = [](int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
+    auto twoDigits = [](int n) {
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
     return twoDigits(from) + twoDigits(to);
 }
 

@@ -23,8 +23,8 @@
 
 #include "game/options.h"
 #include "game/session.h"
-#include "platform/memory_screen.h"
 #include "platform/file_store.h"
+#include "platform/memory_screen.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ using nlohmann::json;
 // left), as the page's queue hands them out once all are typed.
 class ScriptConsole final : public vemo::Console {
 public:
-    ScriptConsole(std::deque<std::string> keys, std::size_t maxScreens) : keys_(std::move(keys)), maxScreens_(maxScreens) {}
+    ScriptConsole(std::deque<std::string> keys, std::size_t maxScreens)
+        : keys_(std::move(keys)), maxScreens_(maxScreens) {}
 
     std::string pollKey() override {
         if (keys_.empty()) return "";
@@ -70,8 +71,13 @@ private:
             fg.push_back(f);
             bg.push_back(b);
         }
-        return {{"kind", kind}, {"text", text}, {"fg", fg}, {"bg", bg},
-                {"row", screen().row()}, {"col", screen().col()}, {"cursor", screen().cursorVisible()}};
+        return {{"kind", kind},
+                {"text", text},
+                {"fg", fg},
+                {"bg", bg},
+                {"row", screen().row()},
+                {"col", screen().col()},
+                {"cursor", screen().cursorVisible()}};
     }
 
     std::deque<std::string> keys_;
