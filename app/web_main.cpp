@@ -26,6 +26,8 @@
 #include "platform/web_record_files.h"
 #include "platform/web_sound.h"
 
+// The JavaScript inside EM_JS is not C++: the formatter leaves it alone.
+// clang-format off
 EM_JS(char*, vemo_address_query, (), {
     const q = Module.vemoPage.query();
     const length = lengthBytesUTF8(q) + 1;
@@ -46,10 +48,10 @@ EM_JS(void, vemo_page_message, (const char* kind, const char* text),
 EM_JS(void, vemo_page_finished, (), { Module.vemoPage.finished(); });
 EM_JS(void, vemo_page_note, (const char* text), { console.info(UTF8ToString(text)); });
 // The time of day in microseconds, as the page's clock has it.
-EM_JS(double, vemo_clock_microseconds, (),
-      { return Math.floor((performance.timeOrigin + performance.now()) * 1000); });
+EM_JS(double, vemo_clock_microseconds, (), { return Math.floor((performance.timeOrigin + performance.now()) * 1000); });
 // Shown with the seed that replays the game.
 EM_JS(void, vemo_page_internal_error, (const char* what), { Module.vemoPage.internalError(UTF8ToString(what)); });
+// clang-format on
 
 namespace {
 

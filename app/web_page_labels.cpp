@@ -6,8 +6,11 @@
 #include <string>
 #include <utility>
 
+// The JavaScript inside EM_JS is not C++: the formatter leaves it alone.
+// clang-format off
 // Lines of "name<TAB>text".
 EM_JS(void, vemo_page_labels, (const char* lines), { Module.vemoPage.setLabels(UTF8ToString(lines)); });
+// clang-format on
 
 namespace vemo {
 

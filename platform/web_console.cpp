@@ -5,8 +5,11 @@
 
 // The page's side (web/vemo-page.js) is reached through Module.vemoPage.
 
-EM_JS(void, vemo_render, (const std::uint32_t* cells, int row, int col, int cursorVisible),
-      { Module.vemoPage.render(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), row, col, cursorVisible != 0); });
+// The JavaScript inside EM_JS is not C++: the formatter leaves it alone.
+// clang-format off
+EM_JS(void, vemo_render, (const std::uint32_t* cells, int row, int col, int cursorVisible), {
+    Module.vemoPage.render(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), row, col, cursorVisible != 0);
+});
 
 EM_JS(void, vemo_set_help_line, (const char* text), { Module.vemoPage.setHelpLine(UTF8ToString(text)); });
 
@@ -16,12 +19,7 @@ EM_JS(void, vemo_describe_position, (const char* text), { Module.vemoPage.descri
 EM_JS(void, vemo_set_key_bar, (const char* buttons), {
     const text = UTF8ToString(buttons);
     const button = String.fromCharCode(30), field = String.fromCharCode(31);
-    const keys = text ? text.split(button).map((b) = >
-                                                     {
-                                                         const[label, key] = b.split(field);
-                                                         return {label, key};
-                                                     })
-                      : [];
+    const keys = text ? text.split(button).map((b) => { const [label, key] = b.split(field); return { label, key }; }) : [];
     if (Module.vemoPage.setKeyBar) Module.vemoPage.setKeyBar(keys);
 });
 
@@ -37,6 +35,7 @@ EM_ASYNC_JS(int, vemo_wait_key, (char* buffer, int size), {
     stringToUTF8(k, buffer, size);
     return 1;
 });
+// clang-format on
 
 namespace vemo {
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+// The JavaScript inside EM_JS is not C++: the formatter leaves it alone.
+// clang-format off
 // The page's side (web/vemo-page.js): Module.vemoPage.journal*.
 EM_ASYNC_JS(int, vemo_journal_claim, (), { return (await Module.vemoPage.journalClaim()) ? 1 : 0; });
 
@@ -15,6 +17,7 @@ EM_JS(char*, vemo_journal_call, (const char* what, const char* text), {
     stringToUTF8(out, buffer, length);
     return buffer;
 });
+// clang-format on
 
 namespace vemo {
 

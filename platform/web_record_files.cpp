@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+// The JavaScript inside EM_JS is not C++: the formatter leaves it alone.
+// clang-format off
 EM_JS(int, vemo_store_has, (const char* name), { return Module.vemoPage.storeHas(UTF8ToString(name)) ? 1 : 0; });
 
 // "" when stored, else why not (a full or refused storage).
@@ -15,6 +17,7 @@ EM_JS(char*, vemo_store_put, (const char* name, const char* bytes, int size), {
     stringToUTF8(why, out, length);
     return out;
 });
+// clang-format on
 
 namespace vemo {
 

@@ -5,12 +5,15 @@
 
 #include "platform/synth.h"
 
+// The JavaScript inside EM_JS is not C++: the formatter leaves it alone.
+// clang-format off
 // Plays the samples (or, muted, only notes them) and resolves once their time
 // has passed (web/vemo-page.js).
 EM_ASYNC_JS(void, vemo_play_samples, (const std::int16_t* samples, int count, int rate, const char* label), {
     await Module.vemoPage.playSamples(HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate,
                                       UTF8ToString(label));
 });
+// clang-format on
 
 namespace vemo {
 
