@@ -47,8 +47,11 @@ void showRows(CellScreen& s, std::initializer_list<std::pair<int, std::string>> 
     for (const auto& [row, text] : rows) writeAt(s, row, 1, row == 10 ? colour::kLightRed : colour::kWhite, text);
 }
 
-bool askToContinue(Console& console, const Texts& t, const JournalFinding& f) {
+// The question of an interrupted game; with the help line below the screen
+// it says that the answer ends with Enter, as the game's other questions do.
+bool askToContinue(Console& console, const Texts& t, const JournalFinding& f, bool helpLine) {
     CellScreen& s = console.screen();
+    if (helpLine) console.setHelpLine(t[Text::HelpContinueAnswer]);
     showRows(s, {{10, t[Text::JournalAskGame]},
                  {11, t.filled(Text::JournalAskScore,
                                {{"vemo", numberText(f.computerScore)}, {"human", numberText(f.humanScore)}})}});
@@ -56,6 +59,7 @@ bool askToContinue(Console& console, const Texts& t, const JournalFinding& f) {
     s.setForeground(colour::kWhite);
     std::string answer = console.readLine(true, 1);
     s.clear();
+    if (helpLine) console.setHelpLine("");
     return t.isKey(firstChars(answer, 1), Text::KeyYes);
 }
 
@@ -165,7 +169,8 @@ JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJou
         up.keptAside = faultText(english ? *english : Texts::german(), found.fault) + "; kept as " + keptAs;
         showBroken(console.real(), texts, found.fault, keptAs);
     } else if (found.kind == JournalFinding::Unfinished) {
-        if (askToContinue(console.real(), texts, found)) {
+        // the advice is on exactly when the session has its help line
+        if (askToContinue(console.real(), texts, found, own.hints)) {
             up.start = found.text.start;
             up.resumed = true;
             journal.beginReplay(found.text);

@@ -78,9 +78,6 @@ constexpr TextInfo kTexts[] = {
     {Text::AddressUnknownLanguage,
      "{name}={value}: diese Sprache gibt es nicht (bekannt: {languages}), zum Beispiel ?lang=en", Fit::Notice, 0},
     {Text::AddressFlagValue, "{name}={value}: ?{name} oder ?{name}=1 schaltet ein, ?{name}=0 aus", Fit::Notice, 0},
-    // The help line below the screen: whole phrases, and the reasons of a
-    // refused entry that go into {reason}. The line holds at most 80
-    // characters; the German and English key letters are named in them.
     // The start-up screen of an interrupted game: its rows, from column 1.
     {Text::JournalAskGame, "Unterbrochenes Spiel", Fit::Notice, 40},
     {Text::JournalAskScore, "(Vemo {vemo} : Spieler {human})", Fit::Notice, 40},
@@ -93,6 +90,9 @@ constexpr TextInfo kTexts[] = {
     {Text::JournalAnyKey, "Weiter mit beliebiger Taste", Fit::Notice, 40},
     // The help line of a second Vemo while the first one plays.
     {Text::JournalBusy, "Vemo läuft schon: dieses Spiel wird nicht für später aufgehoben", Fit::Notice, 80},
+    // The help line below the screen: whole phrases, and the reasons of a
+    // refused entry that go into {reason}. The line holds at most 80
+    // characters; the German and English key letters are named in them.
     {Text::HelpVemoTurn, "Vemo {dice}: {moves}.", Fit::Notice, 80},
     {Text::HelpVemoTurnThenStuck, "Vemo {dice}: {moves}, dann kein Zug mehr.", Fit::Notice, 80},
     {Text::HelpVemoCannotMove, "Vemo {dice}: kein Zug möglich.", Fit::Notice, 80},
@@ -140,6 +140,7 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpPlayerName, "Dateiname (bis 9 Zeichen) + Enter, leer: Spieler", Fit::Notice, 80},
     {Text::HelpSaveRetry, "{why}. j + Enter: nochmal (erst Platz schaffen), sonst Enter", Fit::Notice, 80},
     {Text::HelpNewGameAnswer, "j + Enter: neues Spiel, sonst Enter: Ende", Fit::Notice, 80},
+    {Text::HelpContinueAnswer, "j + Enter: das Spiel fortsetzen, sonst Enter: neu beginnen", Fit::Notice, 80},
     {Text::HelpFarewellKey, "Taste: Programm beenden", Fit::Notice, 80},
     // Vemo's advice for the human's roll ("?" at "von :") and the tutor's
     // verdict after the human's turn; {moves} in the board's numbering,

@@ -137,6 +137,7 @@ enum class Text {
     HelpPlayerName,
     HelpSaveRetry,
     HelpNewGameAnswer,
+    HelpContinueAnswer,
     HelpFarewellKey,
     HelpHint,
     HelpHintDecided,

@@ -115,13 +115,15 @@ private:
             firstHelpLine = helpLine;
             firstKeyBar = keyBar;
         }
+        if (answering) askedHelpLine = helpLine;
         std::string k = keys.front().key;
         keys.pop_front();
         return k;
     }
 
 public:
-    bool answering = false;  // the start-up question is not the game's first wait
+    bool answering = false;     // the start-up question is not the game's first wait
+    std::string askedHelpLine;  // the help line as the start-up question was answered
 };
 
 // A run of the program on the disk.
@@ -136,7 +138,8 @@ struct Program {
     }
     // The session's start as the program takes it: its own, or the journal's.
     JournalStartUp start() {
-        JournalStartUp up = startJournal(console, Texts::german(), journal, disk.journal, {"de", seed, true}, false);
+        JournalStartUp up =
+            startJournal(console, Texts::german(), journal, disk.journal, {"de", seed, true, hints}, false);
         random = SeededRandom(up.start.seed.value_or(0));
         if (!up.start.seed) io.seedRandom = [this] { random = SeededRandom(journal.drawn([] { return 424242; })); };
         return up;
@@ -152,6 +155,7 @@ struct Program {
     JournalFiles files{disk.files, journal};
     SeededRandom random;
     std::optional<std::uint64_t> seed;
+    bool hints = false;  // the help line with its advice: the session's own start
     GameIo io{console, sound, files, random};
     MatchExport match;
     HelpLine help{console, Texts::german()};
@@ -402,6 +406,22 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
             EXPECT_TRUE(disk.journal.aside.empty());
             EXPECT_EQ(disk.journal.bytes, cut) << "the torn line is cut off, the rest kept";
         }
+    }
+}
+
+// With the help line the question says that its answer ends with Enter, and
+// the line is empty again for the game; without it (--classic) nothing is said.
+TEST(JournalAtStartUp, TheQuestionsHelpLineNamesEnter) {
+    for (const bool helpLine : {true, false}) {
+        SCOPED_TRACE(helpLine ? "help line" : "classic");
+        Disk disk;
+        disk.journal.bytes = cutJournal();
+        Restart again(disk, {}, 0, "n");
+        again.program->hints = helpLine;
+        EXPECT_FALSE(again.start().resumed);
+        EXPECT_EQ(again.script->askedHelpLine,
+                  helpLine ? "j + Enter: das Spiel fortsetzen, sonst Enter: neu beginnen" : "");
+        EXPECT_EQ(again.script->helpLine, "");
     }
 }
 
