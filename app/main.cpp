@@ -108,33 +108,24 @@ Outcome play(vemo::TerminalConsole& console, const vemo::Options& options, vemo:
     vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
     vemo::DirectoryRecordFiles files(".");
     vemo::DirectoryJournalStore journalStore(vemo::userJournalDirectory());
-    vemo::GameJournal journal(&journalStore);
-    vemo::JournaledPlatform journaled({console, sound, files, clockSeed}, journal);
-    vemo::UnsavedRecords unsaved;
-    Outcome outcome;
-    std::optional<vemo::Session> game;
     vemo::GameState state;
+    vemo::JournaledSession journaled(state, {console, sound, files, clockSeed}, journalStore);
+    Outcome outcome;
     try {
-        const vemo::JournalStartUp up = vemo::startJournal(journaled.console, *session.texts, journal, journalStore,
-                                                           vemo::journalStartOf(session), options.fresh);
+        const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
         if (!up.keptAside.empty()) outcome.notes.push_back("the interrupted game could not go on: " + up.keptAside);
-        vemo::playWithJournal(up, journal, session);
-        game.emplace(state, journaled.platform(), std::move(session));
-        game->addListener(journal);
-        game->addListener(unsaved);
-        game->run();
+        journaled.session().run();
     } catch (const vemo::TerminalSignal& s) {
         outcome.signal = s.signal;
     } catch (const vemo::EndOfInput&) {
         // the keys ended at the question about an interrupted game
     }
-    for (const std::string& problem : unsaved.problems) outcome.problems.push_back("not saved: " + problem);
-    if (!journal.problem().empty())
-        outcome.problems.push_back("the game in progress could not be kept for later: " + journal.problem());
-    if (!game) return outcome;
-    for (const std::string& problem : game->matchProblems()) outcome.problems.push_back("--mat: " + problem);
-    if (!game->explainProblem().empty())
-        outcome.problems.push_back("--explain: '" + *options.explainPath + "': " + game->explainProblem());
+    outcome.problems = journaled.problems();
+    if (!journaled.started()) return outcome;
+    const vemo::Session& game = journaled.session();
+    for (const std::string& problem : game.matchProblems()) outcome.problems.push_back("--mat: " + problem);
+    if (!game.explainProblem().empty())
+        outcome.problems.push_back("--explain: '" + *options.explainPath + "': " + game.explainProblem());
     return outcome;
 }
 

@@ -8,6 +8,7 @@
 // also ?mute=1 or ?mute=true, and ?mute=0 or ?mute=false turns it off.
 #include <emscripten.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -97,9 +98,7 @@ int play(const vemo::Options& options) {
     vemo::WebConsole console;
     vemo::WebSound sound(console);
     vemo::WebJournalStore journalStore;
-    vemo::GameJournal journal(&journalStore);
-    vemo::JournaledPlatform journaled({console, sound, files, pageClockSeed}, journal);
-    vemo::UnsavedRecords unsaved;
+    vemo::JournaledSession journaled(state, {console, sound, files, pageClockSeed}, journalStore);
     try {
         // The page keeps the help line under ?classic and hides it (its own
         // control shows it again); the advice follows ?classic. A screen
@@ -108,39 +107,34 @@ int play(const vemo::Options& options) {
         session.advice = session.helpLine;
         session.helpLine = true;
         session.narration = true;
-        const vemo::JournalStartUp up = vemo::startJournal(journaled.console, *session.texts, journal, journalStore,
-                                                           vemo::journalStartOf(session), options.fresh);
+        const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
         if (!up.keptAside.empty())
             vemo_page_message("warning", ("The interrupted game could not go on: " + up.keptAside).c_str());
-        vemo::playWithJournal(up, journal, session);
         if (up.resumed) {
-            vemo_page_seed(std::to_string(session.seed.value_or(0)).c_str());
-            vemo_page_languages(vemo::Texts::languageList(",").c_str(), session.texts->code().c_str());
+            vemo_page_seed(std::to_string(up.start.seed.value_or(0)).c_str());
+            vemo_page_languages(vemo::Texts::languageList(",").c_str(), up.start.language.c_str());
         }
-        vemo::Session game(state, journaled.platform(), std::move(session));
-        game.addListener(journal);
-        game.addListener(unsaved);
+        vemo::Session& game = journaled.session();
         HintButton hintButton;
         if (game.io().hints) game.addListener(hintButton);
         runningIo = &game.io();
         game.run();
         runningIo = nullptr;
-        journaled.console.show();
+        journaled.show();
         console.render();
         for (const std::string& problem : game.matchProblems())
             vemo_page_message("warning", ("?mat: " + problem).c_str());
-        for (const std::string& problem : unsaved.problems)
-            vemo_page_message("warning", ("Not saved: " + problem).c_str());
-        if (!journal.problem().empty())
-            vemo_page_message("warning",
-                              ("The game in progress could not be kept for later: " + journal.problem()).c_str());
+        for (std::string problem : journaled.problems()) {
+            problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+            vemo_page_message("warning", problem.c_str());
+        }
     } catch (const std::exception& e) {
-        journaled.console.show();
+        journaled.show();
         console.render();
         vemo_page_internal_error(e.what());
         return 70;
     } catch (...) {
-        journaled.console.show();
+        journaled.show();
         console.render();
         vemo_page_internal_error("unknown exception");
         return 70;

@@ -2,6 +2,7 @@
 #include "game/journal_start.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "game/display.h"
 #include "game/flow.h"
@@ -180,6 +181,26 @@ JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJou
     }
     journal.beginFresh(own);
     return up;
+}
+
+JournaledSession::JournaledSession(GameState& g, const SessionPlatform& real, JournalStore& store)
+    : g_(g), store_(store), journal_(&store), journaled_(real, journal_) {}
+
+const JournalStartUp& JournaledSession::start(SessionOptions options, bool fresh) {
+    up_ = startJournal(journaled_.console, *options.texts, journal_, store_, journalStartOf(options), fresh);
+    playWithJournal(up_, journal_, options);
+    session_.emplace(g_, journaled_.platform(), std::move(options));
+    session_->addListener(journal_);
+    session_->addListener(unsaved_);
+    return up_;
+}
+
+std::vector<std::string> JournaledSession::problems() const {
+    std::vector<std::string> out;
+    for (const std::string& problem : unsaved_.problems) out.push_back("not saved: " + problem);
+    if (!journal_.problem().empty())
+        out.push_back("the game in progress could not be kept for later: " + journal_.problem());
+    return out;
 }
 
 }  // namespace vemo

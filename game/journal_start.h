@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/end_of_game.h"
 #include "game/journal.h"
 #include "game/session.h"
 #include "game/texts.h"
@@ -60,5 +63,36 @@ JournalStart journalStartOf(const SessionOptions& options);
 // journal's language, seed, match files and advice, and is marked in the
 // explanations; none is explained anew while it is replayed.
 void playWithJournal(const JournalStartUp& up, const GameJournal& journal, SessionOptions& options);
+
+// A session kept in a journal, as every front end plays it: the platform's
+// parts with the journal between them and the game, the question about an
+// interrupted game, and the session built on them with the journal and the
+// watch on records given up among its listeners.
+class JournaledSession {
+public:
+    JournaledSession(GameState& g, const SessionPlatform& real, JournalStore& store);
+    JournaledSession(const JournaledSession&) = delete;
+    JournaledSession& operator=(const JournaledSession&) = delete;
+
+    // Asks about an interrupted game (unless `fresh`) and builds the session
+    // on `options`, or on the journal's when the game is continued.
+    const JournalStartUp& start(SessionOptions options, bool fresh);
+    // After start().
+    Session& session() { return *session_; }
+    bool started() const { return session_.has_value(); }
+    // The screen as the game left it, on the real console.
+    void show() { journaled_.console.show(); }
+    // What could not be kept: records given up on, the journal itself.
+    std::vector<std::string> problems() const;
+
+private:
+    GameState& g_;
+    JournalStore& store_;
+    GameJournal journal_;
+    JournaledPlatform journaled_;
+    UnsavedRecords unsaved_;
+    JournalStartUp up_;
+    std::optional<Session> session_;
+};
 
 }  // namespace vemo
