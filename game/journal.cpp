@@ -147,7 +147,7 @@ std::string journalEntryLine(const JournalEntry& e) {
 
 JournalText parseJournal(const std::string& bytes) {
     JournalText text;
-    std::size_t pos = 0;
+    std::size_t pos = 0;  // the end of the last whole line read
     for (std::size_t lineNo = 0; pos < bytes.size(); ++lineNo) {
         const std::size_t end = bytes.find('\n', pos);
         const bool whole = end != std::string::npos;
@@ -158,19 +158,18 @@ JournalText parseJournal(const std::string& bytes) {
         const bool read = body && (lineNo == 0 ? parseHeader(*body, text.start) : parseEntry(*body, entry));
         if (!read) {
             // Only the last line can be torn by a crash, and never the first.
-            if (last && lineNo > 0 && (!whole || !body)) {
+            if (last && lineNo > 0 && (!whole || !body))
                 text.torn = true;
-                return text;
-            }
-            text.fault = JournalFault{lineNo == 0 ? JournalFault::Foreign : JournalFault::Damaged,
-                                      static_cast<int>(lineNo + 1)};
-            return text;
+            else
+                text.fault = JournalFault{lineNo == 0 ? JournalFault::Foreign : JournalFault::Damaged,
+                                          static_cast<int>(lineNo + 1)};
+            break;
         }
         if (lineNo > 0) text.entries.push_back(std::move(entry));
         pos = end + 1;
-        text.intactBytes = bytes.substr(0, pos);
     }
-    if (text.intactBytes.empty()) text.fault = JournalFault{JournalFault::Foreign, 1};
+    text.intactBytes = bytes.substr(0, pos);
+    if (pos == 0 && !text.fault) text.fault = JournalFault{JournalFault::Foreign, 1};
     return text;
 }
 
