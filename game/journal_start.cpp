@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/journal_start.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
 #include "game/display.h"
-#include "game/flow.h"
-#include "game/match_export.h"
-#include "platform/random.h"
 
 namespace vemo {
 
@@ -86,26 +84,22 @@ JournalFinding inspectJournal(const std::string& bytes) {
     if (!texts) return broken(f, {JournalFault::Foreign, 1});
     GameJournal journal(nullptr);
     journal.beginReplay(f.text);
+    // The session as the resumed program builds it, on a console that ends
+    // the replay at the first wait the journal cannot answer.
     ReplayEnd end;
-    JournalConsole console(end, journal);
     SilentSound silence;
-    JournalSound sound(silence, console, journal);
     MemoryRecordFiles memory;
-    JournalFiles files(memory, journal);
-    SeededRandom random(f.text.start.seed.value_or(0));
+    JournaledPlatform journaled({end, silence, memory, [] { return std::uint64_t{0}; }}, journal);
+    SessionOptions options;
+    options.seed = f.text.start.seed;
+    options.texts = texts;
+    options.matchFiles = f.text.start.matchFiles;
+    options.helpLine = options.advice = f.text.start.hints;
     GameState g;
-    GameIo io{console, sound, files, random, *texts};
-    io.hints = f.text.start.hints;
-    if (!f.text.start.seed) io.seedRandom = [&] { random = SeededRandom(journal.drawn([] { return 0; })); };
-    MatchExport match;
-    GameFlow flow(io, g);
-    flow.addListener(journal);
-    if (f.text.start.matchFiles) {
-        flow.addListener(match);
-        io.recordCompanion = &match;
-    }
+    Session session(g, journaled.platform(), std::move(options));
+    session.addListener(journal);
     try {
-        flow.run();
+        session.run();
         // The session came to its end within the journal: nothing to go on with,
         // unless entries are left over that the game never asked for.
         if (journal.replaying()) return broken(f, {JournalFault::Differs, journal.entriesReplayed() + 1});
