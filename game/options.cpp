@@ -139,14 +139,15 @@ const std::vector<OptionRow>& optionRows() {
          "and for Vemo's cube decisions the rules behind them",
          setExplain},
         {"classic", OptionKind::Flag, kEverywhere, "",
-         "no help line below the board (shown from 27 rows on:\nwhat the keys do now, Vemo's last turn, why an\n"
-         "entry was refused, who won, Vemo's advice for your\nroll when you type ? at \"von :\"); the mouse stays "
-         "the\n"
+         "no help line below the board (shown from 27 rows on:\n"
+         "what the keys do now, Vemo's last turn, why an\n"
+         "entry was refused, who won, Vemo's advice for your\n"
+         "roll when you type ? at \"von :\"); the mouse stays the\n"
          "terminal's",
          setClassic},
         {"no-mouse", OptionKind::Flag, kCommandLine, "",
-         "leave the mouse to the terminal (for selecting text);\notherwise a click on a point at \"von :\" or "
-         "\"nach:\"\n"
+         "leave the mouse to the terminal (for selecting text);\n"
+         "otherwise a click on a point at \"von :\" or \"nach:\"\n"
          "enters it, and a click goes on where any key does",
          setNoMouse},
         {"tutor", OptionKind::Flag, kEverywhere, "",
