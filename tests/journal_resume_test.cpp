@@ -312,12 +312,6 @@ INSTANTIATE_TEST_SUITE_P(RobotSessions, Resume,
                                            Session{29, selfplay::Style::RandomKeys, 2, true},
                                            Session{41, selfplay::Style::Legal, 6, false, 2}));
 
-}  // namespace
-}  // namespace vemo
-
-namespace vemo {
-namespace {
-
 // A journal of a robot session cut off in the middle of its first game.
 std::string cutJournal() {
     Disk disk;
@@ -454,12 +448,6 @@ TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
     EXPECT_TRUE(disk.journal.aside.empty());
 }
 
-}  // namespace
-}  // namespace vemo
-
-namespace vemo {
-namespace {
-
 // The explanations without the run headings and legends.
 std::string blocksOf(std::string text) {
     for (std::size_t at; (at = text.find("===== Vemo, run started")) != std::string::npos;)
@@ -496,12 +484,6 @@ TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
     }
 }
 
-}  // namespace
-}  // namespace vemo
-
-namespace vemo {
-namespace {
-
 TEST(JournalWrites, AJournalThatCannotBeWrittenIsReportedAndStillClearedAtTheEnd) {
     const Session s{3, selfplay::Style::Legal, 1, false};
     Disk played;
@@ -517,12 +499,6 @@ TEST(JournalWrites, AJournalThatCannotBeWrittenIsReportedAndStillClearedAtTheEnd
     EXPECT_EQ(disk.files.files, played.files.files) << "the game played on";
     EXPECT_EQ(disk.journal.bytes, "") << "nothing left to offer once the session ended";
 }
-
-}  // namespace
-}  // namespace vemo
-
-namespace vemo {
-namespace {
 
 TEST(JournalWrites, ARecordMadeJustBeforeTheCutIsNotMadeAgain) {
     // Cut off after the record was written and before the journal said so:
