@@ -25,6 +25,12 @@ public:
         std::vector<int> scoreAfter{};   // entry k: the score just after fired[k] (before any clamp)
     };
 
+    // Whether a stage is one of the five rule modules (its rules are numbers),
+    // not one of the driver's own groups (its rules are labels).
+    static bool isModuleStage(std::string_view name) {
+        return name == "BEWERT" || name == "FEIN" || name == "ABSPIEL" || name == "PUNKT" || name == "FELD";
+    }
+
     std::vector<std::vector<Stage>> candidates;  // entry i for candidate i (entry 0 unused)
     std::vector<int> raw;                        // entry i: score of candidate i before the clamp
 

@@ -65,10 +65,6 @@ void replayMade(GameState& m, const std::vector<HintMove>& made) {
     }
 }
 
-bool isModuleStage(const std::string& stage) {
-    return stage == "BEWERT" || stage == "FEIN" || stage == "ABSPIEL" || stage == "PUNKT" || stage == "FELD";
-}
-
 int stageChange(const std::vector<DriverTrace::Stage>& stages, const std::string& name) {
     int before = 0;
     for (const DriverTrace::Stage& s : stages) {
@@ -116,7 +112,8 @@ std::optional<HintReason> reasonFor(const GameState& m, const DriverTrace& trace
         if (!theirs || std::find(theirs->begin(), theirs->end(), rule) == theirs->end()) onlyOwn.push_back(rule);
     const std::vector<std::string>& named = onlyOwn.empty() ? deciding->fired : onlyOwn;
     for (std::size_t k = 0; k < named.size() && k < 2; ++k)
-        reason.rules.push_back(isModuleStage(deciding->name) ? deciding->name + " " + named[k] : named[k]);
+        reason.rules.push_back(DriverTrace::isModuleStage(deciding->name) ? deciding->name + " " + named[k]
+                                                                          : named[k]);
     return reason;
 }
 

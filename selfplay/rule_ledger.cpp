@@ -43,10 +43,6 @@ RuleGroup driverGroup() {
     return group;
 }
 
-bool isModule(const std::string& stage) {
-    return stage == "BEWERT" || stage == "FEIN" || stage == "ABSPIEL" || stage == "PUNKT" || stage == "FELD";
-}
-
 constexpr std::uint64_t kPrime = 1099511628211ULL;
 
 }  // namespace
@@ -78,7 +74,7 @@ void RuleLedger::add(const DriverTrace& trace) {
     for (std::size_t i = 1; i < trace.candidates.size(); ++i) {
         fold(i);
         for (const DriverTrace::Stage& stage : trace.candidates[i]) {
-            const bool module = isModule(stage.name);
+            const bool module = DriverTrace::isModuleStage(stage.name);
             fold(stage.name);
             for (std::size_t k = 0; k < stage.fired.size(); ++k) {
                 const std::string& rule = stage.fired[k];
