@@ -3,10 +3,10 @@
 // record line, the board, the dice bookkeeping and what follows a partial move.
 #include "ai/apply_computer_move.h"
 
-#include "game/model/board.h"
-#include "game/model/features.h"
-#include "game/model/move_text.h"
-#include "game/model/record_lines.h"
+#include "model/board.h"
+#include "model/features.h"
+#include "model/move_text.h"
+#include "model/record_lines.h"
 
 namespace vemo {
 

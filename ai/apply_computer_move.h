@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/model/board.h"
-#include "game/model/game_state.h"
+#include "model/board.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

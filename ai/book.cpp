@@ -6,8 +6,8 @@
 #include <map>
 #include <utility>
 
-#include "game/model/board.h"
-#include "game/model/move_text.h"
+#include "model/board.h"
+#include "model/move_text.h"
 
 namespace vemo {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 #include "platform/random.h"
 
 namespace vemo {

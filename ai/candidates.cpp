@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "game/model/board.h"
-#include "game/model/move_text.h"
+#include "model/board.h"
+#include "model/move_text.h"
 
 namespace vemo {
 

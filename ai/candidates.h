@@ -2,8 +2,8 @@
 // Candidate moves of one partial move of the computer and their legality filters.
 #pragma once
 
-#include "game/model/board.h"
-#include "game/model/game_state.h"
+#include "model/board.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

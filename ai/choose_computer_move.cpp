@@ -7,7 +7,7 @@
 #include "ai/apply_computer_move.h"
 #include "ai/book.h"
 #include "ai/candidates.h"
-#include "game/model/move_text.h"
+#include "model/move_text.h"
 
 namespace vemo {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ai/driver.h"
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 #include "platform/random.h"
 
 namespace vemo {

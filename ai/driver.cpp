@@ -10,7 +10,7 @@
 #include "ai/candidates.h"
 #include "ai/driver_rules.h"
 #include "eval/modules.h"
-#include "game/model/board.h"
+#include "model/board.h"
 
 namespace vemo {
 

@@ -12,9 +12,9 @@
 
 #include "eval/context.h"
 #include "eval/rule_notation.h"
-#include "game/model/board.h"
-#include "game/model/game_state.h"
-#include "game/model/move_text.h"
+#include "model/board.h"
+#include "model/game_state.h"
+#include "model/move_text.h"
 
 namespace vemo {
 

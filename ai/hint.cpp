@@ -9,8 +9,8 @@
 #include "ai/book.h"
 #include "ai/candidates.h"
 #include "ai/choose_computer_move.h"
-#include "game/model/mirror.h"
-#include "game/model/move_text.h"
+#include "model/mirror.h"
+#include "model/move_text.h"
 
 namespace vemo {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ai/driver.h"
-#include "game/model/game_state.h"
-#include "game/model/move_text.h"
+#include "model/game_state.h"
+#include "model/move_text.h"
 
 namespace vemo {
 

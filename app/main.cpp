@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "game/end_of_game.h"
-#include "game/journal_start.h"
-#include "game/options.h"
-#include "game/session.h"
 #include "game/texts.h"
 #include "platform/append_file.h"
 #include "platform/file_store.h"
 #include "platform/journal_store.h"
 #include "platform/terminal.h"
+#include "session/journal_start.h"
+#include "session/options.h"
+#include "session/session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vemo in the browser: the same game on the page's 40 x 25 cells. The options
 // come from the page's address, as the terminal edition's from its command
-// line, read from the same rows (game/options.h): ?seed=N, ?lang=de|en, ?mute,
+// line, read from the same rows (session/options.h): ?seed=N, ?lang=de|en, ?mute,
 // ?glyphs, ?mat, ?classic (no help line below the screen), ?tutor (Vemo's
 // verdict on every turn of the player; the page's control turns it on and off
 // during the game) and ?new (an interrupted game is not offered); a setting is
@@ -18,14 +18,14 @@
 
 #include "app/web_page_labels.h"
 #include "game/end_of_game.h"
-#include "game/journal_start.h"
-#include "game/options.h"
-#include "game/session.h"
 #include "game/texts.h"
 #include "platform/web_console.h"
 #include "platform/web_journal_store.h"
 #include "platform/web_record_files.h"
 #include "platform/web_sound.h"
+#include "session/journal_start.h"
+#include "session/options.h"
+#include "session/session.h"
 
 // The JavaScript inside EM_JS is not C++: the formatter leaves it alone.
 // clang-format off

@@ -10,8 +10,8 @@
 #include "engine/bench.h"
 #include "engine/state_json.h"
 #include "game/game_events.h"
-#include "game/model/board.h"
-#include "game/model/features.h"
+#include "model/board.h"
+#include "model/features.h"
 
 namespace vemo::engine {
 

@@ -3,7 +3,7 @@
 
 #include "ai/book.h"
 #include "engine/state_json.h"
-#include "game/model/cube.h"
+#include "model/cube.h"
 #include "platform/random.h"
 
 namespace vemo::engine {

@@ -13,8 +13,8 @@
 #include "ai/driver.h"
 #include "engine/cube_book_ops.h"
 #include "engine/tool_commands.h"
-#include "game/model/board.h"
-#include "game/model/features.h"
+#include "model/board.h"
+#include "model/features.h"
 #include "platform/random.h"
 
 namespace vemo::engine {

@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/state_json.h"
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo::engine {
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "game/model/board.h"
-#include "game/model/move_text.h"
+#include "model/board.h"
+#include "model/move_text.h"
 
 namespace vemo::engine {
 

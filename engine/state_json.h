@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo::engine {
 

@@ -12,7 +12,7 @@
 
 #include "eval/modules.h"
 #include "eval/rule_notation.h"
-#include "game/model/board.h"
+#include "model/board.h"
 
 namespace vemo {
 namespace {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "eval/context.h"
-#include "game/model/board.h"
-#include "game/model/game_state.h"
+#include "model/board.h"
+#include "model/game_state.h"
 
 namespace vemo::rules {
 

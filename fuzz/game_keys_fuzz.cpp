@@ -18,9 +18,9 @@
 #include <string>
 
 #include "game/game_events.h"
-#include "game/help_line.h"
 #include "selfplay/invariants.h"
 #include "selfplay/session.h"
+#include "session/help_line.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "game/cube_prompts.h"
 
 #include "game/display.h"
-#include "game/model/cube.h"
-#include "game/model/record_lines.h"
+#include "model/cube.h"
+#include "model/record_lines.h"
 
 namespace vemo {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The doubling cube on the screen: the human's "v" offer with the computer's
 // answer, and the computer's offer with the human's answer. The decisions
-// themselves are the computer's (game/model/cube.h).
+// themselves are the computer's (model/cube.h).
 #pragma once
 
 #include "game/io.h"
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

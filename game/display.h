@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/model/game_state.h"
 #include "game/texts.h"
+#include "model/game_state.h"
 #include "platform/cell_screen.h"
 
 namespace vemo {

@@ -8,8 +8,8 @@
 
 #include "game/game_events.h"
 #include "game/io.h"
-#include "game/model/board.h"
-#include "game/model/game_state.h"
+#include "model/board.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

@@ -12,12 +12,12 @@
 #include "game/dice.h"
 #include "game/display.h"
 #include "game/end_of_game.h"
-#include "game/model/board.h"
-#include "game/model/cube.h"
-#include "game/model/human_move.h"
-#include "game/model/move_text.h"
 #include "game/move_entry.h"
 #include "game/title.h"
+#include "model/board.h"
+#include "model/cube.h"
+#include "model/human_move.h"
+#include "model/move_text.h"
 
 namespace vemo {
 

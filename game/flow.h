@@ -9,7 +9,7 @@
 #include "ai/hint.h"
 #include "game/game_events.h"
 #include "game/io.h"
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

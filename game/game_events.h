@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "game/model/entry_fault.h"
-#include "game/model/game_state.h"
 #include "game/wait_for.h"
+#include "model/entry_fault.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

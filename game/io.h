@@ -7,10 +7,10 @@
 #include <string>
 
 #include "game/display.h"
-#include "game/model/entry_fault.h"
-#include "game/model/game_state.h"
 #include "game/texts.h"
 #include "game/wait_for.h"
+#include "model/entry_fault.h"
+#include "model/game_state.h"
 #include "platform/console.h"
 #include "platform/file_store.h"
 #include "platform/random.h"

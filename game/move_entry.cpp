@@ -4,9 +4,9 @@
 #include <array>
 
 #include "game/display.h"
-#include "game/model/board.h"
-#include "game/model/human_move.h"
-#include "game/model/record_lines.h"
+#include "model/board.h"
+#include "model/human_move.h"
+#include "model/record_lines.h"
 
 namespace vemo {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The human's partial move on the screen: a from field and a to field, each
-// checked against the position and the dice (game/model/human_move) as soon as it is
+// checked against the position and the dice (model/human_move) as soon as it is
 // typed.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/io.h"
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

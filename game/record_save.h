@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/model/game_state.h"
-#include "game/model/record_lines.h"
+#include "model/game_state.h"
+#include "model/record_lines.h"
 #include "platform/file_store.h"
 
 namespace vemo {

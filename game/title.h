@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/io.h"
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

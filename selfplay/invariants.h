@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 #include "platform/cell_screen.h"
 
 namespace vemo::selfplay {

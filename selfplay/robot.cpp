@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "game/model/human_move.h"
+#include "model/human_move.h"
 
 namespace vemo::selfplay {
 

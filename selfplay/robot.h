@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "selfplay/invariants.h"

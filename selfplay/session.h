@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One session of the program played in memory: the game state, dice on a
 // fixed seed, no sound, record files in memory, and the session built on
-// them as every front end builds it (game/session.h). The keyboard is the
+// them as every front end builds it (session/session.h). The keyboard is the
 // robot (playing the human's side) or keys given in advance. Self-play, the
 // timings, the fuzzer and the tests build their sessions here.
 #pragma once
@@ -9,11 +9,11 @@
 #include <cstdint>
 
 #include "game/flow.h"
-#include "game/session.h"
 #include "platform/file_store.h"
 #include "platform/memory_screen.h"
 #include "platform/random.h"
 #include "selfplay/robot.h"
+#include "session/session.h"
 
 namespace vemo::selfplay {
 

@@ -10,7 +10,7 @@
 
 #include "eval/context.h"
 #include "eval/modules.h"
-#include "game/model/board.h"
+#include "model/board.h"
 #include "rule_module_harness.h"
 
 namespace vemo {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/model/move_text.h"
-#include "game/model/record_lines.h"
 #include "game_harness.h"
+#include "model/move_text.h"
+#include "model/record_lines.h"
 
 namespace vemo {
 namespace {

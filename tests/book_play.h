@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/model/game_state.h"
-#include "game/model/move_text.h"
+#include "model/game_state.h"
+#include "model/move_text.h"
 
 namespace vemo::booktest {
 

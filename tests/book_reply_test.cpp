@@ -9,7 +9,7 @@
 
 #include "ai/book.h"
 #include "book_play.h"
-#include "game/model/board.h"
+#include "model/board.h"
 
 namespace vemo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ai/candidates.h"
 #include "computer_position.h"
-#include "game/model/features.h"
+#include "model/features.h"
 
 namespace vemo {
 namespace {

@@ -7,7 +7,7 @@
 #include "ai/apply_computer_move.h"
 #include "ai/candidates.h"
 #include "computer_position.h"
-#include "game/model/move_text.h"
+#include "model/move_text.h"
 
 namespace vemo {
 namespace {

@@ -6,7 +6,7 @@
 #include "ai/apply_computer_move.h"
 #include "ai/choose_computer_move.h"
 #include "computer_position.h"
-#include "game/model/move_text.h"
+#include "model/move_text.h"
 
 namespace vemo {
 namespace {

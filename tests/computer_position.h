@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/model/board.h"
-#include "game/model/game_state.h"
+#include "model/board.h"
+#include "model/game_state.h"
 
 namespace vemo::aitest {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cube_position.h"
-#include "game/model/cube.h"
+#include "model/cube.h"
 
 namespace vemo {
 namespace {

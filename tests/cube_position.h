@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/model/board.h"
-#include "game/model/game_state.h"
+#include "model/board.h"
+#include "model/game_state.h"
 
 namespace vemo::cubetest {
 

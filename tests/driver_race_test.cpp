@@ -9,7 +9,7 @@
 
 #include "ai/driver.h"
 #include "ai/driver_rules.h"
-#include "game/model/board.h"
+#include "model/board.h"
 
 namespace vemo {
 namespace {

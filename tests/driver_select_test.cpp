@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ai/driver.h"
-#include "game/model/board.h"
+#include "model/board.h"
 
 namespace vemo {
 namespace {

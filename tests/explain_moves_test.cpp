@@ -13,10 +13,10 @@
 
 #include "ai/driver.h"
 #include "cube_position.h"
-#include "game/explain.h"
-#include "game/model/board.h"
 #include "game_harness.h"
+#include "model/board.h"
 #include "robot_session.h"
+#include "session/explain.h"
 
 namespace vemo {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_position.h"
-#include "game/model/features.h"
+#include "model/features.h"
 
 namespace vemo {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "eval/modules.h"
-#include "game/model/board.h"
+#include "model/board.h"
 #include "rule_module_harness.h"
 
 namespace vemo {

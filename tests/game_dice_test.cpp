@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/dice.h"
-#include "game/model/board.h"
 #include "game_harness.h"
+#include "model/board.h"
 
 namespace vemo {
 namespace {

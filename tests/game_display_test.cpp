@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/display.h"
-#include "game/model/board.h"
+#include "model/board.h"
 
 namespace vemo {
 namespace {

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "game/display.h"
-#include "game/help_line.h"
 #include "game/texts.h"
 #include "game_harness.h"
 #include "screen_player.h"
+#include "session/help_line.h"
 
 namespace vemo {
 namespace {

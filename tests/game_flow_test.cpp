@@ -7,10 +7,10 @@
 #include <regex>
 
 #include "game/display.h"
-#include "game/model/human_move.h"
 #include "game/move_entry.h"
 #include "game/record_save.h"
 #include "game_harness.h"
+#include "model/human_move.h"
 #include "screen_player.h"
 
 namespace vemo {

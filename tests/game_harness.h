@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "game/flow.h"
-#include "game/model/board.h"
-#include "game/session.h"
+#include "model/board.h"
 #include "platform/memory_screen.h"
+#include "session/session.h"
 
 namespace vemo::testing {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game/display.h"
-#include "game/model/board.h"
-#include "game/model/human_move.h"
 #include "game/move_entry.h"
 #include "game_harness.h"
+#include "model/board.h"
+#include "model/human_move.h"
 
 namespace vemo {
 namespace {

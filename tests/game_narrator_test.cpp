@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/help_line.h"
-#include "game/narrator.h"
 #include "game_harness.h"
+#include "session/help_line.h"
+#include "session/narrator.h"
 
 namespace vemo {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/options.h"
+#include "session/options.h"
 
 namespace vemo {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/end_of_game.h"
-#include "game/model/record_lines.h"
 #include "game/record_save.h"
 #include "game_harness.h"
+#include "model/record_lines.h"
 
 namespace vemo {
 namespace {

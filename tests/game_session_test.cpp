@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/session.h"
 #include "game_harness.h"
+#include "session/session.h"
 
 namespace vemo {
 namespace {

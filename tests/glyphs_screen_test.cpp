@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "game/display.h"
-#include "game/model/board.h"
 #include "game_harness.h"
+#include "model/board.h"
 
 namespace vemo {
 namespace {

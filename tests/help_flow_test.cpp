@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ai/hint.h"
-#include "game/help_line.h"
 #include "game_harness.h"
 #include "selfplay/session.h"
+#include "session/help_line.h"
 
 namespace vemo {
 namespace {

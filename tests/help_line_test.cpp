@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/help_line.h"
-#include "game/model/board.h"
+#include "model/board.h"
 #include "platform/memory_screen.h"
+#include "session/help_line.h"
 
 namespace vemo {
 namespace {

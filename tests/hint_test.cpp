@@ -12,13 +12,13 @@
 #include "ai/choose_computer_move.h"
 #include "ai/hint.h"
 #include "computer_position.h"
-#include "game/explain.h"
-#include "game/help_line.h"
-#include "game/model/board.h"
-#include "game/model/mirror.h"
-#include "game/model/move_text.h"
 #include "game_harness.h"
+#include "model/board.h"
+#include "model/mirror.h"
+#include "model/move_text.h"
 #include "robot_session.h"
+#include "session/explain.h"
+#include "session/help_line.h"
 
 namespace vemo {
 namespace {

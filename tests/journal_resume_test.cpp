@@ -13,13 +13,13 @@
 #include <set>
 #include <sstream>
 
-#include "game/explain.h"
 #include "game/flow.h"
-#include "game/help_line.h"
-#include "game/journal_start.h"
-#include "game/match_export.h"
 #include "platform/memory_screen.h"
 #include "selfplay/robot.h"
+#include "session/explain.h"
+#include "session/help_line.h"
+#include "session/journal_start.h"
+#include "session/match_export.h"
 
 namespace vemo {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/match_export.h"
 #include "gnubg_reader.h"
+#include "session/match_export.h"
 
 namespace vemo {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "game/match_export.h"
-#include "game/model/record_lines.h"
 #include "game_harness.h"
 #include "gnubg_reader.h"
+#include "model/record_lines.h"
 #include "robot_session.h"
+#include "session/match_export.h"
 
 namespace vemo {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "eval/context.h"
 #include "eval/modules.h"
-#include "game/model/board.h"
+#include "model/board.h"
 
 namespace vemo::ruletest {
 

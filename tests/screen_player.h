@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/model/human_move.h"
 #include "game/texts.h"
 #include "game_harness.h"
+#include "model/human_move.h"
 
 namespace vemo::testing {
 

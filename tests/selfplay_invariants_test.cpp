@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "game/display.h"
-#include "game/model/board.h"
+#include "model/board.h"
 #include "selfplay/invariants.h"
 
 namespace vemo::selfplay {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/model/board.h"
-#include "game/model/record_lines.h"
+#include "model/board.h"
+#include "model/record_lines.h"
 
 namespace vemo {
 namespace {

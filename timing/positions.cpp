@@ -5,8 +5,8 @@
 
 #include "ai/candidates.h"
 #include "ai/choose_computer_move.h"
-#include "game/model/board.h"
-#include "game/model/cube.h"
+#include "model/board.h"
+#include "model/cube.h"
 #include "selfplay/session.h"
 
 namespace vemo::timing {

@@ -15,7 +15,7 @@
 #include "ai/driver_rules.h"
 #include "ai/hint.h"
 #include "eval/modules.h"
-#include "game/model/mirror.h"
+#include "model/mirror.h"
 #include "selfplay/session.h"
 #include "timing/positions.h"
 

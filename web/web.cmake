@@ -19,21 +19,21 @@ add_library(vemo_web_platform OBJECT platform/web_console.cpp platform/web_sound
   platform/web_record_files.cpp platform/web_journal_store.cpp)
 target_link_libraries(vemo_web_platform PUBLIC vemo_platform)
 add_library(vemo_web_program OBJECT app/web_main.cpp app/web_page_labels.cpp)
-target_link_libraries(vemo_web_program PUBLIC vemo_game vemo_web_platform)
+target_link_libraries(vemo_web_program PUBLIC vemo_session vemo_web_platform)
 # ASYNCIFY turns the waits for a key and for a tune into awaits of a promise.
 set(vemo_web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]")
 add_executable(vemo_web $<TARGET_OBJECTS:vemo_web_program> $<TARGET_OBJECTS:vemo_web_platform>)
-target_link_libraries(vemo_web PRIVATE vemo_game)
+target_link_libraries(vemo_web PRIVATE vemo_session)
 set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${VEMO_WEB_DIR}")
 target_link_options(vemo_web PRIVATE ${vemo_web_link_options})
 # The same program with the WebAssembly inside the script, for the page that
 # plays from disk (the browser fetches no file there).
 add_executable(vemo_web_single $<TARGET_OBJECTS:vemo_web_program> $<TARGET_OBJECTS:vemo_web_platform>)
-target_link_libraries(vemo_web_single PRIVATE vemo_game)
+target_link_libraries(vemo_web_single PRIVATE vemo_session)
 set_target_properties(vemo_web_single PROPERTIES OUTPUT_NAME vemo-single SUFFIX ".js")
 target_link_options(vemo_web_single PRIVATE ${vemo_web_link_options} -sSINGLE_FILE=1)
 

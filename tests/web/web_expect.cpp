@@ -21,10 +21,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/options.h"
-#include "game/session.h"
 #include "platform/file_store.h"
 #include "platform/memory_screen.h"
+#include "session/options.h"
+#include "session/session.h"
 
 namespace {
 

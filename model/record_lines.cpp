@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/model/record_lines.h"
+#include "model/record_lines.h"
 
 #include <cstdio>
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/end_of_game.h"
-#include "game/journal.h"
-#include "game/session.h"
 #include "game/texts.h"
+#include "session/journal.h"
+#include "session/session.h"
 
 namespace vemo {
 

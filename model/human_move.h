@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "game/model/board.h"
-#include "game/model/entry_fault.h"
-#include "game/model/game_state.h"
+#include "model/board.h"
+#include "model/entry_fault.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/journal.h"
+#include "session/journal.h"
 
 #include <charconv>
 #include <cstdio>

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/session.h"
 #include "game/texts.h"
+#include "session/session.h"
 
 namespace vemo {
 

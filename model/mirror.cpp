@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/model/mirror.h"
+#include "model/mirror.h"
 
 #include <utility>
 
-#include "game/model/board.h"
-#include "game/model/cube.h"
-#include "game/model/features.h"
+#include "model/board.h"
+#include "model/cube.h"
+#include "model/features.h"
 
 namespace vemo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/journal_start.h"
+#include "session/journal_start.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -4,7 +4,7 @@
 // choice can play the human's turn. Point p becomes point 25 - p.
 #pragma once
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/narrator.h"
+#include "session/narrator.h"
 
 #include <string>
 #include <utility>
 
-#include "game/help_line.h"
+#include "session/help_line.h"
 
 namespace vemo {
 

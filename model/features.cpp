@@ -3,9 +3,9 @@
 //
 // The computer's primes are built on points 1..11 in front of the human's back
 // checkers, the human's on 14..24 in front of the computer's.
-#include "game/model/features.h"
+#include "model/features.h"
 
-#include "game/model/board.h"
+#include "model/board.h"
 
 namespace vemo {
 

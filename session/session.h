@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "game/display.h"
-#include "game/explain.h"
 #include "game/flow.h"
-#include "game/help_line.h"
 #include "game/io.h"
-#include "game/match_export.h"
-#include "game/narrator.h"
 #include "game/texts.h"
 #include "platform/console.h"
 #include "platform/file_store.h"
 #include "platform/random.h"
+#include "session/explain.h"
+#include "session/help_line.h"
+#include "session/match_export.h"
+#include "session/narrator.h"
 
 namespace vemo {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "game/game_events.h"
-#include "game/model/cube.h"
-#include "game/model/game_state.h"
+#include "model/cube.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/model/cube.h"
+#include "model/cube.h"
 
 #include <cmath>
 
-#include "game/model/board.h"
-#include "game/model/features.h"
+#include "model/board.h"
+#include "model/features.h"
 
 namespace vemo {
 

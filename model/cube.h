@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

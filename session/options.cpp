@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/options.h"
+#include "session/options.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

@@ -3,7 +3,7 @@
 // what setting up a new game resets.
 #pragma once
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 #include "platform/random.h"
 
 namespace vemo {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/model/human_move.h"
+#include "model/human_move.h"
 
 namespace vemo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/match_export.h"
+#include "session/match_export.h"
 
 #include <algorithm>
 #include <cstdio>

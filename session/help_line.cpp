@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/help_line.h"
+#include "session/help_line.h"
 
 #include <initializer_list>
 #include <utility>
 
 #include "game/end_of_game.h"
-#include "game/model/cube.h"
-#include "game/model/human_move.h"
 #include "game/texts.h"
+#include "model/cube.h"
+#include "model/human_move.h"
 
 namespace vemo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/explain.h"
+#include "session/explain.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "ai/driver.h"
 #include "ai/hint.h"
-#include "game/help_line.h"
-#include "game/model/move_text.h"
-#include "game/model/record_lines.h"
+#include "model/move_text.h"
+#include "model/record_lines.h"
+#include "session/help_line.h"
 
 namespace vemo {
 

@@ -15,8 +15,8 @@
 
 #include "ai/hint.h"
 #include "game/game_events.h"
-#include "game/model/move_text.h"
 #include "game/texts.h"
+#include "model/move_text.h"
 #include "platform/console.h"
 
 namespace vemo {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/model/board.h"
+#include "model/board.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/session.h"
+#include "session/session.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // moments and otherwise left as they are.
 #pragma once
 
-#include "game/model/game_state.h"
+#include "model/game_state.h"
 
 namespace vemo {
 
