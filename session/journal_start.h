@@ -12,7 +12,8 @@
 
 #include "game/end_of_game.h"
 #include "game/texts.h"
-#include "session/journal.h"
+#include "session/journal_console.h"
+#include "session/journal_devices.h"
 #include "session/session.h"
 
 namespace vemo {

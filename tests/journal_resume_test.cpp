@@ -35,7 +35,7 @@ struct Killed {};
 
 // One key handed to the game, with what the screen showed as it was asked.
 struct LoggedKey {
-    char kind;  // K wait, P poll, L a key of a typed line
+    EntryKind kind;  // a wait's key, a poll, a key of a typed line
     std::string key;
     WaitFor wait;
     CellScreen screen;
@@ -53,10 +53,10 @@ public:
                  long killAt)
         : robot_(g, seed, style, games), journal_(journal), killAt_(killAt) {}
     std::string pollKey() override {
-        return give('P', [&] { return robot_.pollKey(); });
+        return give(EntryKind::Poll, [&] { return robot_.pollKey(); });
     }
     std::string waitKey() override {
-        return give('K', [&] { return robot_.waitKey(); });
+        return give(EntryKind::Key, [&] { return robot_.waitKey(); });
     }
     void setHelpLine(std::string_view text) override { helpLine_ = text; }
     void setKeyBar(const std::vector<KeyButton>& keys) override { keyBar_ = keys; }
@@ -64,12 +64,12 @@ public:
 
 protected:
     std::string lineKey() override {
-        std::string k = give('L', [&] { return robot_.typedLineKey(); });
+        std::string k = give(EntryKind::Line, [&] { return robot_.typedLineKey(); });
         return k;
     }
 
 private:
-    std::string give(char kind, const std::function<std::string()>& next) {
+    std::string give(EntryKind kind, const std::function<std::string()>& next) {
         if (static_cast<long>(log.size()) + 1 == killAt_) throw Killed();
         robot_.screen() = screen_;
         const bool retry = journal_.lastWait() == WaitFor::SaveRetryAnswer;
@@ -96,7 +96,7 @@ public:
     std::vector<KeyButton> firstKeyBar, keyBar;
     CellScreen lastAsked;  // as the last key was asked for
     std::string pollKey() override {
-        if (keys.empty() || keys.front().kind != 'P') return "";
+        if (keys.empty() || keys.front().kind != EntryKind::Poll) return "";
         return take();
     }
     std::string waitKey() override { return take(); }
@@ -162,7 +162,7 @@ struct Program {
     GameFlow flow{io, g};
 };
 
-struct Session {
+struct RobotSession {
     std::uint64_t seed;
     selfplay::Style style;
     int games;
@@ -171,7 +171,7 @@ struct Session {
 };
 
 // The robot's program; killAt 0 plays it to its end.
-std::vector<LoggedKey> runRobot(Disk& disk, const Session& s, long killAt, GameEvents* listener = nullptr) {
+std::vector<LoggedKey> runRobot(Disk& disk, const RobotSession& s, long killAt, GameEvents* listener = nullptr) {
     disk.files.failures = s.failedSaves;
     LoggingRobot* robot = nullptr;
     Program p(
@@ -197,8 +197,8 @@ std::vector<LoggedKey> runRobot(Disk& disk, const Session& s, long killAt, GameE
 std::size_t keysJournaled(const std::string& bytes) {
     std::size_t count = 0;
     for (const JournalEntry& e : parseJournal(bytes).entries) {
-        if (e.kind == 'K' || e.kind == 'P') ++count;
-        if (e.kind == 'L')
+        if (e.kind == EntryKind::Key || e.kind == EntryKind::Poll) ++count;
+        if (e.kind == EntryKind::Line)
             count += (e.payload.empty() ? 0 : std::count(e.payload.begin(), e.payload.end(), ',') + 1) + 1;
     }
     return count;
@@ -220,7 +220,7 @@ std::vector<long> cuts(const std::vector<LoggedKey>& log) {
     for (std::size_t i = 0; i < log.size(); ++i) {
         if (seen.insert(log[i].wait).second) out.push_back(static_cast<long>(i) + 1);
         if (!midLine && log[i].wait == WaitFor::FromField && i > 0 && log[i - 1].wait == WaitFor::FromField &&
-            log[i - 1].kind == 'L' && log[i - 1].key != key::kEnter) {
+            log[i - 1].kind == EntryKind::Line && log[i - 1].key != key::kEnter) {
             midLine = true;
             out.push_back(static_cast<long>(i) + 1);
         }
@@ -247,7 +247,8 @@ std::unique_ptr<Program> scriptedProgram(Disk& disk, ScriptedKeys*& script, std:
 struct Restart {
     Restart(Disk& disk, const std::vector<LoggedKey>& log, std::size_t from, const char* answer = "j")
         : program(scriptedProgram(disk, script)) {
-        for (const char* k : {answer, "\r"}) script->keys.push_back({'L', k, WaitFor::TitleKey, {}, "", {}});
+        for (const char* k : {answer, "\r"})
+            script->keys.push_back({EntryKind::Line, k, WaitFor::TitleKey, {}, "", {}});
         for (std::size_t i = from; i < log.size(); ++i) script->keys.push_back(log[i]);
         script->answering = true;
     }
@@ -261,10 +262,10 @@ struct Restart {
     std::unique_ptr<Program> program;
 };
 
-class Resume : public ::testing::TestWithParam<Session> {};
+class Resume : public ::testing::TestWithParam<RobotSession> {};
 
 TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
-    const Session s = GetParam();
+    const RobotSession s = GetParam();
     Disk whole;
     const std::vector<LoggedKey> log = runRobot(whole, s, 0);
     ASSERT_GT(whole.files.files.size(), 1u) << "the session saves records and match files";
@@ -306,11 +307,11 @@ TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RobotSessions, Resume,
-                         ::testing::Values(Session{3, selfplay::Style::Legal, 3, false},
-                                           Session{17, selfplay::Style::Legal, 4, true},
-                                           Session{5, selfplay::Style::TypedDice, 2, false},
-                                           Session{29, selfplay::Style::RandomKeys, 2, true},
-                                           Session{41, selfplay::Style::Legal, 6, false, 2}));
+                         ::testing::Values(RobotSession{3, selfplay::Style::Legal, 3, false},
+                                           RobotSession{17, selfplay::Style::Legal, 4, true},
+                                           RobotSession{5, selfplay::Style::TypedDice, 2, false},
+                                           RobotSession{29, selfplay::Style::RandomKeys, 2, true},
+                                           RobotSession{41, selfplay::Style::Legal, 6, false, 2}));
 
 // A journal of a robot session cut off in the middle of its first game.
 std::string cutJournal() {
@@ -367,7 +368,7 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
          "broken", "kein Spiel dieser Vemo-Version"},
         {"an entry that replays another way",
          [&](const std::string& j) {
-             return withLine(j, 12, [](JournalEntry& e) { e.payload = e.kind == 'L' ? "ab" : "v"; });
+             return withLine(j, 12, [](JournalEntry& e) { e.payload = e.kind == EntryKind::Line ? "ab" : "v"; });
          },
          " ", false, "broken", "Eintrag"},
         {"a journal of another seed",
@@ -438,7 +439,7 @@ TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
     disk.journal.busy = true;
     ScriptedKeys* script = nullptr;
     std::unique_ptr<Program> p = scriptedProgram(disk, script, 4);
-    for (const char* k : {" ", " ", " "}) script->keys.push_back({'K', k, WaitFor::TitleKey, {}, "", {}});
+    for (const char* k : {" ", " ", " "}) script->keys.push_back({EntryKind::Key, k, WaitFor::TitleKey, {}, "", {}});
     const JournalStartUp up = p->start();
     EXPECT_FALSE(up.resumed);
     p->flow.run();
@@ -456,7 +457,7 @@ std::string blocksOf(std::string text) {
 }
 
 TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
-    const Session s{3, selfplay::Style::Legal, 2, false};
+    const RobotSession s{3, selfplay::Style::Legal, 2, false};
     std::ostringstream whole;
     Disk played;
     MoveExplainer explainer(whole);
@@ -485,7 +486,7 @@ TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
 }
 
 TEST(JournalWrites, AJournalThatCannotBeWrittenIsReportedAndStillClearedAtTheEnd) {
-    const Session s{3, selfplay::Style::Legal, 1, false};
+    const RobotSession s{3, selfplay::Style::Legal, 1, false};
     Disk played;
     const std::vector<LoggedKey> log = runRobot(played, s, 0);
     Disk disk;
@@ -504,7 +505,7 @@ TEST(JournalWrites, ARecordMadeJustBeforeTheCutIsNotMadeAgain) {
     // Cut off after the record was written and before the journal said so:
     // the journal ends with the file about to be made, the file is there,
     // its match file not yet.
-    const Session s{3, selfplay::Style::Legal, 2, false};
+    const RobotSession s{3, selfplay::Style::Legal, 2, false};
     Disk whole;
     const std::vector<LoggedKey> log = runRobot(whole, s, 0);
     const auto newGame =
