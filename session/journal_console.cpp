@@ -11,6 +11,9 @@ void JournalConsole::goneLive() {
     show();
     if (helpLine_) setHelpLine(std::string(*helpLine_));
     if (keyBar_) inner_.setKeyBar(*keyBar_);
+    // What the game waits for where the replay stopped.
+    if (!announced_.empty()) inner_.announce(announced_);
+    announced_.clear();
 }
 
 void JournalConsole::show() {
@@ -32,26 +35,31 @@ std::string JournalConsole::pollKey() { return key(EntryKind::Poll, &Console::po
 std::string JournalConsole::waitKey() { return key(EntryKind::Key, &Console::waitKey); }
 
 std::string JournalConsole::lineKey() {
-    if (replayLine_.empty() && typed_.empty()) {
+    if (!lineReplayed_) {
         if (std::optional<std::string> line = journal_.replayed(EntryKind::Line)) {
             if (!lineKeysFromText(*line, replayLine_)) throw JournalMismatch(journal_.entriesReplayed());
-            replayLine_.emplace_back(key::kEnter);
+            lineReplayed_ = true;
         }
     }
-    if (!replayLine_.empty()) {
+    if (lineReplayed_) {
+        // A replayed line that asks for more keys than it holds went another way.
+        if (replayLine_.empty()) throw JournalMismatch(journal_.entriesReplayed());
         std::string k = std::move(replayLine_.front());
         replayLine_.pop_front();
         return k;
     }
     show();
-    std::string k = inner_.typedLineKey();
-    if (k != key::kEnter) {
-        typed_.push_back(k);
-        return k;
+    return inner_.typedLineKey();
+}
+
+void JournalConsole::lineRead(const std::vector<std::string>& keys) {
+    if (lineReplayed_) {
+        lineReplayed_ = false;
+        // A line that ended before all of its keys were read went another way.
+        if (!replayLine_.empty()) throw JournalMismatch(journal_.entriesReplayed());
+        return;
     }
-    journal_.record(EntryKind::Line, lineKeysText(typed_));
-    typed_.clear();
-    return k;
+    journal_.record(EntryKind::Line, lineKeysText(keys));
 }
 
 void JournalConsole::setHelpLine(std::string_view text) {
@@ -71,7 +79,10 @@ void JournalConsole::setKeyBar(const std::vector<KeyButton>& keys) {
 }
 
 void JournalConsole::announce(std::string_view text) {
-    if (!journal_.replaying()) inner_.announce(text);
+    if (journal_.replaying())
+        announced_ = std::string(text);
+    else
+        inner_.announce(text);
 }
 
 void JournalConsole::describePosition(std::string_view text) {

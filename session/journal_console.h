@@ -22,7 +22,8 @@ public:
     std::string pollKey() override;
     std::string waitKey() override;
     void setHelpLine(std::string_view text) override;
-    // For a screen reader: nothing of the replay, all of the live game.
+    // For a screen reader: nothing of the replay but its last words (what
+    // the game waits for where it stopped), all of the live game.
     void announce(std::string_view text) override;
     void describePosition(std::string_view text) override;
     // The key bar of the wait where the replay stops, then every one.
@@ -35,7 +36,9 @@ public:
     void show();
 
 protected:
+    // Every line the game reads is one entry, however it ended.
     std::string lineKey() override;
+    void lineRead(const std::vector<std::string>& keys) override;
 
 private:
     // A key of this kind from the journal, or else from the real console.
@@ -44,10 +47,11 @@ private:
     Console& inner_;
     GameJournal& journal_;
     std::deque<std::string> replayLine_;
-    std::vector<std::string> typed_;
+    bool lineReplayed_ = false;  // the line being read comes from the journal
     std::optional<std::string> helpLine_;
     std::optional<std::vector<KeyButton>> keyBar_;
     std::string notice_;
+    std::string announced_;  // the last words of the replay
     unsigned long shownVersion_ = ~0UL;
 };
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/console.h"
+
 namespace vemo {
 
 namespace {
@@ -121,9 +123,22 @@ bool parseEntry(std::string_view body, JournalEntry& entry) {
 
 }  // namespace
 
+namespace {
+
+bool endsALine(const std::string& k) {
+    int row = 0, col = 0;
+    return k == key::kEnter || key::isClick(k, row, col);
+}
+
+}  // namespace
+
 std::string lineKeysText(const std::vector<std::string>& keys) {
+    // A line's usual end, Enter after a key that does not end a line itself,
+    // goes without saying.
+    std::size_t count = keys.size();
+    if (count > 0 && keys.back() == key::kEnter && (count == 1 || !endsALine(keys[count - 2]))) --count;
     std::string out;
-    for (std::size_t i = 0; i < keys.size(); ++i) out += (i > 0 ? "," : "") + escaped(keys[i]);
+    for (std::size_t i = 0; i < count; ++i) out += (i > 0 ? "," : "") + escaped(keys[i]);
     return out;
 }
 
@@ -135,6 +150,7 @@ bool lineKeysFromText(std::string_view text, std::deque<std::string>& keys) {
         keys.push_back(k);
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
     }
+    if (keys.empty() || !endsALine(keys.back())) keys.emplace_back(key::kEnter);
     return true;
 }
 
@@ -145,7 +161,8 @@ std::string journalHeaderLine(const JournalStart& start) {
 }
 
 std::string journalEntryLine(const JournalEntry& e) {
-    return sealed(std::string(1, entryLetter(e.kind)) + std::to_string(e.wait) + " " + hex32(e.digest) + " " + escaped(e.payload));
+    return sealed(std::string(1, entryLetter(e.kind)) + std::to_string(e.wait) + " " + hex32(e.digest) + " " +
+                  escaped(e.payload));
 }
 
 JournalText parseJournal(const std::string& bytes) {

@@ -33,7 +33,7 @@ struct JournalStart {
 enum class EntryKind {
     Key,         // K: a key the game waited for
     Poll,        // P: what a poll for a key found ("" none)
-    Line,        // L: the keys of a typed line, up to and without its Enter
+    Line,        // L: the keys of a typed line, up to the one that ended it
     Drawn,       // R: a number from outside (the clock's seed)
     FileExists,  // E: whether a record file was there
     FileToMake,  // c: a record file about to be made
@@ -71,8 +71,11 @@ std::string journalEntryLine(const JournalEntry& entry);
 // What the position digest of an entry is made of.
 std::uint32_t positionDigest(const GameState& g);
 
-// The keys of a typed line as a Line entry's payload: each escaped, between
-// commas; and back (false for a payload that is no such list).
+// The keys of a typed line as a Line entry's payload, each escaped, between
+// commas, the last the key that ended it: a click or tap that entered the
+// field, or Enter, which is left out when it follows a key that does not
+// end a line (as every typed line ends). And back, with the key that ended
+// it (false for a payload that is no such list).
 std::string lineKeysText(const std::vector<std::string>& keys);
 bool lineKeysFromText(std::string_view text, std::deque<std::string>& keys);
 

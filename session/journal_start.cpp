@@ -22,8 +22,17 @@ public:
     std::string waitKey() override { throw ReplayEnded(); }
 };
 
-// No game in progress at these waits: nothing is lost by starting anew.
-bool settled(WaitFor w) { return w == WaitFor::TitleKey || w == WaitFor::NewGameKey || w == WaitFor::FarewellKey; }
+// Whether a game of the session has come to its end ("Neues Spiel j/n ?").
+struct GamesEnded final : GameEvents {
+    void waiting(const GameState&, WaitFor what) override { any = any || what == WaitFor::NewGameAnswer; }
+    bool any = false;
+};
+
+// No game in progress at these waits, and no score to keep: nothing is lost
+// by starting anew. The board of a later game holds the session's score.
+bool settled(WaitFor w, bool gamesEnded) {
+    return w == WaitFor::TitleKey || w == WaitFor::FarewellKey || (w == WaitFor::NewGameKey && !gamesEnded);
+}
 
 JournalFinding broken(JournalFinding f, JournalFault fault) {
     f.kind = JournalFinding::Broken;
@@ -98,6 +107,8 @@ JournalFinding inspectJournal(const std::string& bytes) {
     GameState g;
     Session session(g, journaled.platform(), std::move(options));
     session.addListener(journal);
+    GamesEnded ended;
+    session.addListener(ended);
     try {
         session.run();
         // The session came to its end within the journal: nothing to go on with,
@@ -106,7 +117,7 @@ JournalFinding inspectJournal(const std::string& bytes) {
         return f;
     } catch (const ReplayEnded&) {
         f.stoppedAt = journal.lastWait();
-        f.kind = settled(f.stoppedAt) ? JournalFinding::Nothing : JournalFinding::Unfinished;
+        f.kind = settled(f.stoppedAt, ended.any) ? JournalFinding::Nothing : JournalFinding::Unfinished;
         f.computerScore = g.computerScore;
         f.humanScore = g.humanScore;
         return f;
@@ -140,7 +151,8 @@ void playWithJournal(const JournalStartUp& up, const GameJournal& journal, Sessi
     // "?" must mean what it meant.
     options.advice = up.start.hints;
     options.helpLine = options.helpLine || up.start.hints;
-    options.runOptions += " (an interrupted game continued)";
+    options.runOptions +=
+        options.runOptions.empty() ? "an interrupted game continued" : " (an interrupted game continued)";
 }
 
 JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJournal& journal, JournalStore& store,

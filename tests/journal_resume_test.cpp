@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Robot sessions cut off at waits of every kind and brought back from their
-// journal: the resumed session shows the screen and the help line of the wait
-// where it stopped, and with the same keys it ends with the same record and
-// match files, byte for byte, as the session that was never cut off.
+// Robot sessions on the journaled session of every front end, typed and
+// clicked, cut off at waits of every kind and at random keys and brought back
+// from their journal: each is offered as an unfinished game, the resumed
+// session shows the screen and the help line of the wait where it stopped,
+// and with the same keys it ends with the same record and match files, byte
+// for byte, as the session that was never cut off, whatever options the
+// program is started with the second time. The replay is neither heard nor
+// explained twice.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -13,6 +17,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/display.h"
 #include "game/flow.h"
 #include "platform/memory_screen.h"
 #include "selfplay/robot.h"
@@ -41,7 +46,28 @@ struct LoggedKey {
     CellScreen screen;
     std::string helpLine;
     std::vector<KeyButton> keyBar;
+    bool endsLine = true;  // a key of a wait or a poll, or the key that ended a line
 };
+
+// What the game waits for, as the keyboard learns it.
+struct WaitProbe final : GameEvents {
+    void waiting(const GameState&, WaitFor what) override { wait = what; }
+    WaitFor wait = WaitFor::TitleKey;
+};
+
+// How the robot enters a point at "von :" and "nach:".
+enum class Input {
+    Typed,    // the digits and Enter
+    Clicked,  // a click (a tap) on the point's cell, now and then after a stray one that enters nothing
+};
+
+// Where a click enters this text at "von :" or "nach:" ("12", "bar", "ab").
+std::optional<std::string> clickFor(const std::string& entry) {
+    for (int r = 1; r <= kScreenRows; ++r)
+        for (int c = 1; c <= kScreenCols; ++c)
+            if (!entry.empty() && entryAtCell(Texts::german(), r, c) == entry) return key::click(r, c);
+    return std::nullopt;
+}
 
 // The robot at the keyboard, logging every key it gives; the n-th one (from
 // 1) is never given: the program is cut off there. Every save prompt is
@@ -49,9 +75,9 @@ struct LoggedKey {
 // tried again.
 class LoggingRobot final : public Console {
 public:
-    LoggingRobot(const GameState& g, const GameJournal& journal, std::uint64_t seed, selfplay::Style style, int games,
-                 long killAt)
-        : robot_(g, seed, style, games), journal_(journal), killAt_(killAt) {}
+    LoggingRobot(const GameState& g, const WaitProbe& probe, std::uint64_t seed, selfplay::Style style, int games,
+                 Input input, long killAt)
+        : robot_(g, seed, style, games), probe_(probe), input_(input), strays_(seed), killAt_(killAt) {}
     std::string pollKey() override {
         return give(EntryKind::Poll, [&] { return robot_.pollKey(); });
     }
@@ -64,24 +90,50 @@ public:
 
 protected:
     std::string lineKey() override {
-        std::string k = give(EntryKind::Line, [&] { return robot_.typedLineKey(); });
-        return k;
+        return give(EntryKind::Line, [&] { return nextLineKey(); });
     }
 
 private:
+    // The robot's line, or a click for it at the from and to fields.
+    std::string nextLineKey() {
+        if (line_.empty()) {
+            std::string text;
+            for (std::string k; (k = robot_.typedLineKey()) != key::kEnter;) {
+                line_.push_back(k);
+                text += k;
+            }
+            line_.emplace_back(key::kEnter);
+            const bool field = probe_.wait == WaitFor::FromField || probe_.wait == WaitFor::ToField;
+            const std::optional<std::string> click = clickFor(text);
+            if (input_ == Input::Clicked && field && click) {
+                line_ = {*click};
+                // A click on the middle row enters nothing; the line goes on.
+                if (strays_.next() < 0.2) line_.push_front(key::click(13, 13));
+            }
+            if (input_ == Input::Clicked && field && !click && strays_.next() < 0.3)
+                line_.insert(line_.end() - 1, key::click(13, 13));
+        }
+        std::string k = std::move(line_.front());
+        line_.pop_front();
+        return k;
+    }
     std::string give(EntryKind kind, const std::function<std::string()>& next) {
         if (static_cast<long>(log.size()) + 1 == killAt_) throw Killed();
         robot_.screen() = screen_;
-        const bool retry = journal_.lastWait() == WaitFor::SaveRetryAnswer;
+        const bool retry = probe_.wait == WaitFor::SaveRetryAnswer;
         std::string k = retry ? (retryTyped_ ? std::string(key::kEnter) : "j") : next();
         retryTyped_ = retry && !retryTyped_;
-        if (journal_.lastWait() == WaitFor::SaveAnswer && k != key::kEnter) k = "j";
-        log.push_back({kind, k, journal_.lastWait(), screen_, helpLine_, keyBar_});
+        if (probe_.wait == WaitFor::SaveAnswer && k != key::kEnter) k = "j";
+        const bool ends = kind != EntryKind::Line || (retry ? k == key::kEnter : line_.empty());
+        log.push_back({kind, k, probe_.wait, screen_, helpLine_, keyBar_, ends});
         return k;
     }
     selfplay::RobotConsole robot_;
-    const GameJournal& journal_;
+    const WaitProbe& probe_;
+    Input input_;
+    SeededRandom strays_;
     long killAt_;
+    std::deque<std::string> line_;
     bool retryTyped_ = false;
     std::string helpLine_;
     std::vector<KeyButton> keyBar_;
@@ -94,7 +146,9 @@ public:
     std::optional<CellScreen> firstScreen;  // as the first wait of the game found it
     std::string firstHelpLine, helpLine;
     std::vector<KeyButton> firstKeyBar, keyBar;
-    CellScreen lastAsked;  // as the last key was asked for
+    CellScreen lastAsked;                // as the last key was asked for
+    std::vector<std::string> announced;  // what a screen reader was told, in order
+    int keysGiven = 0;
     std::string pollKey() override {
         if (keys.empty() || keys.front().kind != EntryKind::Poll) return "";
         return take();
@@ -102,6 +156,7 @@ public:
     std::string waitKey() override { return take(); }
     void setHelpLine(std::string_view text) override { helpLine = text; }
     void setKeyBar(const std::vector<KeyButton>& buttons) override { keyBar = buttons; }
+    void announce(std::string_view text) override { announced.emplace_back(text); }
 
 protected:
     std::string lineKey() override { return take(); }
@@ -111,11 +166,14 @@ private:
         lastAsked = screen_;
         if (keys.empty()) throw EndOfInput();
         if (!firstScreen && !answering) {
+            if (onFirstKey) onFirstKey();
             firstScreen = screen_;
             firstHelpLine = helpLine;
             firstKeyBar = keyBar;
+            announcedBeforeFirstKey = announced;
         }
         if (answering) askedHelpLine = helpLine;
+        ++keysGiven;
         std::string k = keys.front().key;
         keys.pop_front();
         return k;
@@ -124,42 +182,44 @@ private:
 public:
     bool answering = false;     // the start-up question is not the game's first wait
     std::string askedHelpLine;  // the help line as the start-up question was answered
+    std::vector<std::string> announcedBeforeFirstKey;
+    std::function<void()> onFirstKey;  // called as the game's first key is asked for
 };
 
-// A run of the program on the disk.
+// Counts what is played.
+struct CountingSound final : Sound {
+    void tone(int, int) override { ++sounds; }
+    void play(std::string_view) override { ++sounds; }
+    int sounds = 0;
+};
+
+// The options of the sessions here: match files, the help line with its
+// advice, the seed given or drawn from the clock.
+SessionOptions optionsWith(std::optional<std::uint64_t> seed) {
+    SessionOptions o;
+    o.seed = seed;
+    o.matchFiles = true;
+    return o;
+}
+
+// A run of the program on the disk: the journaled session of every front end.
 struct Program {
-    Program(Disk& onDisk, std::function<std::unique_ptr<Console>(const GameState&, const GameJournal&)> keyboard,
-            std::optional<std::uint64_t> fixedSeed)
-        : disk(onDisk), keys(keyboard(g, journal)), random(0), seed(fixedSeed) {
-        flow.addListener(journal);
-        flow.addListener(match);
-        io.recordCompanion = &match;
-        flow.addListener(help);
-    }
-    // The session's start as the program takes it: its own, or the journal's.
-    JournalStartUp start() {
-        JournalStartUp up =
-            startJournal(console, Texts::german(), journal, disk.journal, {"de", seed, true, hints}, false);
-        random = SeededRandom(up.start.seed.value_or(0));
-        if (!up.start.seed) io.seedRandom = [this] { random = SeededRandom(journal.drawn([] { return 424242; })); };
+    Program(Disk& onDisk, const std::function<std::unique_ptr<Console>(const GameState&, const WaitProbe&)>& keyboard)
+        : disk(onDisk), keys(keyboard(g, probe)),
+          journaled(g, {*keys, sound, disk.files, [] { return std::uint64_t{424242}; }}, disk.journal) {}
+    JournalStartUp start(SessionOptions options, bool fresh = false) {
+        JournalStartUp up = journaled.start(std::move(options), fresh);
+        journaled.session().addListener(probe);
         return up;
     }
+    void run() { journaled.session().run(); }
 
     Disk& disk;
+    WaitProbe probe;
     GameState g;
-    GameJournal journal{&disk.journal};
     std::unique_ptr<Console> keys;
-    JournalConsole console{*keys, journal};
-    SilentSound silence;
-    JournalSound sound{silence, console, journal};
-    JournalFiles files{disk.files, journal};
-    SeededRandom random;
-    std::optional<std::uint64_t> seed;
-    bool hints = false;  // the help line with its advice: the session's own start
-    GameIo io{console, sound, files, random};
-    MatchExport match;
-    HelpLine help{console, Texts::german()};
-    GameFlow flow{io, g};
+    CountingSound sound;
+    JournaledSession journaled;
 };
 
 struct RobotSession {
@@ -168,28 +228,28 @@ struct RobotSession {
     int games;
     bool clockSeed;
     int failedSaves = 0;  // the first saves fail (a full disk), and are tried again
+    Input input = Input::Typed;
 };
 
 // The robot's program; killAt 0 plays it to its end.
-std::vector<LoggedKey> runRobot(Disk& disk, const RobotSession& s, long killAt, GameEvents* listener = nullptr) {
+std::vector<LoggedKey> runRobot(Disk& disk, const RobotSession& s, long killAt, SessionOptions options) {
     disk.files.failures = s.failedSaves;
     LoggingRobot* robot = nullptr;
-    Program p(
-        disk,
-        [&](const GameState& g, const GameJournal& j) {
-            auto r = std::make_unique<LoggingRobot>(g, j, s.seed * 31 + 7, s.style, s.games, killAt);
-            robot = r.get();
-            return r;
-        },
-        s.clockSeed ? std::nullopt : std::optional<std::uint64_t>(s.seed));
-    EXPECT_FALSE(p.start().resumed);
-    if (listener) p.flow.addListener(*listener);
+    Program p(disk, [&](const GameState& g, const WaitProbe& probe) {
+        auto r = std::make_unique<LoggingRobot>(g, probe, s.seed * 31 + 7, s.style, s.games, s.input, killAt);
+        robot = r.get();
+        return r;
+    });
+    EXPECT_FALSE(p.start(std::move(options)).resumed);
     try {
-        p.flow.run();
+        p.run();
         EXPECT_EQ(killAt, 0) << "the session ended before its cut";
     } catch (const Killed&) {
     }
     return robot->log;
+}
+std::vector<LoggedKey> runRobot(Disk& disk, const RobotSession& s, long killAt) {
+    return runRobot(disk, s, killAt, optionsWith(s.clockSeed ? std::nullopt : std::optional<std::uint64_t>(s.seed)));
 }
 
 // How many of the keys given the journal holds: the keys of a line count once
@@ -198,8 +258,8 @@ std::size_t keysJournaled(const std::string& bytes) {
     std::size_t count = 0;
     for (const JournalEntry& e : parseJournal(bytes).entries) {
         if (e.kind == EntryKind::Key || e.kind == EntryKind::Poll) ++count;
-        if (e.kind == EntryKind::Line)
-            count += (e.payload.empty() ? 0 : std::count(e.payload.begin(), e.payload.end(), ',') + 1) + 1;
+        std::deque<std::string> keys;
+        if (e.kind == EntryKind::Line && lineKeysFromText(e.payload, keys)) count += keys.size();
     }
     return count;
 }
@@ -211,35 +271,56 @@ bool sameCells(const CellScreen& a, const CellScreen& b) {
     return a.row() == b.row() && a.col() == b.col();
 }
 
-// Where to cut: the first key asked for at each kind of wait, and the second
-// key of the first typed from field (in the middle of a line).
-std::vector<long> cuts(const std::vector<LoggedKey>& log) {
+// No game in progress at these waits: a journal cut off there is not offered.
+bool settled(const std::vector<LoggedKey>& log, std::size_t at) {
+    const WaitFor w = log[at].wait;
+    if (w == WaitFor::TitleKey || w == WaitFor::FarewellKey) return true;
+    // The board of the first game: nothing played yet.
+    return w == WaitFor::NewGameKey &&
+           std::none_of(log.begin(), log.begin() + static_cast<long>(at),
+                        [](const LoggedKey& k) { return k.wait == WaitFor::NewGameAnswer; });
+}
+
+// Where to cut: the first key asked for at each kind of wait, the second key
+// of the first typed from field (in the middle of a line), the board of the
+// second game, late in the session, and a few keys drawn at random.
+std::vector<long> cuts(const std::vector<LoggedKey>& log, std::uint64_t seed) {
     std::vector<long> out;
     std::set<WaitFor> seen = {WaitFor::TitleKey, WaitFor::NewGameKey, WaitFor::FarewellKey};
-    bool midLine = false;
+    bool midLine = false, secondBoard = false;
     for (std::size_t i = 0; i < log.size(); ++i) {
         if (seen.insert(log[i].wait).second) out.push_back(static_cast<long>(i) + 1);
         if (!midLine && log[i].wait == WaitFor::FromField && i > 0 && log[i - 1].wait == WaitFor::FromField &&
-            log[i - 1].kind == EntryKind::Line && log[i - 1].key != key::kEnter) {
+            log[i - 1].kind == EntryKind::Line && !log[i - 1].endsLine) {
             midLine = true;
             out.push_back(static_cast<long>(i) + 1);
         }
+        if (!secondBoard && log[i].wait == WaitFor::NewGameKey && !settled(log, i)) {
+            secondBoard = true;
+            out.push_back(static_cast<long>(i) + 1);
+        }
     }
-    // And late in the session, where the journal holds earlier games.
     out.push_back(static_cast<long>(log.size() * 9 / 10));
+    SeededRandom random(seed);
+    for (int n = 0; n < 4; ++n) out.push_back(1 + static_cast<long>(random.next() * static_cast<double>(log.size())));
     return out;
 }
 
+// The keys before the cut that the journal must hold: all but those of a
+// line not yet ended.
+std::size_t keysBefore(const std::vector<LoggedKey>& log, long cut) {
+    std::size_t done = static_cast<std::size_t>(cut - 1);
+    while (done > 0 && !log[done - 1].endsLine) --done;
+    return done;
+}
+
 // A program on the disk whose keys are given in advance (into *script).
-std::unique_ptr<Program> scriptedProgram(Disk& disk, ScriptedKeys*& script, std::optional<std::uint64_t> seed = {}) {
-    return std::make_unique<Program>(
-        disk,
-        [&script](const GameState&, const GameJournal&) {
-            auto k = std::make_unique<ScriptedKeys>();
-            script = k.get();
-            return k;
-        },
-        seed);
+std::unique_ptr<Program> scriptedProgram(Disk& disk, ScriptedKeys*& script) {
+    return std::make_unique<Program>(disk, [&script](const GameState&, const WaitProbe&) {
+        auto k = std::make_unique<ScriptedKeys>();
+        script = k.get();
+        return k;
+    });
 }
 
 // The program started again on the disk: the answer to the question, then
@@ -248,13 +329,13 @@ struct Restart {
     Restart(Disk& disk, const std::vector<LoggedKey>& log, std::size_t from, const char* answer = "j")
         : program(scriptedProgram(disk, script)) {
         for (const char* k : {answer, "\r"})
-            script->keys.push_back({EntryKind::Line, k, WaitFor::TitleKey, {}, "", {}});
+            script->keys.push_back({EntryKind::Line, k, WaitFor::TitleKey, {}, "", {}, true});
         for (std::size_t i = from; i < log.size(); ++i) script->keys.push_back(log[i]);
         script->answering = true;
     }
     // The question answered: the game's first wait is the next.
-    JournalStartUp start() {
-        JournalStartUp up = program->start();
+    JournalStartUp start(SessionOptions options = optionsWith(std::nullopt)) {
+        JournalStartUp up = program->start(std::move(options));
         script->answering = false;
         return up;
     }
@@ -270,16 +351,29 @@ TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
     const std::vector<LoggedKey> log = runRobot(whole, s, 0);
     ASSERT_GT(whole.files.files.size(), 1u) << "the session saves records and match files";
     EXPECT_EQ(whole.journal.bytes, "") << "a session that ended leaves no journal";
+    if (s.input == Input::Clicked) {
+        const long clicks = std::count_if(log.begin(), log.end(), [](const LoggedKey& k) {
+            int row = 0, col = 0;
+            return k.endsLine && key::isClick(k.key, row, col);
+        });
+        ASSERT_GT(clicks, 10) << "points entered by clicks";
+    }
 
     std::set<WaitFor> kinds;
-    for (long cut : cuts(log)) {
+    for (long cut : cuts(log, s.seed)) {
         SCOPED_TRACE("cut at key " + std::to_string(cut) + " of " + std::to_string(log.size()) + ", a wait " +
                      std::to_string(static_cast<int>(log[static_cast<std::size_t>(cut - 1)].wait)));
-        kinds.insert(log[static_cast<std::size_t>(cut - 1)].wait);
         Disk disk;
         runRobot(disk, s, cut);
         const std::size_t done = keysJournaled(disk.journal.bytes);
-        ASSERT_LT(done, static_cast<std::size_t>(cut));
+        ASSERT_EQ(done, keysBefore(log, cut)) << "every key of every whole line is journaled";
+        const JournalFinding found = inspectJournal(disk.journal.bytes);
+        if (settled(log, done)) {
+            EXPECT_EQ(found.kind, JournalFinding::Nothing);
+            continue;
+        }
+        ASSERT_EQ(found.kind, JournalFinding::Unfinished) << "an unfinished game, never a broken one";
+        kinds.insert(log[done].wait);
 
         Restart again(disk, log, done);
         ScriptedKeys* script = again.script;
@@ -287,7 +381,7 @@ TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
         const std::size_t before = script->keys.size();
         ASSERT_TRUE(again.start().resumed);
         ASSERT_EQ(script->keys.size(), before - 2);
-        again.program->flow.run();
+        again.program->run();
 
         ASSERT_TRUE(script->firstScreen.has_value());
         EXPECT_TRUE(sameCells(*script->firstScreen, resumedAt.screen)) << "the screen of the wait where it stopped";
@@ -301,7 +395,10 @@ TEST_P(Resume, EveryCutGoesOnToTheSameFilesWithTheScreenAsItWas) {
                                    WaitFor::ToField,         WaitFor::ComputerMoveSeen, WaitFor::CubeOffer,
                                    WaitFor::CubeAnswerSeen,  WaitFor::SaveAnswer,       WaitFor::PlayerName,
                                    WaitFor::NewGameAnswer};
-    if (s.style != selfplay::Style::Legal) wanted.push_back(WaitFor::TypedDie);
+    if (s.games > 1) wanted.push_back(WaitFor::NewGameKey);
+    const bool typedDice =
+        std::any_of(log.begin(), log.end(), [](const LoggedKey& k) { return k.wait == WaitFor::TypedDie; });
+    if (s.style == selfplay::Style::TypedDice || typedDice) wanted.push_back(WaitFor::TypedDie);
     if (s.failedSaves > 0) wanted.push_back(WaitFor::SaveRetryAnswer);
     for (WaitFor w : wanted) EXPECT_TRUE(kinds.count(w)) << "no cut at a wait " << static_cast<int>(w);
 }
@@ -311,13 +408,84 @@ INSTANTIATE_TEST_SUITE_P(RobotSessions, Resume,
                                            RobotSession{17, selfplay::Style::Legal, 4, true},
                                            RobotSession{5, selfplay::Style::TypedDice, 2, false},
                                            RobotSession{29, selfplay::Style::RandomKeys, 2, true},
-                                           RobotSession{41, selfplay::Style::Legal, 6, false, 2}));
+                                           RobotSession{41, selfplay::Style::Legal, 6, false, 2},
+                                           RobotSession{11, selfplay::Style::Legal, 2, false, 0, Input::Clicked},
+                                           RobotSession{23, selfplay::Style::RandomKeys, 2, true, 1,
+                                                        Input::Clicked}));
 
-// A journal of a robot session cut off in the middle of its first game.
+// A robot session cut off in the middle of its first game.
+const RobotSession kShort{7, selfplay::Style::Legal, 1, false};
+constexpr long kShortCut = 60;
+
 std::string cutJournal() {
     Disk disk;
-    runRobot(disk, {7, selfplay::Style::Legal, 1, false}, 60);
+    runRobot(disk, kShort, kShortCut);
     return disk.journal.bytes;
+}
+
+// A resumed session plays with the journal's seed, language and match files,
+// whatever the command line says this time.
+TEST(ResumeWithOtherOptions, TheJournalsOptionsHold) {
+    struct Case {
+        const char* what;
+        RobotSession session;
+        std::function<void(SessionOptions&)> change;
+    };
+    const Case cases[] = {
+        {"another seed", kShort, [](SessionOptions& o) { o.seed = 99; }},
+        {"the clock's seed instead", kShort, [](SessionOptions& o) { o.seed.reset(); }},
+        {"a seed for a session whose seed was drawn",
+         {9, selfplay::Style::Legal, 1, true},
+         [](SessionOptions& o) { o.seed = 5; }},
+        {"English", kShort, [](SessionOptions& o) { o.texts = Texts::forLanguage("en"); }},
+        {"no match files", kShort, [](SessionOptions& o) { o.matchFiles = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Disk whole;
+        const std::vector<LoggedKey> log = runRobot(whole, c.session, 0);
+        Disk disk;
+        runRobot(disk, c.session, kShortCut);
+        const std::size_t done = keysJournaled(disk.journal.bytes);
+        Restart again(disk, log, done);
+        SessionOptions options = optionsWith(c.session.clockSeed ? std::nullopt : std::optional(c.session.seed));
+        c.change(options);
+        ASSERT_NE(options.texts, nullptr);
+        ASSERT_TRUE(again.start(options).resumed);
+        again.program->run();
+        EXPECT_TRUE(sameCells(*again.script->firstScreen, log[done].screen));
+        EXPECT_EQ(disk.files.files, whole.files.files) << "the record and match file of the session";
+        EXPECT_TRUE(again.script->keys.empty());
+    }
+}
+
+// While the journal is replayed, neither a screen reader nor the loudspeaker
+// hears the replayed session; from the wait where it stopped on, both do,
+// and the screen reader first hears where the game stands.
+TEST(ResumeQuietly, NoWordAndNoSoundOfTheReplay) {
+    // Typed entries, and rough ones with their error tones.
+    for (const RobotSession& s : {RobotSession{3, selfplay::Style::Legal, 1, false},
+                                  RobotSession{29, selfplay::Style::RandomKeys, 1, false}}) {
+        SCOPED_TRACE(std::string(selfplay::styleName(s.style)));
+        SessionOptions options = optionsWith(s.seed);
+        options.narration = true;
+        Disk whole;
+        const std::vector<LoggedKey> log = runRobot(whole, s, 0, options);
+        Disk disk;
+        runRobot(disk, s, static_cast<long>(log.size() / 2), options);
+        const std::size_t done = keysJournaled(disk.journal.bytes);
+        Restart again(disk, log, done);
+        int soundsBeforeFirstKey = -1;
+        again.script->onFirstKey = [&] { soundsBeforeFirstKey = again.program->sound.sounds; };
+        ASSERT_TRUE(again.start(options).resumed);
+        again.program->run();
+        EXPECT_EQ(soundsBeforeFirstKey, 0) << "no sound of the replay";
+        EXPECT_EQ(again.script->announcedBeforeFirstKey.size(), 1u) << "only where the game stands";
+        EXPECT_GT(again.program->sound.sounds, 0) << "the live game sounds";
+        EXPECT_GT(again.script->announced.size(), again.script->announcedBeforeFirstKey.size() + 10)
+            << "the live game is told";
+        EXPECT_EQ(disk.files.files, whole.files.files);
+    }
 }
 
 // The journal with its n-th line (from 1) changed by edit and sealed again.
@@ -373,7 +541,7 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
          " ", false, "broken", "Eintrag"},
         {"a journal of another seed",
          [](const std::string& j) {
-             std::string b = journalHeaderLine({"de", 8, true}) + j.substr(j.find('\n') + 1);
+             std::string b = journalHeaderLine({"de", 8, true, true}) + j.substr(j.find('\n') + 1);
              return b;
          },
          " ", false, "broken", "Eintrag"},
@@ -385,7 +553,7 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
         disk.journal.bytes = bytes;
         Restart again(disk, {}, 0, c.answer);
         ScriptedKeys* script = again.script;
-        const JournalStartUp up = again.program->start();
+        const JournalStartUp up = again.start();
         EXPECT_EQ(up.resumed, c.resumed);
         EXPECT_EQ(std::string(script->lastAsked.text(11)).find(c.shownReason) != std::string::npos, true)
             << script->lastAsked.text(11);
@@ -396,7 +564,7 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
             ASSERT_EQ(disk.journal.aside.size(), 1u);
             EXPECT_EQ(disk.journal.aside.begin()->first.rfind(std::string("game.journal.") + c.keptAs, 0), 0u);
             EXPECT_EQ(disk.journal.aside.begin()->second, bytes) << "kept as it was";
-            EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", std::nullopt, true})) << "a fresh start";
+            EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", std::nullopt, true, true})) << "a fresh start";
         } else {
             EXPECT_TRUE(disk.journal.aside.empty());
             EXPECT_EQ(disk.journal.bytes, cut) << "the torn line is cut off, the rest kept";
@@ -412,8 +580,9 @@ TEST(JournalAtStartUp, TheQuestionsHelpLineNamesEnter) {
         Disk disk;
         disk.journal.bytes = cutJournal();
         Restart again(disk, {}, 0, "n");
-        again.program->hints = helpLine;
-        EXPECT_FALSE(again.start().resumed);
+        SessionOptions options = optionsWith(std::nullopt);
+        options.helpLine = helpLine;
+        EXPECT_FALSE(again.start(options).resumed);
         EXPECT_EQ(again.script->askedHelpLine,
                   helpLine ? "j + Enter: das Spiel fortsetzen, sonst Enter: neu beginnen" : "");
         EXPECT_EQ(again.script->helpLine, "");
@@ -423,14 +592,13 @@ TEST(JournalAtStartUp, TheQuestionsHelpLineNamesEnter) {
 TEST(JournalAtStartUp, NewStartsAfreshAndKeepsTheOldJournalAside) {
     Disk disk;
     disk.journal.bytes = cutJournal();
-    GameJournal journal(&disk.journal);
-    MemoryConsole keys;
-    JournalConsole console(keys, journal);
-    const JournalStartUp up = startJournal(console, Texts::german(), journal, disk.journal, {"de", 4, false}, true);
+    ScriptedKeys* script = nullptr;
+    std::unique_ptr<Program> p = scriptedProgram(disk, script);
+    const JournalStartUp up = p->start(optionsWith(4), true);
     EXPECT_FALSE(up.resumed);
-    EXPECT_EQ(keys.waits(), 0) << "nothing asked";
+    EXPECT_EQ(script->keysGiven, 0) << "nothing asked";
     ASSERT_EQ(disk.journal.aside.size(), 1u);
-    EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", 4, false}));
+    EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", 4, true, true}));
 }
 
 TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
@@ -438,11 +606,12 @@ TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
     disk.journal.bytes = cutJournal();
     disk.journal.busy = true;
     ScriptedKeys* script = nullptr;
-    std::unique_ptr<Program> p = scriptedProgram(disk, script, 4);
-    for (const char* k : {" ", " ", " "}) script->keys.push_back({EntryKind::Key, k, WaitFor::TitleKey, {}, "", {}});
-    const JournalStartUp up = p->start();
+    std::unique_ptr<Program> p = scriptedProgram(disk, script);
+    for (const char* k : {" ", " ", " "})
+        script->keys.push_back({EntryKind::Key, k, WaitFor::TitleKey, {}, "", {}, true});
+    const JournalStartUp up = p->start(optionsWith(4));
     EXPECT_FALSE(up.resumed);
-    p->flow.run();
+    p->run();
     EXPECT_EQ(script->firstHelpLine, Texts::german()[Text::JournalBusy]);
     EXPECT_NE(script->helpLine, Texts::german()[Text::JournalBusy]) << "once";
     EXPECT_EQ(disk.journal.bytes, cutJournal()) << "the first program's journal untouched";
@@ -456,31 +625,34 @@ std::string blocksOf(std::string text) {
     return text;
 }
 
+// The session's options with its explanations into `out`, the run named `run`.
+SessionOptions explainedInto(std::ostream& out, std::uint64_t seed, const char* run) {
+    SessionOptions o = optionsWith(seed);
+    o.explain = explainInto(out);
+    o.runStarted = run;
+    return o;
+}
+
 TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
     const RobotSession s{3, selfplay::Style::Legal, 2, false};
     std::ostringstream whole;
     Disk played;
-    MoveExplainer explainer(whole);
-    const std::vector<LoggedKey> log = runRobot(played, s, 0, &explainer);
+    const std::vector<LoggedKey> log = runRobot(played, s, 0, explainedInto(whole, s.seed, "whole"));
     for (long cut : {150L, 400L}) {
         SCOPED_TRACE("cut at key " + std::to_string(cut));
         Disk disk;
         std::ostringstream file;
-        MoveExplainer first(file);
-        first.describeRun("first", "");
-        runRobot(disk, s, cut, &first);
+        runRobot(disk, s, cut, explainedInto(file, s.seed, "first"));
         const std::size_t done = keysJournaled(disk.journal.bytes);
 
         Restart again(disk, log, done);
-        MoveExplainer second(file);
-        second.describeRun("second (an interrupted game continued)", "");
-        second.quietWhile([&] { return again.program->journal.replaying(); });  // as the program does
-        again.program->flow.addListener(second);
-        ASSERT_TRUE(again.start().resumed);
-        again.program->flow.run();
+        ASSERT_TRUE(again.start(explainedInto(file, s.seed, "second")).resumed);
+        again.program->run();
 
         const std::string text = file.str();
-        EXPECT_NE(text.find("===== Vemo, run started second (an interrupted game continued)"), std::string::npos);
+        EXPECT_NE(text.find("===== Vemo, run started second, seed 3, options: an interrupted game continued ====="),
+                  std::string::npos)
+            << text.substr(0, 400);
         EXPECT_EQ(blocksOf(text), blocksOf(whole.str()));
     }
 }
@@ -491,12 +663,13 @@ TEST(JournalWrites, AJournalThatCannotBeWrittenIsReportedAndStillClearedAtTheEnd
     const std::vector<LoggedKey> log = runRobot(played, s, 0);
     Disk disk;
     ScriptedKeys* script = nullptr;
-    std::unique_ptr<Program> p = scriptedProgram(disk, script, s.seed);
+    std::unique_ptr<Program> p = scriptedProgram(disk, script);
     for (const LoggedKey& k : log) script->keys.push_back(k);
-    ASSERT_FALSE(p->start().resumed);
+    ASSERT_FALSE(p->start(optionsWith(s.seed)).resumed);
     disk.journal.failAppends = true;  // the disk full from the first entry on
-    p->flow.run();
-    EXPECT_EQ(p->journal.problem(), "kein Platz");
+    p->run();
+    ASSERT_EQ(p->journaled.problems().size(), 1u);
+    EXPECT_EQ(p->journaled.problems()[0], "the game in progress could not be kept for later: kein Platz");
     EXPECT_EQ(disk.files.files, played.files.files) << "the game played on";
     EXPECT_EQ(disk.journal.bytes, "") << "nothing left to offer once the session ended";
 }
@@ -521,10 +694,10 @@ TEST(JournalWrites, ARecordMadeJustBeforeTheCutIsNotMadeAgain) {
     ASSERT_EQ(disk.files.files.erase("VEMO.001.mat"), 1u);
 
     Restart again(disk, log, keysJournaled(disk.journal.bytes));
-    ASSERT_TRUE(again.start().resumed);
-    again.program->flow.run();
+    ASSERT_TRUE(again.start(optionsWith(s.seed)).resumed);
+    again.program->run();
     EXPECT_EQ(disk.files.files, whole.files.files);
-    EXPECT_TRUE(again.program->match.problems().empty());
+    EXPECT_TRUE(again.program->journaled.session().matchProblems().empty());
 }
 
 }  // namespace
