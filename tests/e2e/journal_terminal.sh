@@ -4,6 +4,9 @@
 # - cut off at the from field and again at the name prompt, and continued
 #   with "j" each time, the game ends with the same record file as the game
 #   played through;
+# - a move entered by two mouse clicks (SGR reports) and cut off right after
+#   it comes back with the move made, and ends with the record of the game
+#   played through with the same clicks;
 # - answered "n", the question gives way to a fresh title screen, and the
 #   journal is kept aside, not deleted;
 # - a second program started while one plays leaves its journal alone;
@@ -61,6 +64,54 @@ ended_with cut3 0
 [ -e "$work/cut/VEMO.002" ] && fail "the record was saved twice"
 cmp "$work/whole/VEMO.001" "$work/cut/VEMO.001" || fail "the continued game's record differs"
 [ -e "$(journal_of s_cut)" ] && fail "the journal outlived the session"
+
+# --- clicked: 12 then 17 (the 5 of the opening 5-1 on seed 11), cut off after it ------
+# A window of 40 x 25: the board's cells are the window's. The terminal reports
+# the mouse in the SGR form (ESC [ < button ; x ; y M, m for the release).
+hex() { local i; for ((i = 0; i < ${#1}; i++)); do printf '%02x ' "'${1:i:1}"; done; }
+sgr_click() {  # window x y
+  # shellcheck disable=SC2046
+  tmux send-keys -t "$session:$1" -H 1b 5b 3c 30 3b $(hex "$2") 3b $(hex "$3") 4d
+  # shellcheck disable=SC2046
+  tmux send-keys -t "$session:$1" -H 1b 5b 3c 30 3b $(hex "$2") 3b $(hex "$3") 6d
+}
+clicked_move() {  # window: the clicked 12 to 17, then "von :" for the 1
+  to_from_field "$1"
+  sgr_click "$1" 1 5
+  await_line "$1" 23 "von : 12"
+  sgr_click "$1" 14 21
+  for _ in $(seq 1 50); do [ "$(line "$1" 18 | cut -c14)" = O ] && break; sleep 0.1; done
+  [ "$(line "$1" 18 | cut -c14)" = O ] || fail "no checker came to point 17" "$1"
+  await_line "$1" 23 "von :"
+}
+finish_as_tom() {  # window: "end", saved as Tom, no new game
+  keys "$1" e n d Enter
+  wait_for "$1" "Speichern"
+  keys "$1" j Enter
+  wait_for "$1" "Spieler ?"
+  keys "$1" T o m Enter
+  wait_for "$1" "Neues Spiel"
+  keys "$1" n Enter
+  wait_for "$1" "Tschü"
+  keys "$1" Space
+  ended_with "$1" 0
+}
+start cwhole 40 25 "$(in_folder cwhole s_cwhole); export TERM=xterm-256color"
+clicked_move cwhole
+finish_as_tom cwhole
+start click1 40 25 "$(in_folder click s_click); export TERM=xterm-256color"
+clicked_move click1
+sleep 0.3
+screen click1 > "$work/click1.before"
+kill -9 "$(pid_of click1)"
+start click2 40 25 "$(in_folder click s_click); export TERM=xterm-256color"
+wait_for click2 "fortsetzen j/n ?"
+keys click2 j Enter
+await_line click2 23 "von :"
+sleep 0.3
+diff <(head -25 "$work/click1.before") <(screen click2 | head -25) || fail "the clicked move is not back" click2
+finish_as_tom click2
+cmp "$work/cwhole/VEMO.001" "$work/click/VEMO.001" || fail "the game continued after the clicked move has another record"
 
 # --- declined -------------------------------------------------------------------
 start no1 80 30 "$(in_folder no s_no)"
