@@ -3,7 +3,9 @@
 // and a navigation away and back both offer to continue it, and the game
 // continued ends with the same downloaded record and match file as the
 // native run that was never cut off. A second tab leaves the first one's
-// journal alone, and ?new starts afresh with the old journal kept aside.
+// journal alone, and ?new starts afresh with the old journal kept aside. A
+// game played by taps on a phone, reloaded after a tapped move, comes back
+// with the move made.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
@@ -99,6 +101,72 @@ test("a second tab plays without the journal; ?new keeps the old one aside", asy
   const aside = await page.evaluate(() =>
     Object.keys(localStorage).filter((k) => k.startsWith("vemo.journal.declined-")).map((k) => localStorage.getItem(k)));
   assert.deepEqual(aside, [journal]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// --- a game by taps on a phone, reloaded after the first tapped move and again
+// after Vemo's reply --------------------------------------------------------------
+const phone = { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, acceptDownloads: true };
+// The centre of a cell of the board that stands for the point.
+function cellOf(p) {
+  const base = p <= 6 ? 42 - 3 * p : p <= 12 ? 38 - 3 * p : p <= 18 ? 3 * p - 37 : 3 * p - 33;
+  return { row: p <= 12 ? 7 : 19, col: base };
+}
+async function tap(page, { row, col }) {
+  await untilWaiting(page);
+  const box = await page.locator("#screen").boundingBox();
+  await page.touchscreen.tap(box.x + ((col - 0.5) * box.width) / 40, box.y + ((row - 0.5) * box.height) / 25);
+}
+async function tapBar(page, key) {
+  await untilWaiting(page);
+  const buttons = page.locator("#keybar button");
+  await (key === "\r" ? buttons.filter({ hasText: /^Enter$/ }) : page.locator(`#keybar button[data-key="${key}"]`)).tap();
+}
+// Taps on the key bar and the board: "m" a button, "3\r" a line typed on the
+// bar, a number a point.
+async function tapAll(page, steps) {
+  for (const s of steps) {
+    if (typeof s === "number") await tap(page, cellOf(s));
+    else for (const k of s) await tapBar(page, k);
+  }
+}
+
+test("a game by taps on a phone, reloaded after the first tapped move and after Vemo's reply", async () => {
+  // Seed 7, dice typed in: Spieler opens 3-1 (17-20, 19-20), Vemo replies 6-5.
+  const opening = ["m", " ", "3\r", "1\r", " "];
+  const move = [17, 20, 19, 20];
+  const reply = ["6\r", "5\r", " ", " "];
+  const rest = [" ", "6\r", "4\r"];
+  const typed = (steps) => steps.flatMap((s) => (typeof s === "number" ? [String(s), "\r"] : [...s]));
+  const ending = ["e", "n", "d", "\r", "j", "\r", "\r", "n", "\r", " "];
+  const native = nativeRun([...typed([...opening, ...move, ...reply, ...rest]), ...ending], { seed: 7, screens: 0 });
+  assert.deepEqual(Object.keys(native.files), ["VEMO.001"]);
+
+  const context = await env.browser.newContext(phone);
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  await page.goto(env.base + "?seed=7");
+  await tapAll(page, opening);
+  for (const steps of [move, reply]) {
+    await tapAll(page, steps);
+    await untilWaiting(page);
+    const before = await pageScreen(page);
+    await page.reload();
+    await untilWaiting(page);
+    assert.match(await screenText(page), /fortsetzen j\/n \?/);
+    await page.evaluate(() => window.vemoPage.pushText("j\r"));
+    await untilWaiting(page);
+    assert.deepEqual(await pageScreen(page), before, "the screen as it was, the tapped move made");
+  }
+  await tapAll(page, rest);
+  for (const k of ending) { await untilWaiting(page); await page.evaluate((x) => window.vemoPage.pushText(x), k); }
+  await page.waitForFunction(() => window.vemoPage.done);
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), ["VEMO.001"]);
+  assert.deepEqual(new Uint8Array(await readFile(await downloads[0].path())), Uint8Array.from(native.files["VEMO.001"]));
   assert.deepEqual(problems, []);
   await context.close();
 });
