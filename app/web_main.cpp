@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,22 @@ private:
     bool ready_ = false;
 };
 
+// Tells the page the seed the game plays, once it is known (a resumed game's
+// drawn seed comes from its journal, not from the clock).
+class SeedReport final : public vemo::GameEvents {
+public:
+    explicit SeedReport(const vemo::Session& session) : session_(session) {}
+    void waiting(const vemo::GameState&, vemo::WaitFor) override {
+        if (session_.seed() == reported_) return;
+        reported_ = session_.seed();
+        if (reported_) vemo_page_seed(std::to_string(*reported_).c_str());
+    }
+
+private:
+    const vemo::Session& session_;
+    std::optional<std::uint64_t> reported_;
+};
+
 // The game's machine while it runs, for the page's tutor control.
 vemo::GameIo* runningIo = nullptr;
 
@@ -108,15 +125,13 @@ int play(const vemo::Options& options) {
         session.helpLine = true;
         session.narration = true;
         const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
-        if (!up.keptAside.empty())
-            vemo_page_message("warning", ("The interrupted game could not go on: " + up.keptAside).c_str());
-        if (up.resumed) {
-            vemo_page_seed(std::to_string(up.start.seed.value_or(0)).c_str());
-            vemo_page_languages(vemo::Texts::languageList(",").c_str(), up.start.language.c_str());
-        }
+        if (!up.keptAsideText.empty()) vemo_page_message("warning", up.keptAsideText.c_str());
+        if (up.resumed) vemo_page_languages(vemo::Texts::languageList(",").c_str(), up.start.language.c_str());
         vemo::Session& game = journaled.session();
         HintButton hintButton;
         if (game.io().hints) game.addListener(hintButton);
+        SeedReport seedReport(game);
+        game.addListener(seedReport);
         runningIo = &game.io();
         game.run();
         runningIo = nullptr;
@@ -124,10 +139,13 @@ int play(const vemo::Options& options) {
         console.render();
         for (const std::string& problem : game.matchProblems())
             vemo_page_message("warning", ("?mat: " + problem).c_str());
-        for (std::string problem : journaled.problems()) {
+        // The journal's in the page's language; a record that could not be
+        // kept is told as the record's own message said it.
+        for (std::string problem : journaled.problems(false)) {
             problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
             vemo_page_message("warning", problem.c_str());
         }
+        if (!journaled.journalProblem().empty()) vemo_page_message("warning", journaled.journalProblem().c_str());
     } catch (const std::exception& e) {
         journaled.show();
         console.render();

@@ -93,6 +93,10 @@ enum class Text {
     JournalKeptAs,
     JournalAnyKey,
     JournalBusy,
+    JournalNotAJournal,
+    JournalNoLock,
+    JournalNotWritten,
+    JournalNoRoom,
     // the help line below the screen, and why an entry was refused
     HelpVemoTurn,
     HelpVemoTurnThenStuck,

@@ -35,12 +35,21 @@ void GameJournal::waiting(const GameState& g, WaitFor what) {
 void GameJournal::stopWriting(const std::string& error) {
     // A journal with a hole would replay another game: what it holds is a
     // true start of this one, and stays until the session ends.
+    if (!writing_) return;
     problem_ = error;
     writing_ = false;
+    if (whenStopped_) whenStopped_(error);
+}
+
+bool GameJournal::explainedBefore() {
+    if (live_ || next_ == entries_.size() || entries_[next_].kind != EntryKind::Explained) return false;
+    ++next_;
+    return true;
 }
 
 std::optional<std::string> GameJournal::replayed(EntryKind kind) {
     if (live_) return std::nullopt;
+    while (next_ < entries_.size() && entries_[next_].kind == EntryKind::Explained) ++next_;
     if (next_ == entries_.size()) {
         live_ = true;
         for (const auto& f : whenLive_) f();
@@ -53,7 +62,8 @@ std::optional<std::string> GameJournal::replayed(EntryKind kind) {
 }
 
 void GameJournal::record(EntryKind kind, const std::string& payload) {
-    if (!store_ || !writing_) return;
+    // In the middle of the replay the entries are there already.
+    if (!store_ || !writing_ || (!live_ && next_ < entries_.size())) return;
     std::string error;
     if (!store_->append(journalEntryLine({kind, wait_, digest_, payload}), error)) stopWriting(error);
 }

@@ -58,14 +58,20 @@ public:
     // wait; nothing once the entries are used up (the game then goes live).
     std::optional<std::string> replayed(EntryKind kind);
     int entriesReplayed() const { return static_cast<int>(next_); }
+    // Whether the explanation block due now was written before the cut (an
+    // Explained entry next, taken): then it is in the file already. The
+    // other kinds pass over these entries, so a replay without --explain
+    // never meets them.
+    bool explainedBefore();
     // Adds an entry of the live game.
     void record(EntryKind kind, const std::string& payload);
     // A number from outside (the clock's seed): live() in the live game.
     std::uint64_t drawn(const std::function<std::uint64_t()>& live);
 
     // Why the journal stopped being written ("" while it works): a failed
-    // write ends the journal, never the game.
+    // write ends the journal, never the game. Told once, as it happens.
     const std::string& problem() const { return problem_; }
+    void whenStopped(std::function<void(const std::string& why)> f) { whenStopped_ = std::move(f); }
 
 private:
     void stopWriting(const std::string& error);
@@ -78,6 +84,7 @@ private:
     int wait_ = 0;
     std::uint32_t digest_ = 0;
     std::string problem_;
+    std::function<void(const std::string&)> whenStopped_;
 };
 
 }  // namespace vemo

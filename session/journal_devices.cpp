@@ -35,8 +35,10 @@ RecordFiles::Created JournalFiles::create(const std::string& name, const std::st
                    : (*made)[blank + 1] == 'A' ? Created::AlreadyExists
                                                : Created::Failed;
         }
-        // Cut off between making the file and saying so: it is this game's.
-        if (inner_.exists(name)) {
+        // Cut off between making the file and saying so: it is this game's
+        // when it holds this game's bytes. Another program's file of that
+        // name is answered as when the game met it live.
+        if (inner_.holds(name, bytes)) {
             journal_.record(EntryKind::FileMade, name + " Y");
             return Created::Yes;
         }

@@ -28,11 +28,12 @@ private:
 
 // The record files as the game saw them: replayed answers, and no file written
 // twice. A file the game was about to make when it was cut off, and that is
-// there now, is the one it made.
+// there now with the game's bytes, is the one it made.
 class JournalFiles final : public RecordFiles {
 public:
     JournalFiles(RecordFiles& inner, GameJournal& journal) : inner_(inner), journal_(journal) {}
     bool exists(const std::string& name) const override;
+    bool holds(const std::string& name, const std::string& bytes) const override { return inner_.holds(name, bytes); }
     Created create(const std::string& name, const std::string& bytes, std::string& error) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/console.h"
 
@@ -11,7 +12,7 @@ namespace vemo {
 namespace {
 
 // The letters of the entry kinds in the file, in the order of EntryKind.
-constexpr std::string_view kEntryLetters = "KPLREcC";
+constexpr std::string_view kEntryLetters = "KPLREcCX";
 
 constexpr const char* kMagic = "vemo-journal";
 constexpr int kFormat = 1;
@@ -180,16 +181,21 @@ JournalText parseJournal(const std::string& bytes) {
             // Only the last line can be torn by a crash, and never the first.
             if (last && lineNo > 0 && (!whole || !body))
                 text.torn = true;
-            else
-                text.fault = JournalFault{lineNo == 0 ? JournalFault::Foreign : JournalFault::Damaged,
-                                          static_cast<int>(lineNo + 1)};
+            else if (lineNo > 0)
+                text.fault = JournalFault{JournalFault::Damaged, static_cast<int>(lineNo + 1)};
+            else  // a header that is none, one with a wrong checksum, one this version does not read
+                text.fault = JournalFault{line.substr(0, std::strlen(kMagic) + 1) != std::string(kMagic) + " "
+                                              ? JournalFault::NotAJournal
+                                          : !body ? JournalFault::Damaged
+                                                  : JournalFault::OtherVersion,
+                                          1};
             break;
         }
         if (lineNo > 0) text.entries.push_back(std::move(entry));
         pos = end + 1;
     }
     text.intactBytes = bytes.substr(0, pos);
-    if (pos == 0 && !text.fault) text.fault = JournalFault{JournalFault::Foreign, 1};
+    if (pos == 0 && !text.fault) text.fault = JournalFault{JournalFault::NotAJournal, 1};
     return text;
 }
 
@@ -205,6 +211,8 @@ std::uint32_t positionDigest(const GameState& g) {
     text += g.gameRecord[static_cast<std::size_t>(g.recordLineNo)];
     return fnv1a(text);
 }
+
+std::string sealedLine(const std::string& words) { return sealed(words); }
 
 char entryLetter(EntryKind kind) { return kEntryLetters[static_cast<std::size_t>(kind)]; }
 

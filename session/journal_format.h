@@ -38,6 +38,7 @@ enum class EntryKind {
     FileExists,  // E: whether a record file was there
     FileToMake,  // c: a record file about to be made
     FileMade,    // C: what making it answered
+    Explained,   // X: an explanation block was written (--explain): not written again
 };
 char entryLetter(EntryKind kind);
 std::optional<EntryKind> entryKindOf(char letter);
@@ -49,9 +50,11 @@ struct JournalEntry {
     std::string payload;
 };
 
-// What makes a journal unusable, and where (a line or an entry, from 1).
+// What makes a journal unusable, and where (a line or an entry, from 1): no
+// journal at all, one another version of Vemo wrote, a line whose checksum
+// does not hold, an entry the replay does not meet.
 struct JournalFault {
-    enum Kind { Foreign, Damaged, Differs } kind = Foreign;
+    enum Kind { NotAJournal, OtherVersion, Damaged, Differs } kind = NotAJournal;
     int where = 0;
 };
 
@@ -65,6 +68,8 @@ struct JournalText {
 };
 
 JournalText parseJournal(const std::string& bytes);
+// A line of the journal: its words, then their checksum.
+std::string sealedLine(const std::string& words);
 std::string journalHeaderLine(const JournalStart& start);
 std::string journalEntryLine(const JournalEntry& entry);
 

@@ -154,7 +154,11 @@ public:
         return take();
     }
     std::string waitKey() override { return take(); }
-    void setHelpLine(std::string_view text) override { helpLine = text; }
+    void setHelpLine(std::string_view text) override {
+        helpLine = text;
+        helpLines.emplace_back(text);
+    }
+    std::vector<std::string> helpLines;  // every one, in order
     void setKeyBar(const std::vector<KeyButton>& buttons) override { keyBar = buttons; }
     void announce(std::string_view text) override { announced.emplace_back(text); }
 
@@ -511,17 +515,26 @@ struct StartCase {
     std::function<std::string(const std::string&)> journal;
     const char* answer;  // to the question, or to the notice
     bool resumed;
-    const char* keptAs;       // the reason of the name it is kept under ("" none)
-    const char* shownReason;  // on the notice's row 11 ("" no notice)
+    const char* keptAs;  // the reason of the name it is kept under ("" none)
+    const char* shown;   // the notice's row 11 starts so ("" no notice)
 };
 
+// A journal as it is, changed, cut, or replaced by something else: each is
+// continued, or offered and kept aside, or kept aside with a notice naming
+// why; none is lost.
 TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
     const std::string cut = cutJournal();
     const std::size_t lines = static_cast<std::size_t>(std::count(cut.begin(), cut.end(), '\n'));
     ASSERT_GT(lines, 20u);
+    const std::string body = cut.substr(cut.find('\n') + 1);
+    const std::string header = cut.substr(0, cut.find('\n'));
     const StartCase cases[] = {
         {"whole, continued", [](const std::string& j) { return j; }, "j", true, "", ""},
+        {"whole, continued with J", [](const std::string& j) { return j; }, "J", true, "", ""},
+        {"whole, continued with y", [](const std::string& j) { return j; }, "y", true, "", ""},
+        {"whole, continued with Y", [](const std::string& j) { return j; }, "Y", true, "", ""},
         {"whole, declined", [](const std::string& j) { return j; }, "n", false, "declined", ""},
+        {"whole, declined by Enter", [](const std::string& j) { return j; }, "", false, "declined", ""},
         {"a last line torn in its write", [](const std::string& j) { return j + "K5 1a2b"; }, "j", true, "", ""},
         {"a last line with a wrong checksum", [](const std::string& j) { return j + "K5 1a2b3c4d %20 00000000\n"; },
          "j", true, "", ""},
@@ -531,20 +544,43 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
              b[b.find('\n', b.size() / 2) + 3] ^= 1;
              return b;
          },
-         " ", false, "broken", "Zeile"},
+         " ", false, "broken", "Zeile "},
+        {"a byte of the header changed",
+         [](const std::string& j) {
+             std::string b = j;
+             b[20] ^= 1;
+             return b;
+         },
+         " ", false, "broken", "Zeile 1 ist beschädigt"},
         {"not a journal", [](const std::string&) { return std::string("VEMO.001\r\nnot a journal\n"); }, " ", false,
-         "broken", "kein Spiel dieser Vemo-Version"},
+         "broken", "kein aufgehobenes Vemo-Spiel"},
+        {"binary noise",
+         [](const std::string&) {
+             return std::string(
+                 "\x7f"
+                 "ELF\x02\x01\x01\0\0\0",
+                 10);
+         },
+         " ", false, "broken", "kein aufgehobenes Vemo-Spiel"},
+        {"a journal of a later format",
+         [&](const std::string&) { return sealedLine("vemo-journal 9 lang=de") + body; }, " ", false, "broken",
+         "kein Spiel dieser Vemo-Version"},
+        {"a journal of a language this version lacks",
+         [&](const std::string&) {
+             return journalHeaderLine({"xx", 7, true, true}) + body;
+         },
+         " ", false, "broken", "kein Spiel dieser Vemo-Version"},
         {"an entry that replays another way",
          [&](const std::string& j) {
              return withLine(j, 12, [](JournalEntry& e) { e.payload = e.kind == EntryKind::Line ? "ab" : "v"; });
          },
-         " ", false, "broken", "Eintrag"},
+         " ", false, "broken", "Eintrag "},
         {"a journal of another seed",
-         [](const std::string& j) {
-             std::string b = journalHeaderLine({"de", 8, true, true}) + j.substr(j.find('\n') + 1);
-             return b;
+         [&](const std::string&) {
+             return journalHeaderLine({"de", 8, true, true}) + body;
          },
-         " ", false, "broken", "Eintrag"},
+         " ", false, "broken", "Eintrag "},
+        {"only a header", [&](const std::string&) { return header + "\n"; }, "", false, "", ""},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -555,20 +591,56 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
         ScriptedKeys* script = again.script;
         const JournalStartUp up = again.start();
         EXPECT_EQ(up.resumed, c.resumed);
-        EXPECT_EQ(std::string(script->lastAsked.text(11)).find(c.shownReason) != std::string::npos, true)
-            << script->lastAsked.text(11);
-        if (*c.shownReason) {
+        if (*c.shown) {
+            EXPECT_EQ(script->lastAsked.text(10).rfind("Das Spiel kann nicht weitergehen:", 0), 0u);
+            EXPECT_EQ(script->lastAsked.text(11).rfind(c.shown, 0), 0u) << script->lastAsked.text(11);
             EXPECT_NE(up.keptAside.find("kept as game.journal.broken-"), std::string::npos) << up.keptAside;
+            EXPECT_EQ(up.keptAsideText.rfind(std::string("Das Spiel kann nicht weitergehen: ") + c.shown, 0), 0u)
+                << up.keptAsideText;
+        } else {
+            EXPECT_EQ(up.keptAsideText, "");
         }
         if (*c.keptAs) {
             ASSERT_EQ(disk.journal.aside.size(), 1u);
             EXPECT_EQ(disk.journal.aside.begin()->first.rfind(std::string("game.journal.") + c.keptAs, 0), 0u);
             EXPECT_EQ(disk.journal.aside.begin()->second, bytes) << "kept as it was";
             EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", std::nullopt, true, true})) << "a fresh start";
-        } else {
+        } else if (c.resumed) {
             EXPECT_TRUE(disk.journal.aside.empty());
             EXPECT_EQ(disk.journal.bytes, cut) << "the torn line is cut off, the rest kept";
+        } else {
+            EXPECT_TRUE(disk.journal.aside.empty()) << "nothing worth keeping";
         }
+    }
+}
+
+// A game declined by mistake is offered once more at the next start, and
+// not again after that.
+TEST(JournalAtStartUp, TheGameDeclinedLastIsOfferedOnceMore) {
+    const std::string cut = cutJournal();
+    for (const char* second : {"j", "n"}) {
+        SCOPED_TRACE(std::string("answered ") + second + " the second time");
+        Disk disk;
+        disk.journal.bytes = cut;
+        {
+            Restart declined(disk, {}, 0, "n");
+            EXPECT_FALSE(declined.start().resumed);
+        }
+        disk.journal.bytes.clear();  // that session ended
+        Restart again(disk, {}, 0, second);
+        const JournalStartUp up = again.start();
+        EXPECT_EQ(again.script->keysGiven, 2) << "asked";
+        EXPECT_EQ(up.resumed, *second == 'j');
+        if (up.resumed) {
+            EXPECT_EQ(disk.journal.bytes, cut);
+            continue;
+        }
+        disk.journal.bytes.clear();
+        Restart third(disk, {}, 0, "j");
+        EXPECT_FALSE(third.start().resumed);
+        EXPECT_EQ(third.script->keysGiven, 0) << "not asked a third time";
+        EXPECT_EQ(disk.journal.aside.size(), 1u);
+        EXPECT_EQ(disk.journal.aside.begin()->second, cut) << "still kept";
     }
 }
 
@@ -590,15 +662,38 @@ TEST(JournalAtStartUp, TheQuestionsHelpLineNamesEnter) {
 }
 
 TEST(JournalAtStartUp, NewStartsAfreshAndKeepsTheOldJournalAside) {
+    const std::string cut = cutJournal();
+    for (const std::string& old : {cut, cut.substr(0, cut.find('\n') + 1)}) {
+        const bool game = old == cut;
+        SCOPED_TRACE(game ? "a game to go on with" : "only a header");
+        Disk disk;
+        disk.journal.bytes = old;
+        ScriptedKeys* script = nullptr;
+        std::unique_ptr<Program> p = scriptedProgram(disk, script);
+        const JournalStartUp up = p->start(optionsWith(4), true);
+        EXPECT_FALSE(up.resumed);
+        EXPECT_EQ(script->keysGiven, 0) << "nothing asked";
+        EXPECT_EQ(disk.journal.aside.size(), game ? 1u : 0u) << "a journal of no game is not kept";
+        EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", 4, true, true}));
+    }
+}
+
+// Without a lock there is no journal: the game plays, says so on the help
+// line, and writes nothing a second program could also write.
+TEST(JournalAtStartUp, NoLockNoJournalAndTheHelpLineSaysSo) {
     Disk disk;
     disk.journal.bytes = cutJournal();
+    disk.journal.unavailable = true;
     ScriptedKeys* script = nullptr;
     std::unique_ptr<Program> p = scriptedProgram(disk, script);
-    const JournalStartUp up = p->start(optionsWith(4), true);
+    for (const char* k : {" ", " ", " "})
+        script->keys.push_back({EntryKind::Key, k, WaitFor::TitleKey, {}, "", {}, true});
+    const JournalStartUp up = p->start(optionsWith(4));
     EXPECT_FALSE(up.resumed);
-    EXPECT_EQ(script->keysGiven, 0) << "nothing asked";
-    ASSERT_EQ(disk.journal.aside.size(), 1u);
-    EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", 4, true, true}));
+    EXPECT_EQ(up.unkept, "Permission denied");
+    p->run();
+    EXPECT_EQ(script->firstHelpLine, "Kein Aufheben möglich: dieses Spiel geht bei einem Abbruch verloren");
+    EXPECT_EQ(disk.journal.bytes, cutJournal()) << "nothing written";
 }
 
 TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
@@ -620,29 +715,56 @@ TEST(JournalAtStartUp, ASecondProgramPlaysWithoutTheJournalAndSaysSoOnce) {
 
 // The explanations without the run headings and legends.
 std::string blocksOf(std::string text) {
-    for (std::size_t at; (at = text.find("===== Vemo, run started")) != std::string::npos;)
-        text.erase(at, text.find("\n\n", text.find("Legend\n", at)) + 2 - at);
+    for (std::size_t at; (at = text.find("===== Vemo, run started")) != std::string::npos;) {
+        std::size_t end = text.find("=====\n", at + 6) + 6;
+        end = text.compare(end, 7, "Legend\n") == 0 ? text.find("\n\n", end) + 2 : end + 1;
+        text.erase(at, end - at);
+    }
     return text;
 }
 
-// The session's options with its explanations into `out`, the run named `run`.
-SessionOptions explainedInto(std::ostream& out, std::uint64_t seed, const char* run) {
+// The session's options with its explanations into `out` (and each write
+// kept apart in `writes`), the run named `run`.
+SessionOptions explainedInto(std::ostream& out, std::uint64_t seed, const char* run,
+                             std::vector<std::string>* writes = nullptr) {
     SessionOptions o = optionsWith(seed);
-    o.explain = explainInto(out);
+    o.explain = [&out, writes](const std::string& block, std::string&) {
+        out << block;
+        if (writes) writes->push_back(block);
+        return true;
+    };
     o.runStarted = run;
     return o;
 }
 
-TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
+// A continued run writes every block once, none lost: those written before
+// the cut are not written again, one the cut kept from the file (cut off
+// right after the key that handed the turn to Vemo) is written now. The run
+// is marked, and the legend stays once in the file.
+TEST(JournalAndExplanations, AContinuedRunWritesEveryBlockOnceAndIsMarked) {
     const RobotSession s{3, selfplay::Style::Legal, 2, false};
     std::ostringstream whole;
     Disk played;
     const std::vector<LoggedKey> log = runRobot(played, s, 0, explainedInto(whole, s.seed, "whole"));
-    for (long cut : {150L, 400L}) {
-        SCOPED_TRACE("cut at key " + std::to_string(cut));
+    long vemoMoved = 0;  // the first key asked after a move of Vemo's, from key 150 on
+    for (std::size_t i = 150; i < log.size() && vemoMoved == 0; ++i)
+        if (log[i].wait == WaitFor::ComputerMoveSeen) vemoMoved = static_cast<long>(i) + 1;
+    for (const auto& [cut, blockLost] : {std::pair{150L, false}, {400L, false}, {vemoMoved, true}}) {
+        SCOPED_TRACE("cut at key " + std::to_string(cut) + (blockLost ? ", the last block not yet written" : ""));
         Disk disk;
+        std::ostringstream first;
+        std::vector<std::string> writes;
+        runRobot(disk, s, cut, explainedInto(first, s.seed, "first", &writes));
         std::ostringstream file;
-        runRobot(disk, s, cut, explainedInto(file, s.seed, "first"));
+        if (blockLost) {
+            // The journal's last entry is the block's; without both, the cut came first.
+            std::string& bytes = disk.journal.bytes;
+            const std::size_t last = bytes.rfind('\n', bytes.size() - 2) + 1;
+            ASSERT_EQ(bytes[last], 'X') << bytes.substr(last);
+            bytes.erase(last);
+            writes.pop_back();
+        }
+        for (const std::string& w : writes) file << w;
         const std::size_t done = keysJournaled(disk.journal.bytes);
 
         Restart again(disk, log, done);
@@ -651,9 +773,11 @@ TEST(JournalAndExplanations, AContinuedRunWritesNoBlockTwiceAndIsMarked) {
 
         const std::string text = file.str();
         EXPECT_NE(text.find("===== Vemo, run started second, seed 3, options: an interrupted game continued ====="),
-                  std::string::npos)
-            << text.substr(0, 400);
-        EXPECT_EQ(blocksOf(text), blocksOf(whole.str()));
+                  std::string::npos);
+        EXPECT_EQ(blocksOf(text), blocksOf(whole.str())) << "every block once";
+        std::size_t legends = 0;
+        for (std::size_t at = 0; (at = text.find("\nLegend\n", at)) != std::string::npos; ++at) ++legends;
+        EXPECT_EQ(legends, 1u);
     }
 }
 
@@ -670,6 +794,10 @@ TEST(JournalWrites, AJournalThatCannotBeWrittenIsReportedAndStillClearedAtTheEnd
     p->run();
     ASSERT_EQ(p->journaled.problems().size(), 1u);
     EXPECT_EQ(p->journaled.problems()[0], "the game in progress could not be kept for later: kein Platz");
+    const std::string told = "Das Spiel wird nicht mehr für später aufgehoben: kein Platz";
+    EXPECT_EQ(p->journaled.journalProblem(), told);
+    EXPECT_EQ(std::count(script->helpLines.begin(), script->helpLines.end(), told), 1) << "told once, as it happened";
+    EXPECT_EQ(script->helpLines.at(1), told) << "at the next wait";
     EXPECT_EQ(disk.files.files, played.files.files) << "the game played on";
     EXPECT_EQ(disk.journal.bytes, "") << "nothing left to offer once the session ended";
 }
@@ -698,6 +826,31 @@ TEST(JournalWrites, ARecordMadeJustBeforeTheCutIsNotMadeAgain) {
     again.program->run();
     EXPECT_EQ(disk.files.files, whole.files.files);
     EXPECT_TRUE(again.program->journaled.session().matchProblems().empty());
+}
+
+// The same cut, and meanwhile another program saved a file of that name: it
+// is not taken for the game's own record, which goes under the next number.
+TEST(JournalWrites, AFileOfTheSameNameFromElsewhereIsNotTakenForTheRecord) {
+    const RobotSession s{3, selfplay::Style::Legal, 2, false};
+    Disk whole;
+    const std::vector<LoggedKey> log = runRobot(whole, s, 0);
+    const auto newGame =
+        std::find_if(log.begin(), log.end(), [](const LoggedKey& k) { return k.wait == WaitFor::NewGameAnswer; });
+    Disk disk;
+    runRobot(disk, s, static_cast<long>(newGame - log.begin()) + 1);
+    const std::string& bytes = disk.journal.bytes;
+    const std::size_t intent = bytes.find("\nc");
+    ASSERT_NE(intent, std::string::npos);
+    disk.journal.bytes = bytes.substr(0, bytes.find('\n', intent + 1) + 1);
+    disk.files.files.clear();
+    disk.files.files["VEMO.001"] = "another program's record\r\n";
+
+    Restart again(disk, log, keysJournaled(disk.journal.bytes));
+    ASSERT_TRUE(again.start(optionsWith(s.seed)).resumed);
+    again.program->run();
+    EXPECT_EQ(disk.files.files["VEMO.001"], "another program's record\r\n") << "left alone";
+    ASSERT_TRUE(disk.files.files.count("VEMO.002"));
+    EXPECT_EQ(disk.files.files["VEMO.002"], whole.files.files["VEMO.001"]) << "the game's record, not lost";
 }
 
 }  // namespace

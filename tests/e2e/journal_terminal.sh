@@ -10,6 +10,9 @@
 # - answered "n", the question gives way to a fresh title screen, and the
 #   journal is kept aside, not deleted;
 # - a second program started while one plays leaves its journal alone;
+# - without a lock (a folder in its place) the game plays without a journal
+#   and says so on the help line; a journal that is a FIFO or a link to
+#   /dev/zero neither hangs the start nor is read;
 # - a record that cannot be saved is offered again, and given up on it is
 #   reported on standard error with status 1.
 set -euo pipefail
@@ -35,6 +38,7 @@ keys whole Space
 ended_with whole 0
 [ -s "$work/whole/VEMO.001" ] || fail "no record in the game played through"
 [ -e "$(journal_of s_whole)" ] && fail "the journal outlived the session"
+[ -e "$work/s_whole/vemo/game.journal.lock" ] && fail "an empty lock file was left behind"
 
 # --- cut off twice --------------------------------------------------------------
 start cut1 80 30 "$(in_folder cut s_cut)"
@@ -143,6 +147,23 @@ keys second e n d Enter
 wait_for second "Speichern"
 [ "$(cat "$(journal_of s_two)")" = "$before" ] || fail "the second program wrote into the first one's journal"
 compgen -G "$work/s_two/vemo/game.journal.*-*" > /dev/null && fail "the second program put the journal aside"
+
+# --- no lock, no journal; a FIFO and a link for a journal -------------------------
+mkdir -p "$work/s_nolock/vemo/game.journal.lock"
+start nolock 80 30 "$(in_folder nolock s_nolock)"
+wait_for nolock "Kein Aufheben möglich: dieses Spiel geht bei einem Abbruch verloren"
+to_from_field nolock
+[ -e "$(journal_of s_nolock)" ] && fail "a journal was written without the lock"
+tmux kill-window -t "$session:nolock"
+mkdir -p "$work/s_fifo/vemo" "$work/s_link/vemo"
+mkfifo "$(journal_of s_fifo)"
+ln -s /dev/zero "$(journal_of s_link)"
+for odd in fifo link; do
+  start "$odd" 80 30 "$(in_folder "$odd" "s_$odd")"
+  to_from_field "$odd"
+  [ -f "$(journal_of "s_$odd")" ] && [ ! -L "$(journal_of "s_$odd")" ] || fail "$odd: no journal of its own" "$odd"
+  tmux kill-window -t "$session:$odd"
+done
 
 # --- a record that cannot be saved (the working folder is gone) -------------------
 start gone 80 30 "$(in_folder gone s_gone); rmdir '$work/gone'; exec 2> '$work/gone.err'"

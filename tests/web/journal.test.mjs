@@ -170,3 +170,68 @@ test("a game by taps on a phone, reloaded after the first tapped move and after 
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test("a resumed game reports the seed it plays, drawn from the clock before the cut", async () => {
+  const { page, context, problems } = await openPage(env, "");
+  for (const k of [" ", " ", " "]) { await untilWaiting(page); await page.evaluate((x) => window.vemoPage.pushText(x), k); }
+  await untilWaiting(page);
+  const seed = await page.evaluate(() => window.vemoPage.seed);
+  assert.ok(Number(seed) > 0, `the drawn seed ${seed}`);
+  const before = await pageScreen(page);
+  await page.reload();
+  await untilWaiting(page);
+  await page.evaluate(() => window.vemoPage.pushText("j\r"));
+  await untilWaiting(page);
+  assert.deepEqual(await pageScreen(page), before);
+  assert.equal(await page.evaluate(() => window.vemoPage.seed), seed, "the journal's seed, not 0");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a full storage is told once on the help line in the page's language, and the game goes on", async () => {
+  for (const [lang, told] of [["de", "Das Spiel wird nicht mehr für später aufgehoben: kein Platz mehr"],
+                              ["en", "The game is no longer kept for later: no room left"]]) {
+    // The storage takes the journal's first 3 writes, then no more.
+    const full = () => {
+      const set = Storage.prototype.setItem;
+      let writes = 0;
+      Storage.prototype.setItem = function (k, v) {
+        if (k === "vemo.journal" && ++writes > 3) throw new DOMException("full", "QuotaExceededError");
+        return set.call(this, k, v);
+      };
+    };
+    const { page, context, problems } = await openPage(env, `?seed=7&lang=${lang}`, undefined, full);
+    const seen = [];
+    for (const k of ["m", " ", "3\r", "1\r", " ", "17\r", "20\r"]) {
+      await untilWaiting(page);
+      seen.push(await page.locator("#help").textContent());
+      await page.evaluate((x) => window.vemoPage.pushText(x), k);
+    }
+    await untilWaiting(page);
+    seen.push(await page.locator("#help").textContent());
+    assert.equal(seen.filter((h) => h === told).length, 1, seen.join(" | "));
+    assert.match((await pageScreen(page)).text[22], /von :|from:/, "the game goes on");
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+test("journals put aside are listed beside the records, the last five, each to remove", async () => {
+  const { page, context, problems } = await openPage(env, "?seed=7");
+  page.on("dialog", (d) => d.accept());
+  for (let n = 0; n < 7; ++n) {
+    for (const k of [" ", " "]) { await untilWaiting(page); await page.evaluate((x) => window.vemoPage.pushText(x), k); }
+    await untilWaiting(page);
+    await page.goto(env.base + "?seed=7&new");
+    await untilWaiting(page);
+  }
+  const listed = () => page.locator("#record-list li.journal-aside").allTextContents();
+  const names = await listed();
+  assert.equal(names.length, 5, names.join(", "));
+  assert.ok(names.every((n) => n.startsWith("vemo.journal.declined-")), names.join(", "));
+  await page.locator("#record-list li.journal-aside button.delete").first().click();
+  await page.waitForFunction(() => document.querySelectorAll("#record-list li.journal-aside").length === 4);
+  assert.equal(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("vemo.journal.")).length), 4);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
