@@ -74,7 +74,7 @@ void typeOpeningDice(GameIo& io, GameState& g) {
 
 }  // namespace
 
-void openingRoll(GameIo& io, GameState& g) {
+void rollOpeningDice(GameIo& io, GameState& g) {
     g.die1 = rollDie(io.random);
     do {
         g.humanDie1 = rollDie(io.random);

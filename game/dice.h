@@ -10,7 +10,7 @@ namespace vemo {
 // Each side one die, never equal; typed in instead when manualDice is "j";
 // both shown, the click, a wait for a key. Leaves the computer's die in die1
 // and the human's in humanDie1.
-void openingRoll(GameIo& io, GameState& g);
+void rollOpeningDice(GameIo& io, GameState& g);
 
 // A turn roll of the human (humanDie1, humanDie2) or of the computer (die1,
 // die2): random, typed in when manualDice is "j", then shown.

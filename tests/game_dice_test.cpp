@@ -23,7 +23,7 @@ TEST(Dice, TheOpeningRollNeverTies) {
     ScriptedRandom r({0.5, 0.5, 0.55, 0.0});  // 4, then 4 again, 4, then 1
     GameIo io{h.console, h.sound, h.files, r};
     h.keys({" "});
-    openingRoll(io, h.g);
+    rollOpeningDice(io, h.g);
     EXPECT_EQ(h.g.die1, 4);
     EXPECT_EQ(h.g.humanDie1, 1);
     EXPECT_EQ(r.used(), 4u);
@@ -70,7 +70,7 @@ TEST(TypedDice, WrongEntriesAreReportedWhereTheFormSays) {
         ScriptedRandom r({0.1, 0.5, 0.9});
         GameIo io{h.console, h.sound, h.files, r};
         try {
-            c.opening ? openingRoll(io, h.g) : rollComputerDice(io, h.g);
+            c.opening ? rollOpeningDice(io, h.g) : rollComputerDice(io, h.g);
         } catch (const EndOfInput&) {
         }
         EXPECT_EQ(h.text(c.messageRow, c.messageCol, c.messageCol + 16), "Falsche Eingabe !") << c.name;
@@ -98,7 +98,7 @@ TEST(TypedDice, TheComputersOpeningDieMustDifferFromTheHumans) {
     h.lines({"4", "4"}).keys({" "}).lines({"44"}).keys({" "}).lines({"5"}).keys({" "});
     ScriptedRandom r({0.1, 0.5});
     GameIo io{h.console, h.sound, h.files, r};
-    openingRoll(io, h.g);
+    rollOpeningDice(io, h.g);
     EXPECT_EQ(h.g.humanDie1, 4);
     EXPECT_EQ(h.g.die1, 5);
     EXPECT_EQ(h.text(2, 1, 10), "Würfelt: 5");
