@@ -58,7 +58,6 @@ const IntField kIntFields[] = {
     {"raceMode", &GameState::raceMode, 0, 1},
     {"computerRearmost", &GameState::computerRearmost, 0, 24},
     {"humanRearmost", &GameState::humanRearmost, 0, 24},
-    {"cubeOwner", &GameState::cubeOwner, 1, 3},
     {"doubleStrength", &GameState::doubleStrength, -kMeasure, kMeasure},
     {"computerWasHit", &GameState::computerWasHit, 0, 1},
     {"saveCounter", &GameState::saveCounter, 0, kMeasure},
@@ -204,7 +203,9 @@ void readKey(const std::string& key, const json& value, GameState& g) {
             g.*f.member = readText(value, f.name);
             return;
         }
-    if (key == "board") {
+    if (key == "cubeOwner") {
+        g.cubeOwner = static_cast<CubeOwner>(readInt(value, "cubeOwner", 1, 3));
+    } else if (key == "board") {
         const json& list = readList(value, "board", 25, 25);
         for (int p = 0; p <= 24; ++p) g.board[p] = readInt(list[p], "board", -15, 15);
         if (g.board[0] != 0) fail("board: slot 0 must be 0");
@@ -259,6 +260,7 @@ json writeState(const GameState& g) {
     for (const auto& f : kIntFields) out[f.name] = g.*f.member;
     for (const auto& f : kWideFields) out[f.name] = g.*f.member;
     for (const auto& f : kTextFields) out[f.name] = g.*f.member;
+    out["cubeOwner"] = cubeOwnerCode(g.cubeOwner);
     out["board"] = g.board;
     out["candidateDice"] = json::array({g.candidateDice[1], g.candidateDice[2]});
     json book = json::array();

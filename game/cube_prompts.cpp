@@ -29,7 +29,7 @@ CubeOutcome humanOffersDouble(GameIo& io, GameState& g, CubeTrace* trace) {
     blankAt(s, 23, 22, 10);
     blankAt(s, 24, 3, 10);
     showCubeField(s, io.texts, false, g.cubeValue);
-    g.cubeOwner = 2;
+    g.cubeOwner = CubeOwner::Computer;
     click(io);
     return CubeOutcome::PlayOn;
 }
@@ -50,7 +50,7 @@ CubeOutcome computerCubeDecision(GameIo& io, GameState& g, CubeTrace* trace) {
     blankAt(s, 3, 22, 10);
     addRecordLine(g, "Dopp" + cubeText(g.cubeValue) + "   Annahme");
     showCubeField(s, io.texts, true, g.cubeValue);
-    g.cubeOwner = 1;
+    g.cubeOwner = CubeOwner::Human;
     click(io);
     return CubeOutcome::PlayOn;
 }

@@ -109,7 +109,7 @@ void setUpNewGame(GameState& g) {
     g.recordLineNo = 2;
     g.computerBar = g.humanBar = 0;
     g.computerOff = g.humanOff = 0;
-    g.cubeOwner = 3;
+    g.cubeOwner = CubeOwner::Centred;
     g.cubeValue = 1;
     g.raceMode = 0;
     g.doubleStrength = 0;

@@ -32,6 +32,13 @@ inline constexpr int kRecordLines = 504;
 inline constexpr int kLastEventLine = 502;
 inline constexpr int kMaxCandidates = 30;
 
+// Who holds the doubling cube: either side may double while it is centred,
+// only its owner once it has been taken. The enumerators carry the codes that
+// files and the engine tool write (1 the human, 2 the computer, 3 centred).
+enum class CubeOwner { Human = 1, Computer = 2, Centred = 3 };
+
+constexpr int cubeOwnerCode(CubeOwner owner) { return static_cast<int>(owner); }
+
 struct GameState {
     // --- board and checkers off the board -------------------------------
     Board board{};
@@ -55,7 +62,7 @@ struct GameState {
 
     // --- doubling cube ----------------------------------------------------
     std::int64_t cubeValue = 1;
-    int cubeOwner = 3;  // 3 centred, 1 human, 2 computer
+    CubeOwner cubeOwner = CubeOwner::Centred;
     int doubleStrength = 0;
 
     // --- running score (never reset) ---------------------------------------

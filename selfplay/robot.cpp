@@ -344,7 +344,7 @@ void RobotConsole::afterPartialMove(const GameState& g) {
     for (int p = 1; p <= 24; ++p) mix(g.board[p]);
     mix(g.humanBar * 100 + g.computerBar);
     mix(g.humanOff * 100 + g.computerOff);
-    mix(g.cubeValue * 10 + g.cubeOwner);
+    mix(g.cubeValue * 10 + cubeOwnerCode(g.cubeOwner));
 }
 
 }  // namespace vemo::selfplay

@@ -22,7 +22,7 @@ TEST(HumanDouble, TheComputerTakesAndOwnsTheCube) {
     h.keys({"v", " "});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the human's typed die
     EXPECT_EQ(h.g.cubeValue, 2);
-    EXPECT_EQ(h.g.cubeOwner, 2);
+    EXPECT_EQ(h.g.cubeOwner, CubeOwner::Computer);
     EXPECT_EQ(h.g.gameRecord[3], "Annahme   Dopp   2");
     EXPECT_EQ(h.text(2, 22, 39), "Dopp.:   2 Ab Pkt:");
     EXPECT_EQ(h.fg(2, 31), 14);
@@ -46,7 +46,7 @@ TEST(HumanDouble, TheAnswerIsShownBeforeTheKey) {
 TEST(HumanDouble, WhileTheComputerOwnsTheCubeOnlyTheToneSounds) {
     Harness h;
     computerWellAhead(h);
-    h.g.cubeOwner = 2;
+    h.g.cubeOwner = CubeOwner::Computer;
     h.g.cubeValue = 4;
     h.g.manualDice = "j";
     h.keys({"v"});
@@ -62,7 +62,7 @@ TEST(HumanDouble, TheComputerDropsAndTheHumanWinsASingleGame) {
     Harness h;
     humanWellAhead(h);
     h.g.cubeValue = 2;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     h.keys({"v", " ", " ", " ", " "});
     h.lines({"j", "", "n"}).keys({" "});
     EXPECT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);
@@ -85,7 +85,7 @@ TEST(HumanDouble, TheHumanMayDoubleBeyond512) {
     Harness h;
     computerWellAhead(h);
     h.g.cubeValue = 512;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     h.g.manualDice = "j";
     h.keys({"v", " "});
     h.flow.runFrom(FlowState::HumanTurnStart);
@@ -98,7 +98,7 @@ TEST(ComputerDouble, TheHumanRefusesAndTheComputerWinsTheCubeValue) {
     Harness h;
     computerAboutToWin(h);
     h.g.cubeValue = 2;
-    h.g.cubeOwner = 2;
+    h.g.cubeOwner = CubeOwner::Computer;
     h.lines({"n"}).keys({" ", " ", " "});
     h.lines({"j", "", "n"}).keys({" "});
     EXPECT_EQ(h.flow.runFrom(FlowState::ComputerTurnStart), GameFlow::Ending::Exit);
@@ -130,7 +130,7 @@ TEST(ComputerDouble, AnythingButALowerCaseNAccepts) {
         h.lines({reply});
         h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the first move
         EXPECT_EQ(h.g.cubeValue, 2) << reply;
-        EXPECT_EQ(h.g.cubeOwner, 1);
+        EXPECT_EQ(h.g.cubeOwner, CubeOwner::Human);
         EXPECT_EQ(h.g.gameRecord[3], "Dopp   2   Annahme");
         EXPECT_EQ(h.text(23, 22, 31), "Dopp.:   2");
         EXPECT_EQ(h.fg(23, 22), 10);

@@ -432,7 +432,7 @@ TEST(EnglishKeys, NRefusesTheComputersDoubleAnythingElseTakes) {
         h->lines({c.reply});
         h->flow.runFrom(FlowState::ComputerTurnStart);
         EXPECT_EQ(h->g.cubeValue == 1 || h->g.humanDeclined == "1", c.refused) << c.reply;
-        EXPECT_EQ(h->g.cubeOwner == 1, !c.refused) << c.reply;
+        EXPECT_EQ(h->g.cubeOwner == CubeOwner::Human, !c.refused) << c.reply;
     }
     auto h = englishGame();
     computerAboutToWin(*h);

@@ -84,7 +84,7 @@ TEST(ClosedOut, AHumanOnTheBarAgainstAClosedBoardGetsNoDice) {
     Harness h;
     h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
     h.g.humanBar = 1;
-    h.g.cubeOwner = 1;  // the computer may not double
+    h.g.cubeOwner = CubeOwner::Human;  // the computer may not double
     h.g.manualDice = "j";
     h.keys({" "});                              // the human's turn start
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the computer's typed die
@@ -98,7 +98,7 @@ TEST(ClosedOut, AComputerOnTheBarAgainstAClosedBoardGoesStraightToTheHuman) {
     Harness h;
     h.position({{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 3}, {6, -14}});
     h.g.computerBar = 1;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     h.g.manualDice = "j";
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends at the human's turn start wait
     EXPECT_EQ(h.g.die1, 0);
@@ -144,7 +144,7 @@ TEST(ComputerMove, EveryPartialMoveOfADoubleWaitsForAKeyTheFourthToo) {
     Harness h;
     h.position({{24, -1}, {1, 15}});  // one computer checker: every move is forced
     h.g.computerOff = 14;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     h.g.manualDice = "j";
     h.lines({"4", "4"}).keys({" ", " ", " "});
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the fourth move
@@ -202,7 +202,7 @@ TEST(EndOfGame, ComputerGammonAtCubeTwoGivesFourPoints) {
     h.position({{1, -1}, {10, 5}, {12, 5}, {15, 5}});
     h.g.computerOff = 14;
     h.g.cubeValue = 2;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     computePipCounts(h.g);
     h.keys({" ", " ", " ", " "});  // the move; the result; the points; the score
     h.lines({"j", "Alexander Bell", "n"}).keys({" "});
@@ -219,7 +219,7 @@ TEST(EndOfGame, ComputerResultFieldsAndTheSinglesTune) {
     h.position({{1, -1}, {10, 5}, {12, 5}, {15, 4}});
     h.g.computerOff = 14;
     h.g.humanOff = 1;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     computePipCounts(h.g);
     h.keys({" ", " ", " ", " "});
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends at the save prompt

@@ -66,7 +66,7 @@ struct Harness {
         position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
         g.computerBar = 1;
         g.computerOff = 14;
-        g.cubeOwner = 1;
+        g.cubeOwner = CubeOwner::Human;
         g.manualDice = "j";
     }
 

@@ -289,7 +289,7 @@ TEST(HumanEntry, AHitIsRecordedDrawnAndClickedBeforeTheMove) {
 TEST(HumanEntry, BarEntryAndPassEndTheTurn) {
     EntryHarness h;
     h.start(kOnBar);
-    h.g.cubeOwner = 1;  // the computer may not double: its turn goes straight to the roll
+    h.g.cubeOwner = CubeOwner::Human;  // the computer may not double: its turn goes straight to the roll
     h.g.manualDice = "j";
     h.lines({"5"}).keys({" "});  // a point while on the bar
     h.lines({"bar", "2"});

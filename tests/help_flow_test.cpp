@@ -200,7 +200,7 @@ TEST(HelpLineInTheGame, AClosedOutHumanAndAHumanWithoutAMove) {
         HelpHarness h;
         h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
         h.g.humanBar = 1;
-        h.g.cubeOwner = 1;
+        h.g.cubeOwner = CubeOwner::Human;
         h.g.manualDice = "j";
         h.keys({" "}).lines({"6", "5"}).keys({" "});
         h.flow.runFrom(FlowState::HumanTurnStart);  // ends after Vemo's second partial move

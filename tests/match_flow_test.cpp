@@ -111,7 +111,7 @@ TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
         const MatchExport& exporter = h.exporter;
         h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
         h.g.humanBar = 1;
-        h.g.cubeOwner = 1;  // the computer may not double
+        h.g.cubeOwner = CubeOwner::Human;  // the computer may not double
         h.g.manualDice = "j";
         h.keys({" "});
         h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the computer's typed die
@@ -124,7 +124,7 @@ TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
         const MatchExport& exporter = h.exporter;
         h.position({{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 3}, {6, -14}});
         h.g.computerBar = 1;
-        h.g.cubeOwner = 1;
+        h.g.cubeOwner = CubeOwner::Human;
         h.flow.runFrom(FlowState::ComputerTurnStart);  // ends at the human's turn start wait
         ASSERT_EQ(exporter.log().actions.size(), 1u);
         EXPECT_FALSE(exporter.log().actions[0].human);
