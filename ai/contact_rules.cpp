@@ -264,7 +264,8 @@ void ContactRules::groupC() {
     } else {
         g.humanLowPoints = humanPointsOneToFive();
         if (outfieldBuilderRule()) add("C5", -5);
-        if ((g.dieTagOfCandidate == "w1" && d1 > 4 && d2 < 5) || (g.dieTagOfCandidate == "w2" && d2 > 4 && d1 < 5))
+        if ((g.dieTagOfCandidate == DieTag::First && d1 > 4 && d2 < 5) ||
+            (g.dieTagOfCandidate == DieTag::Second && d2 > 4 && d1 < 5))
             add("C6", 3);
         landingRule();
     }

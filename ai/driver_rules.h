@@ -33,7 +33,7 @@ struct DriverView : rules::RuleView {
     const int laterDie;
 
     explicit DriverView(EvaluationContext& context)
-        : RuleView(context), laterDie((d1 == d2 || g.dieTagOfCandidate == "w2") ? d1 : d2) {}
+        : RuleView(context), laterDie((d1 == d2 || g.dieTagOfCandidate == DieTag::Second) ? d1 : d2) {}
 
     int& score() { return ctx.score(); }
     bool barEntry() const { return f == kComputerBar; }

@@ -117,7 +117,7 @@ FlowState GameFlow::openingRoll() {
         g_.humanDie2 = computerDie;
         showDie(s, io_.texts, 24, g_.humanDie2);
         g_.die1 = g_.die2 = 0;
-        g_.openingReplyPending = "j";
+        g_.openingReplyPending = true;
         tell([&](GameEvents& l) { l.rolled(true, humanDie, computerDie); });
         return FlowState::HumanTurnSetUp;  // no cube offer and no roll on this turn
     }

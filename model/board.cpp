@@ -148,9 +148,9 @@ void clearAfterGame(GameState& g) {
     g.die2 = 0;
     g.humanDie2 = 0;
     g.homeBoardStrength = 0;
-    g.recordFull = "0";
-    g.humanDeclined.clear();
-    g.computerDeclined.clear();
+    g.recordFull = false;
+    g.humanDeclined = false;
+    g.computerDeclined = false;
 }
 
 }  // namespace vemo

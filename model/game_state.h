@@ -27,6 +27,9 @@ inline constexpr Point kHumanBar = 26;
 inline constexpr Point kOff = 30;   // bearing off
 using CandidateMove = std::string;  // "2418w1": from, to, die tag
 
+// The die tag of a candidate: "w1" plays the first die, "w2" the second.
+enum class DieTag { None, First, Second };
+
 inline constexpr int kRecordLines = 504;
 // Lines 3..502 of the record hold the game's events; past 502 it is full.
 inline constexpr int kLastEventLine = 502;
@@ -71,9 +74,9 @@ struct GameState {
     // --- game flags ----------------------------------------------------------
     int computerWasHit = 0;
     std::string lastKey;
-    std::string manualDice = "n";
-    std::string openingReplyPending;
-    std::string humanDeclined, computerDeclined;
+    bool manualDice = false;                               // the dice are typed in
+    bool openingReplyPending = false;                      // the human opened: the reply book is due
+    bool humanDeclined = false, computerDeclined = false;  // that side refused a double
     std::string playerName;
     int saveCounter = 0;
 
@@ -84,7 +87,7 @@ struct GameState {
     // --- game record --------------------------------------------------------
     std::array<std::string, kRecordLines + 1> gameRecord{};  // lines 1..504
     int recordLineNo = 2;
-    std::string recordFull = "0";
+    bool recordFull = false;  // a move or cube event found no free line
 
     // --- position features: counters ------------------------------------------
     int humanBackCount = 2;
@@ -110,11 +113,11 @@ struct GameState {
     std::array<CandidateMove, kMaxCandidates + 1> candidates{};  // entries 1..30
     int candidateCount = 0;
     std::array<int, 3> candidateDice{};            // entries 1 and 2
-    std::array<std::string, 16> keepMarks{};       // entries 1..15
+    std::array<bool, 16> keepMarks{};              // entries 1..15
     std::array<int, kMaxCandidates + 1> scores{};  // entries 0..30
     std::array<CandidateMove, kMaxCandidates + 1> bestCandidates{};
     int candidateIndex = 0;
-    std::string dieTagOfCandidate;
+    DieTag dieTagOfCandidate = DieTag::None;
     std::string chosenMove;
     int barEntryCount = 0;
     int previousFromPoint = 0;

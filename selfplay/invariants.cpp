@@ -224,7 +224,7 @@ std::vector<std::string> RecordReplay::check(const GameState& g) {
                     std::to_string(g.recordLineNo));
         return v;
     }
-    if (g.recordLineNo > kLastEventLine || g.recordFull == "1") overflowed_ = true;
+    if (g.recordLineNo > kLastEventLine || g.recordFull) overflowed_ = true;
     for (int line = lineNo_ + 1; line <= g.recordLineNo && line <= kLastEventLine; ++line) {
         const std::string& text = g.gameRecord[line];
         RecordMove m;

@@ -18,7 +18,7 @@ using testing::humanWellAhead;
 TEST(HumanDouble, TheComputerTakesAndOwnsTheCube) {
     Harness h;
     computerWellAhead(h);
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.keys({"v", " "});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the human's typed die
     EXPECT_EQ(h.g.cubeValue, 2);
@@ -48,7 +48,7 @@ TEST(HumanDouble, WhileTheComputerOwnsTheCubeOnlyTheToneSounds) {
     computerWellAhead(h);
     h.g.cubeOwner = CubeOwner::Computer;
     h.g.cubeValue = 4;
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.keys({"v"});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the human's typed die
     EXPECT_EQ(h.sound.played, std::vector<std::string>{"tone 220 15"});
@@ -68,7 +68,7 @@ TEST(HumanDouble, TheComputerDropsAndTheHumanWinsASingleGame) {
     EXPECT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);
     EXPECT_EQ(h.g.humanScore, 2);
     EXPECT_EQ(h.files.files["VEMO.001"], "  Vemo     Spieler\r\n\r\n\r\n        0 - 2\r\n");
-    EXPECT_TRUE(h.g.computerDeclined.empty());  // read and cleared by the save
+    EXPECT_FALSE(h.g.computerDeclined);  // read and cleared by the save
     EXPECT_TRUE(h.played("O2GL4P12EL4P12CL4"));
 }
 
@@ -78,7 +78,7 @@ TEST(HumanDouble, TheResultWordOverwritesTheOffer) {
     h.keys({"v", " "});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends in the wait after the result
     EXPECT_EQ(h.text(24, 2, 12), " Einfach   ");
-    EXPECT_EQ(h.g.computerDeclined, "1");
+    EXPECT_TRUE(h.g.computerDeclined);
 }
 
 TEST(HumanDouble, TheHumanMayDoubleBeyond512) {
@@ -86,7 +86,7 @@ TEST(HumanDouble, TheHumanMayDoubleBeyond512) {
     computerWellAhead(h);
     h.g.cubeValue = 512;
     h.g.cubeOwner = CubeOwner::Human;
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.keys({"v", " "});
     h.flow.runFrom(FlowState::HumanTurnStart);
     EXPECT_EQ(h.g.cubeValue, 1024);
@@ -120,7 +120,7 @@ TEST(ComputerDouble, TheOfferAndTheResultWordShareTheRow) {
     r.lines({"n"});
     r.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the result
     EXPECT_EQ(r.text(3, 21, 31), " Einfach   ");
-    EXPECT_EQ(r.g.humanDeclined, "1");
+    EXPECT_TRUE(r.g.humanDeclined);
 }
 
 TEST(ComputerDouble, AnythingButALowerCaseNAccepts) {

@@ -148,7 +148,7 @@ TEST_F(HelpLineTest, TheCubeWaitsSayWhatTheAnswerDoes) {
     EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 8: n + Enter gibt auf (4 Punkte für Vemo), sonst Enter");
     g.cubeValue = 2;  // Vemo took the human's double
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo nimmt an, Doppler bei Vemo auf 2. Taste: weiter");
-    g.computerDeclined = "1";
+    g.computerDeclined = true;
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo gibt auf. Taste: weiter");
 }
 
@@ -245,11 +245,11 @@ TEST_F(HelpLineTest, TheResultSaysWhoWonHowManyPoints) {
     g.cubeValue = 2;
     EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt Gammon: 2 Punkte. Taste: weiter");
     g.humanOff = 0;
-    g.computerDeclined = "1";  // Vemo refused the human's double at 2
+    g.computerDeclined = true;  // Vemo refused the human's double at 2
     g.cubeValue = 2;
     EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt, Vemo gab auf: 2 Punkte. Taste: weiter");
-    g.computerDeclined.clear();
-    g.humanDeclined = "1";
+    g.computerDeclined = false;
+    g.humanDeclined = true;
     EXPECT_EQ(at(WaitFor::ComputerWinSeen), "Vemo gewinnt, Spieler gab auf: 2 Punkte. Taste: weiter");
 
     // the prompts after it keep the result
@@ -280,7 +280,7 @@ TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
         EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);
     // a cube beyond any real game still gives a line of the width
     g.cubeValue = std::int64_t{1} << 61;
-    g.humanDeclined = "1";
+    g.humanDeclined = true;
     help.won(false, g.cubeValue);
     for (WaitFor w : {WaitFor::CubeOffer, WaitFor::ComputerWinSeen, WaitFor::SaveAnswer, WaitFor::PlayerName})
         EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);

@@ -220,7 +220,7 @@ TEST(Hint, OpeningTurnsComeFromTheBooks) {
     start.humanDie1 = 6;
     start.humanDie2 = 3;
     GameState opening = start;
-    opening.openingReplyPending = "j";
+    opening.openingReplyPending = true;
     EXPECT_EQ(notations(hintForHuman({opening, {}, false})),
               (std::vector<std::string>{"1/7 12/15 book", "1/7 7/10 book"}));
     // after the first partial move of one option, that option goes on

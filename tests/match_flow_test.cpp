@@ -112,7 +112,7 @@ TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
         h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
         h.g.humanBar = 1;
         h.g.cubeOwner = CubeOwner::Human;  // the computer may not double
-        h.g.manualDice = "j";
+        h.g.manualDice = true;
         h.keys({" "});
         h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the computer's typed die
         ASSERT_EQ(exporter.log().actions.size(), 1u);
@@ -151,7 +151,7 @@ public:
         FinishedGame f;
         f.log = exporter_.log();
         for (int line = 3; line <= std::min(g_.recordLineNo, 502); ++line) f.record.push_back(g_.gameRecord[line]);
-        f.recordFull = g_.recordFull == "1";
+        f.recordFull = g_.recordFull;
         f.winnerScoreAfter = human ? g_.humanScore : g_.computerScore;
         games.push_back(f);
     }
