@@ -211,32 +211,41 @@ json writeTrimmed(const std::array<std::string, N>& in) {
     return list;
 }
 
-void readKey(const std::string& key, const json& value, GameState& g) {
+// A key of one value (a number, a text, a flag or a code); false for any other key.
+bool readValueKey(const std::string& key, const json& value, GameState& g) {
     for (const auto& f : kIntFields)
         if (key == f.name) {
             g.*f.member = readInt(value, f.name, f.low, f.high);
-            return;
+            return true;
         }
     for (const auto& f : kWideFields)
         if (key == f.name) {
             g.*f.member = readWide(value, f.name);
-            return;
+            return true;
         }
     for (const auto& f : kTextFields)
         if (key == f.name) {
             g.*f.member = readText(value, f.name);
-            return;
+            return true;
         }
     for (const auto& f : kFlagFields)
         if (key == f.name) {
             g.*f.member = readFlag(value, f);
-            return;
+            return true;
         }
     if (key == "cubeOwner") {
         g.cubeOwner = static_cast<CubeOwner>(readInt(value, "cubeOwner", 1, 3));
     } else if (key == "dieTagOfCandidate") {
         g.dieTagOfCandidate = readDieTag(value);
-    } else if (key == "board") {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void readKey(const std::string& key, const json& value, GameState& g) {
+    if (readValueKey(key, value, g)) return;
+    if (key == "board") {
         const json& list = readList(value, "board", 25, 25);
         for (int p = 0; p <= 24; ++p) g.board[p] = readInt(list[p], "board", -15, 15);
         if (g.board[0] != 0) fail("board: slot 0 must be 0");
