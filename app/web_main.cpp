@@ -119,15 +119,22 @@ int play(const vemo::Options& options) {
     try {
         // The page keeps the help line under ?classic and hides it (its own
         // control shows it again); the advice follows ?classic. A screen
-        // reader hears the game in words either way.
-        vemo::SessionOptions session = options.session;
-        session.advice = session.helpLine;
-        session.helpLine = true;
-        session.narration = true;
-        const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
+        // reader hears the game in words either way. A resumed game has the
+        // journal's ?classic, ?lang, ?seed and ?mat.
+        bool classic = !options.session.helpLine;
+        const vemo::JournalStartUp& up =
+            journaled.start(options.session, options.fresh, [&classic](vemo::SessionOptions& session) {
+                classic = !session.helpLine;
+                session.advice = session.helpLine;
+                session.helpLine = true;
+                session.narration = true;
+            });
         if (!up.keptAsideText.empty()) vemo_page_message("warning", up.keptAsideText.c_str());
-        if (up.resumed) vemo_page_languages(vemo::Texts::languageList(",").c_str(), up.start.language.c_str());
         vemo::Session& game = journaled.session();
+        if (up.resumed) {
+            vemo_page_languages(vemo::Texts::languageList(",").c_str(), game.io().texts.code().c_str());
+            vemo_page_options(options.mute, classic, options.session.tutor);
+        }
         HintButton hintButton;
         if (game.io().hints) game.addListener(hintButton);
         SeedReport seedReport(game);

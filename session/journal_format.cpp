@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kEntryLetters = "KPLREcCX";
 
 constexpr const char* kMagic = "vemo-journal";
-constexpr int kFormat = 1;
+constexpr int kFormat = 2;
 
 std::uint32_t fnv1a(std::string_view text) {
     std::uint32_t h = 2166136261u;
@@ -93,22 +93,29 @@ std::optional<std::string_view> bodyOf(std::string_view line) {
     return line.substr(0, blank);
 }
 
-bool parseHeader(std::string_view body, JournalStart& start) {
-    const std::vector<std::string_view> w = words(body);
-    if (w.size() != 6 || w[0] != kMagic || w[1] != std::to_string(kFormat)) return false;
-    if (w[2].substr(0, 5) != "lang=" || w[3].substr(0, 5) != "seed=" || (w[4] != "mat=0" && w[4] != "mat=1") ||
-        (w[5] != "hints=0" && w[5] != "hints=1"))
+// The first format: "vemo-journal 1 lang=de seed=7 mat=1 hints=1", read into
+// the options as the second writes them (the advice on: no --classic).
+bool parseFirstHeader(const std::vector<std::string_view>& w, JournalStart& start) {
+    if (w.size() != 6 || w[2].substr(0, 5) != "lang=" || w[3].substr(0, 5) != "seed=" ||
+        (w[4] != "mat=0" && w[4] != "mat=1") || (w[5] != "hints=0" && w[5] != "hints=1"))
         return false;
-    start.language = std::string(w[2].substr(5));
-    start.matchFiles = w[4] == "mat=1";
-    start.hints = w[5] == "hints=1";
     const std::string_view seed = w[3].substr(5);
-    if (seed == "-") return true;
     std::uint64_t value = 0;
     auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
-    if (ec != std::errc() || end != seed.data() + seed.size()) return false;
-    start.seed = value;
+    if (seed != "-" && (ec != std::errc() || end != seed.data() + seed.size())) return false;
+    start.options = std::string(w[2]) + (seed == "-" ? "" : "&" + std::string(w[3])) + "&" + std::string(w[4]) +
+                    "&classic=" + (w[5] == "hints=1" ? "0" : "1");
+    start.version.clear();
     return true;
+}
+
+// "vemo-journal 2 lang=de&seed=7&mat=1&classic=0 play=18244717774569936722".
+bool parseHeader(std::string_view body, JournalStart& start) {
+    const std::vector<std::string_view> w = words(body);
+    if (w.size() < 2 || w[0] != kMagic) return false;
+    if (w[1] == "1") return parseFirstHeader(w, start);
+    if (w.size() != 4 || w[1] != std::to_string(kFormat) || w[3].substr(0, 5) != "play=") return false;
+    return unescaped(w[2], start.options) && unescaped(w[3].substr(5), start.version);
 }
 
 bool parseEntry(std::string_view body, JournalEntry& entry) {
@@ -156,9 +163,8 @@ bool lineKeysFromText(std::string_view text, std::deque<std::string>& keys) {
 }
 
 std::string journalHeaderLine(const JournalStart& start) {
-    return sealed(std::string(kMagic) + " " + std::to_string(kFormat) + " lang=" + start.language +
-                  " seed=" + (start.seed ? std::to_string(*start.seed) : "-") +
-                  " mat=" + (start.matchFiles ? "1" : "0") + " hints=" + (start.hints ? "1" : "0"));
+    return sealed(std::string(kMagic) + " " + std::to_string(kFormat) + " " + escaped(start.options) +
+                  " play=" + escaped(start.version));
 }
 
 std::string journalEntryLine(const JournalEntry& e) {

@@ -20,12 +20,14 @@
 
 namespace vemo {
 
-// What a session starts from besides the entries.
+// What a session starts from besides the entries: the options that change a
+// game (language, seed or none when it is drawn from the clock, match
+// files, --classic) as the page's address writes them, and how the version
+// that wrote it plays (its bench signature; "" in a journal of the first
+// format, which did not keep it).
 struct JournalStart {
-    std::string language = "de";
-    std::optional<std::uint64_t> seed;  // none: drawn from the clock, an entry of its own
-    bool matchFiles = false;            // --mat: the record takes only numbers free for both files
-    bool hints = false;                 // "?" at "von :" asks for advice (else a wrong entry)
+    std::string options = "lang=de";
+    std::string version;
     bool operator==(const JournalStart&) const = default;
 };
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "game/display.h"
+#include "session/options.h"
+#include "session/play_version.h"
 
 namespace vemo {
 
@@ -96,8 +98,9 @@ JournalFinding inspectJournal(const std::string& bytes) {
     if (bytes.empty()) return f;
     f.text = parseJournal(bytes);
     if (f.text.fault) return broken(f, *f.text.fault);
-    const Texts* texts = Texts::forLanguage(f.text.start.language);
-    if (!texts) return broken(f, {JournalFault::OtherVersion, 1});
+    // The options the journal names, as the resumed program takes them.
+    SessionOptions options;
+    if (!withGameOptions(f.text.start.options, options)) return broken(f, {JournalFault::OtherVersion, 1});
     GameJournal journal(nullptr);
     journal.beginReplay(f.text);
     // The session as the resumed program builds it, on a console that ends
@@ -106,11 +109,6 @@ JournalFinding inspectJournal(const std::string& bytes) {
     SilentSound silence;
     MemoryRecordFiles memory;
     JournaledPlatform journaled({end, silence, memory, [] { return std::uint64_t{0}; }}, journal);
-    SessionOptions options;
-    options.seed = f.text.start.seed;
-    options.texts = texts;
-    options.matchFiles = f.text.start.matchFiles;
-    options.helpLine = options.advice = f.text.start.hints;
     GameState g;
     Session session(g, journaled.platform(), std::move(options));
     session.addListener(journal);
@@ -146,7 +144,7 @@ SessionPlatform JournaledPlatform::platform() {
 }
 
 JournalStart journalStartOf(const SessionOptions& options) {
-    return {options.texts->code(), options.seed, options.matchFiles, options.helpLine && options.advice};
+    return {gameOptionsText(options), std::string(kPlaySignature)};
 }
 
 void playWithJournal(const JournalStartUp& up, GameJournal& journal, SessionOptions& options) {
@@ -162,18 +160,12 @@ void playWithJournal(const JournalStartUp& up, GameJournal& journal, SessionOpti
         };
     if (!up.resumed) return;
     options.explainLegend = false;
-    if (const Texts* texts = Texts::forLanguage(up.start.language)) options.texts = texts;
-    options.seed = up.start.seed;
-    options.matchFiles = up.start.matchFiles;
-    // "?" must mean what it meant.
-    options.advice = up.start.hints;
-    options.helpLine = options.helpLine || up.start.hints;
     options.runOptions +=
         options.runOptions.empty() ? "an interrupted game continued" : " (an interrupted game continued)";
 }
 
 JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJournal& journal, JournalStore& store,
-                            const JournalStart& own, bool fresh) {
+                            const JournalStart& own, bool helpLine, bool fresh) {
     JournalStartUp up;
     up.start = own;
     std::string why;
@@ -226,7 +218,7 @@ JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJou
         showBroken(console.real(), texts, found.fault, keptAs);
     } else if (found.kind == JournalFinding::Unfinished) {
         // the advice is on exactly when the session has its help line
-        if (askToContinue(console.real(), texts, found, own.hints)) {
+        if (askToContinue(console.real(), texts, found, helpLine)) {
             up.start = found.text.start;
             up.resumed = true;
             journal.beginReplay(found.text);
@@ -252,8 +244,15 @@ std::string JournaledSession::journalProblem() const {
     return texts_->filled(Text::JournalNotWritten, {{"why", full ? (*texts_)[Text::JournalNoRoom] : why}});
 }
 
-const JournalStartUp& JournaledSession::start(SessionOptions options, bool fresh) {
-    up_ = startJournal(journaled_.console, *options.texts, journal_, store_, journalStartOf(options), fresh);
+const JournalStartUp& JournaledSession::start(SessionOptions options, bool fresh,
+                                              const std::function<void(SessionOptions&)>& adapt) {
+    up_ = startJournal(journaled_.console, *options.texts, journal_, store_, journalStartOf(options),
+                       options.helpLine && options.advice, fresh);
+    // A resumed game plays with the options its journal names, whatever
+    // this program was given: "?" means what it meant, the dice fall as
+    // they fell.
+    if (up_.resumed) withGameOptions(up_.start.options, options);
+    if (adapt) adapt(options);
     playWithJournal(up_, journal_, options);
     texts_ = options.texts;
     session_.emplace(g_, journaled_.platform(), std::move(options));

@@ -43,7 +43,7 @@ struct JournalStartUp {
 // holds the store, or no lock can be had, the game plays without a journal
 // and says so once on the help line.
 JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJournal& journal, JournalStore& store,
-                            const JournalStart& own, bool fresh);
+                            const JournalStart& own, bool helpLine, bool fresh);
 
 // The platform's parts with the journal between them and the game.
 class JournaledPlatform {
@@ -63,9 +63,9 @@ private:
 
 // The start of a session with these options, as its journal keeps it.
 JournalStart journalStartOf(const SessionOptions& options);
-// The options of the session after the start-up: a resumed one plays with the
-// journal's language, seed, match files and advice, and is marked in the
-// explanations; no block of them is written twice, none lost by a cut.
+// The options of the session after the start-up (a resumed one with the
+// journal's options already): a resumed one is marked in the explanations;
+// no block of them is written twice, none lost by a cut.
 void playWithJournal(const JournalStartUp& up, GameJournal& journal, SessionOptions& options);
 
 // A session kept in a journal, as every front end plays it: the platform's
@@ -79,8 +79,10 @@ public:
     JournaledSession& operator=(const JournaledSession&) = delete;
 
     // Asks about an interrupted game (unless `fresh`) and builds the session
-    // on `options`, or on the journal's when the game is continued.
-    const JournalStartUp& start(SessionOptions options, bool fresh);
+    // on `options`, with the journal's options that change a game when it is
+    // continued, then made the platform's by `adapt`.
+    const JournalStartUp& start(SessionOptions options, bool fresh,
+                                const std::function<void(SessionOptions&)>& adapt = {});
     // After start().
     Session& session() { return *session_; }
     bool started() const { return session_.has_value(); }

@@ -25,6 +25,7 @@
 #include "session/help_line.h"
 #include "session/journal_start.h"
 #include "session/match_export.h"
+#include "session/play_version.h"
 
 namespace vemo {
 namespace {
@@ -463,6 +464,27 @@ TEST(ResumeWithOtherOptions, TheJournalsOptionsHold) {
     }
 }
 
+// --classic (no help line, no advice) and the advice come back as the
+// journal has them, whatever the command line says this time.
+TEST(ResumeWithOtherOptions, TheHelpLineAndTheAdviceAsTheJournalHasThem) {
+    for (const bool classicFirst : {true, false}) {
+        SCOPED_TRACE(classicFirst ? "begun under --classic" : "continued under --classic");
+        SessionOptions first = optionsWith(kShort.seed), second = optionsWith(kShort.seed);
+        (classicFirst ? first : second).helpLine = false;
+        Disk whole;
+        const std::vector<LoggedKey> log = runRobot(whole, kShort, 0, first);
+        Disk disk;
+        runRobot(disk, kShort, kShortCut, first);
+        Restart again(disk, log, keysJournaled(disk.journal.bytes));
+        ASSERT_TRUE(again.start(second).resumed);
+        Session& session = again.program->journaled.session();
+        EXPECT_EQ(session.helpLine() == nullptr, classicFirst);
+        EXPECT_EQ(session.io().hints, !classicFirst) << "\"?\" means what it meant";
+        again.program->run();
+        EXPECT_EQ(disk.files.files, whole.files.files);
+    }
+}
+
 // While the journal is replayed, neither a screen reader nor the loudspeaker
 // hears the replayed session; from the wait where it stopped on, both do,
 // and the screen reader first hears where the game stands.
@@ -510,6 +532,9 @@ std::string withLine(const std::string& bytes, int n, const std::function<void(J
     return out;
 }
 
+// A journal's first line for these options, written by this version.
+std::string header(const char* options) { return journalHeaderLine({options, std::string(kPlaySignature)}); }
+
 struct StartCase {
     const char* what;
     std::function<std::string(const std::string&)> journal;
@@ -527,7 +552,7 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
     const std::size_t lines = static_cast<std::size_t>(std::count(cut.begin(), cut.end(), '\n'));
     ASSERT_GT(lines, 20u);
     const std::string body = cut.substr(cut.find('\n') + 1);
-    const std::string header = cut.substr(0, cut.find('\n'));
+    const std::string firstLine = cut.substr(0, cut.find('\n'));
     const StartCase cases[] = {
         {"whole, continued", [](const std::string& j) { return j; }, "j", true, "", ""},
         {"whole, continued with J", [](const std::string& j) { return j; }, "J", true, "", ""},
@@ -566,21 +591,23 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
          [&](const std::string&) { return sealedLine("vemo-journal 9 lang=de") + body; }, " ", false, "broken",
          "kein Spiel dieser Vemo-Version"},
         {"a journal of a language this version lacks",
-         [&](const std::string&) {
-             return journalHeaderLine({"xx", 7, true, true}) + body;
-         },
-         " ", false, "broken", "kein Spiel dieser Vemo-Version"},
+         [&](const std::string&) { return header("lang=xx&seed=7&mat=1&classic=0") + body; }, " ", false, "broken",
+         "kein Spiel dieser Vemo-Version"},
         {"an entry that replays another way",
          [&](const std::string& j) {
              return withLine(j, 12, [](JournalEntry& e) { e.payload = e.kind == EntryKind::Line ? "ab" : "v"; });
          },
          " ", false, "broken", "Eintrag "},
         {"a journal of another seed",
-         [&](const std::string&) {
-             return journalHeaderLine({"de", 8, true, true}) + body;
-         },
-         " ", false, "broken", "Eintrag "},
-        {"only a header", [&](const std::string&) { return header + "\n"; }, "", false, "", ""},
+         [&](const std::string&) { return header("lang=de&seed=8&mat=1&classic=0") + body; }, " ", false, "broken",
+         "Eintrag "},
+        {"a journal of the first format",
+         [&](const std::string&) { return sealedLine("vemo-journal 1 lang=de seed=7 mat=1 hints=1") + body; }, "j",
+         true, "", ""},
+        {"a journal naming an option that changes no game",
+         [&](const std::string&) { return header("lang=de&seed=7&mat=1&classic=0&mute=1") + body; }, " ", false,
+         "broken", "kein Spiel dieser Vemo-Version"},
+        {"only a header", [&](const std::string&) { return firstLine + "\n"; }, "", false, "", ""},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -604,10 +631,10 @@ TEST(JournalAtStartUp, EachJournalIsUsedOrKeptAsideNeverLost) {
             ASSERT_EQ(disk.journal.aside.size(), 1u);
             EXPECT_EQ(disk.journal.aside.begin()->first.rfind(std::string("game.journal.") + c.keptAs, 0), 0u);
             EXPECT_EQ(disk.journal.aside.begin()->second, bytes) << "kept as it was";
-            EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", std::nullopt, true, true})) << "a fresh start";
+            EXPECT_EQ(disk.journal.bytes, header("lang=de&mat=1&classic=0")) << "a fresh start";
         } else if (c.resumed) {
             EXPECT_TRUE(disk.journal.aside.empty());
-            EXPECT_EQ(disk.journal.bytes, cut) << "the torn line is cut off, the rest kept";
+            EXPECT_EQ(disk.journal.bytes, parseJournal(bytes).intactBytes) << "a torn line is cut off, the rest kept";
         } else {
             EXPECT_TRUE(disk.journal.aside.empty()) << "nothing worth keeping";
         }
@@ -674,7 +701,7 @@ TEST(JournalAtStartUp, NewStartsAfreshAndKeepsTheOldJournalAside) {
         EXPECT_FALSE(up.resumed);
         EXPECT_EQ(script->keysGiven, 0) << "nothing asked";
         EXPECT_EQ(disk.journal.aside.size(), game ? 1u : 0u) << "a journal of no game is not kept";
-        EXPECT_EQ(disk.journal.bytes, journalHeaderLine({"de", 4, true, true}));
+        EXPECT_EQ(disk.journal.bytes, header("seed=4&lang=de&mat=1&classic=0"));
     }
 }
 
