@@ -97,6 +97,7 @@ enum class Text {
     JournalNoLock,
     JournalNotWritten,
     JournalNoRoom,
+    JournalUpdated,
     // the help line below the screen, and why an entry was refused
     HelpVemoTurn,
     HelpVemoTurnThenStuck,

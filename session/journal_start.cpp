@@ -127,6 +127,20 @@ JournalFinding inspectJournal(const std::string& bytes) {
         f.humanScore = g.humanScore;
         return f;
     } catch (const JournalMismatch& m) {
+        // Another version, which played otherwise: the game goes on from the
+        // last wait where the replay still agreed, under this version.
+        if (f.text.start.version != kPlaySignature && m.entry > 1) {
+            JournalText agreed = f.text;
+            agreed.start.version = std::string(kPlaySignature);
+            std::string kept = journalHeaderLine(agreed.start);
+            for (int e = 0; e + 1 < m.entry; ++e)
+                kept += journalEntryLine(agreed.entries[static_cast<std::size_t>(e)]);
+            JournalFinding taken = inspectJournal(kept);
+            if (taken.kind == JournalFinding::Broken) return broken(f, {JournalFault::Differs, m.entry});
+            taken.updated = true;
+            taken.bytes = std::move(kept);
+            return taken;
+        }
         return broken(f, {JournalFault::Differs, m.entry});
     } catch (const std::exception&) {
         return broken(f, {JournalFault::Differs, journal.entriesReplayed()});
@@ -221,6 +235,14 @@ JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJou
         if (askToContinue(console.real(), texts, found, helpLine)) {
             up.start = found.text.start;
             up.resumed = true;
+            if (found.updated) {
+                // The journal as the other version wrote it stays aside.
+                store.keepAside("updated");
+                std::string error;
+                if (!store.replace(found.bytes, error)) journal.dropStore();
+                console.noticeOnce(texts[Text::JournalUpdated]);
+                up.updated = true;
+            }
             journal.beginReplay(found.text);
             return up;
         }

@@ -25,6 +25,11 @@ struct JournalFinding {
     std::int64_t computerScore = 0, humanScore = 0;  // where it stopped
     WaitFor stoppedAt = WaitFor::TitleKey;
     JournalFault fault;  // for Broken
+    // Written by a version that plays otherwise, and replayed another way
+    // from an entry on: the game goes on from the wait before it, with the
+    // journal up to there (bytes, headed by this version).
+    bool updated = false;
+    std::string bytes;
 };
 JournalFinding inspectJournal(const std::string& bytes);
 
@@ -34,6 +39,7 @@ struct JournalStartUp {
     std::string keptAside;      // a broken journal put aside: why and where, for the program's report
     std::string keptAsideText;  // the same in the session's language, for the page
     std::string unkept;         // why no journal is kept (no lock to be had), for the program's report
+    bool updated = false;       // resumed from where a replay under this version stopped agreeing
 };
 
 // Sets the journal going for a session that would start from `own`: with

@@ -418,6 +418,9 @@ INSTANTIATE_TEST_SUITE_P(RobotSessions, Resume,
                                            RobotSession{23, selfplay::Style::RandomKeys, 2, true, 1,
                                                         Input::Clicked}));
 
+// A journal's first line for these options, written by this version.
+std::string header(const char* options) { return journalHeaderLine({options, std::string(kPlaySignature)}); }
+
 // A robot session cut off in the middle of its first game.
 const RobotSession kShort{7, selfplay::Style::Legal, 1, false};
 constexpr long kShortCut = 60;
@@ -461,6 +464,54 @@ TEST(ResumeWithOtherOptions, TheJournalsOptionsHold) {
         EXPECT_TRUE(sameCells(*again.script->firstScreen, log[done].screen));
         EXPECT_EQ(disk.files.files, whole.files.files) << "the record and match file of the session";
         EXPECT_TRUE(again.script->keys.empty());
+    }
+}
+
+// A journal written by a version that plays otherwise: here its positions
+// from an entry on are ones this version never reaches (their digests
+// differ), as after a changed rule. The game goes on from the last wait
+// where the replay agreed, says so once, keeps the old journal aside, and
+// with the keys from there ends as the session played through.
+TEST(ResumeAfterAnUpdate, TheTurnGoesOnFromWhereTheReplayAgrees) {
+    const RobotSession s{3, selfplay::Style::Legal, 2, false};
+    Disk whole;
+    const std::vector<LoggedKey> log = runRobot(whole, s, 0);
+    for (const bool otherVersion : {true, false}) {
+        SCOPED_TRACE(otherVersion ? "another version" : "this version");
+        Disk disk;
+        runRobot(disk, s, static_cast<long>(log.size() * 3 / 4));
+        const JournalText cut = parseJournal(disk.journal.bytes);
+        const std::size_t from = cut.entries.size() / 2;  // the first entry the new version does not meet
+        std::string old = journalHeaderLine({cut.start.options, otherVersion ? "1234" : cut.start.version});
+        std::string agreed;
+        for (std::size_t e = 0; e < cut.entries.size(); ++e) {
+            JournalEntry entry = cut.entries[e];
+            if (e >= from) entry.digest ^= 1;
+            old += journalEntryLine(entry);
+            if (e < from) agreed += journalEntryLine(entry);
+        }
+        disk.journal.bytes = old;
+        const std::size_t done = keysJournaled(header("seed=3&lang=de&mat=1&classic=0") + agreed);
+
+        Restart again(disk, log, done);
+        const JournalStartUp up = again.start(optionsWith(s.seed));
+        if (!otherVersion) {
+            EXPECT_FALSE(up.resumed) << "the same version replaying otherwise: a damaged journal";
+            continue;
+        }
+        ASSERT_TRUE(up.resumed);
+        EXPECT_TRUE(up.updated);
+        ASSERT_EQ(disk.journal.aside.size(), 1u);
+        EXPECT_EQ(disk.journal.aside.begin()->first.rfind("game.journal.updated-", 0), 0u);
+        EXPECT_EQ(disk.journal.aside.begin()->second, old) << "kept as the other version wrote it";
+        EXPECT_EQ(disk.journal.bytes, header("seed=3&lang=de&mat=1&classic=0") + agreed) << "under this version";
+        again.program->run();
+        EXPECT_EQ(again.script->firstHelpLine, "Vemo wurde erneuert: der Zug geht ab hier neu weiter");
+        EXPECT_EQ(std::count(again.script->helpLines.begin(), again.script->helpLines.end(),
+                             "Vemo wurde erneuert: der Zug geht ab hier neu weiter"),
+                  1);
+        EXPECT_TRUE(sameCells(*again.script->firstScreen, log[done].screen));
+        EXPECT_EQ(disk.files.files, whole.files.files);
     }
 }
 
@@ -531,9 +582,6 @@ std::string withLine(const std::string& bytes, int n, const std::function<void(J
     }
     return out;
 }
-
-// A journal's first line for these options, written by this version.
-std::string header(const char* options) { return journalHeaderLine({options, std::string(kPlaySignature)}); }
 
 struct StartCase {
     const char* what;
