@@ -45,17 +45,31 @@ struct RuleView {
     void set(int rule, int value) { ctx.set(rule, value); }
 
     // The points lo..hi whose count holds(n): how many, whether any, whether all.
+    // The tests of the board's points read the context's sets; points outside
+    // 1..24 read as empty, which no such test holds.
     template <class Holds>
     int pointsOn(int lo, int hi, Holds holds) const {
-        return countPoints(g.board, lo, hi, holds);
+        if constexpr (PointSetTest<Holds>)
+            return pointCount(ctx.points.*Holds::points & pointRange(lo, hi));
+        else
+            return countPoints(g.board, lo, hi, holds);
     }
     template <class Holds>
     bool anyOn(int lo, int hi, Holds holds) const {
-        return anyPoint(g.board, lo, hi, holds);
+        if constexpr (PointSetTest<Holds>)
+            return (ctx.points.*Holds::points & pointRange(lo, hi)) != 0;
+        else
+            return anyPoint(g.board, lo, hi, holds);
     }
     template <class Holds>
     bool allOn(int lo, int hi, Holds holds) const {
-        return allPoints(g.board, lo, hi, holds);
+        if constexpr (PointSetTest<Holds>) {
+            if (lo > hi) return true;
+            const PointSet range = pointRange(lo, hi);
+            return lo >= 1 && hi <= 24 && (ctx.points.*Holds::points & range) == range;
+        } else {
+            return allPoints(g.board, lo, hi, holds);
+        }
     }
 
     // The scans of the rule tables over the points lo..hi (an empty range holds
