@@ -43,8 +43,18 @@ bool allPoints(const Board& board, int lo, int hi, Holds holds) {
 }
 
 // How many of one side's checkers stand on lo..hi.
-int computerCheckersOn(const Board& board, int lo, int hi);
-int humanCheckersOn(const Board& board, int lo, int hi);
+inline int computerCheckersOn(const Board& board, int lo, int hi) {
+    int n = 0;
+    for (int p = lo < 1 ? 1 : lo; p <= hi && p <= 24; ++p)
+        n += board[static_cast<std::size_t>(p)] < 0 ? -board[static_cast<std::size_t>(p)] : 0;
+    return n;
+}
+inline int humanCheckersOn(const Board& board, int lo, int hi) {
+    int n = 0;
+    for (int p = lo < 1 ? 1 : lo; p <= hi && p <= 24; ++p)
+        n += board[static_cast<std::size_t>(p)] > 0 ? board[static_cast<std::size_t>(p)] : 0;
+    return n;
+}
 
 // The points of the board that hold one kind of count, as a set: bit p for
 // point p (1..24), every other bit clear.
@@ -57,7 +67,16 @@ constexpr PointSet pointRange(int lo, int hi) {
     if (lo > hi) return 0;
     return ((PointSet{2} << hi) - 1) & ~((PointSet{1} << lo) - 1);
 }
-constexpr int pointCount(PointSet points) { return __builtin_popcount(points); }
+// How many points a set holds (counted in place: the baseline x86-64 has no
+// popcount instruction, and its library call costs more than these steps).
+constexpr int pointCount(PointSet points) {
+    points = points - ((points >> 1) & 0x55555555u);
+    points = (points & 0x33333333u) + ((points >> 2) & 0x33333333u);
+    points = (points + (points >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((points * 0x01010101u) >> 24);
+}
+static_assert(pointCount(pointRange(1, 24)) == 24 && pointCount(pointRange(7, 6)) == 0 &&
+              pointCount(pointRange(-3, 2)) == 2 && pointCount(pointRange(23, 30)) == 2);
 
 // The board's points by what they hold, taken once for a board that does not
 // change while they are read (the candidates of one partial move): each kind
