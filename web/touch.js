@@ -76,9 +76,22 @@
       px = px > 32 ? px - 16 : Math.max(6, px - Math.max(1, Math.floor(over / (ROWS + 3))));
     }
   }
+  // The window and the page's size as the last fit left them: a refit that
+  // finds both as they were (a message that came and went, the options sent
+  // again) keeps the size without trying the sizes again, each a layout of the
+  // whole grid.
+  let fitted = "";
+  const fittedState = (v) => {
+    const r = main.getBoundingClientRect();
+    return [v.w, v.h, r.width, r.height, panel.getBoundingClientRect().right, document.body.className].join(" ");
+  };
   function fit() {
     main.style.transform = "";
     const v = viewport();
+    if (fitted !== "" && fittedState(v) === fitted) {
+      keepAskedRowsVisible();
+      return;
+    }
     const portrait = v.h > v.w;
     const narrow = portrait && Math.floor((v.w - 8) / (COLS * WIDE)) < MIN_ROW_PX;
     const stacked = largest(narrow, false, v);
@@ -90,6 +103,7 @@
     }
     apply(narrow, best.side, best.px);
     page.rowPx = best.px;
+    fitted = fittedState(v);
     keepAskedRowsVisible();
   }
 
