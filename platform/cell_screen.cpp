@@ -35,8 +35,23 @@ void CellScreen::put(char32_t ch) {
     ++col_;
 }
 
+namespace {
+
+bool plainAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 void CellScreen::write(std::string_view utf8) {
-    for (char32_t ch : decodeUtf8(utf8)) put(ch);
+    // Most of what the game writes is plain ASCII, one byte a character.
+    if (plainAscii(utf8)) {
+        for (char c : utf8) put(static_cast<unsigned char>(c));
+    } else {
+        for (char32_t ch : decodeUtf8(utf8)) put(ch);
+    }
     ++version_;
 }
 
@@ -47,9 +62,18 @@ void CellScreen::writeLine(std::string_view utf8) {
 }
 
 std::string CellScreen::text(int row, int from, int to) const {
-    std::u32string out;
-    for (int c = from; c <= to; ++c) out += cell(row, c).ch;
-    return encodeUtf8(out);
+    std::string ascii;
+    for (int c = from; c <= to; ++c) {
+        const char32_t ch = cell(row, c).ch;
+        if (ch >= 0x80) {
+            // Not plain ASCII after all: encoded character by character.
+            std::u32string out;
+            for (int k = from; k <= to; ++k) out += cell(row, k).ch;
+            return encodeUtf8(out);
+        }
+        ascii += static_cast<char>(ch);
+    }
+    return ascii;
 }
 
 std::u32string decodeUtf8(std::string_view text) {
