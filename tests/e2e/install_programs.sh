@@ -12,14 +12,16 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$bin" --prefix "$tmp/usr" > "$tmp/install.log"
-[ -x "$tmp/usr/bin/vemo" ] || fail "vemo is not installed in bin/"
+dir=bin  # (games/ where this build was configured so, as the Debian package's is)
+grep -qx 'VEMO_INSTALL_GAMES:BOOL=ON' "$bin/CMakeCache.txt" && dir=games
+[ -x "$tmp/usr/$dir/vemo" ] || fail "vemo is not installed in $dir/"
 [ -z "$(find "$tmp/usr" -name 'vemo-engine*')" ] || fail "vemo-engine is installed"
 grep -qx "Exec=$tmp/usr/libexec/vemo/vemo-desktop" "$tmp/usr/share/applications/vemo.desktop" ||
     fail "the desktop entry does not run this prefix's launcher: $(grep Exec= "$tmp/usr/share/applications/vemo.desktop")"
-grep -qF 'game="$here/../../bin/vemo"' "$tmp/usr/libexec/vemo/vemo-desktop" || fail "the launcher does not find bin/vemo"
+grep -qF "game=\"\$here/../../$dir/vemo\"" "$tmp/usr/libexec/vemo/vemo-desktop" || fail "the launcher does not find $dir/vemo"
 page="$tmp/usr/share/man/man6/vemo.6"
 [ -f "$page" ] || fail "the manual page is not installed in share/man/man6"
-"$tmp/usr/bin/vemo" --version | head -n 1 | grep -Eqx 'vemo [0-9]+\.[0-9]+\.[0-9]+' ||
+"$tmp/usr/$dir/vemo" --version | head -n 1 | grep -Eqx 'vemo [0-9]+\.[0-9]+\.[0-9]+' ||
     fail "the installed vemo does not report its version"
 
 # The page is clean roff and says what the program does.
