@@ -10,7 +10,8 @@
 #   copyright file and the changelog, with the manual page compressed: the
 #   game in /usr/games, no vemo-engine, the hardened program;
 # - the desktop entry and AppStream metadata are valid, the launcher starts
-#   the packaged game, the icons have their sizes.
+#   the packaged game, the icons have their sizes, the autopkgtest's seeded
+#   game plays on the packaged program.
 # Skipped (77) where the Debian tools are missing and in a sanitizer build.
 set -euo pipefail
 bin="$(cd "${VEMO_BINARY_DIR:?}" && pwd)"
@@ -110,6 +111,11 @@ for size in "24 80 $grow" "27 40" "30 100" "26 100 $grow"; do
   [ "$got" = "${asked:-}vemo $version" ] || fail "the launcher in $cols x $rows: '$(cat -v <<< "$got")'"
 done
 [ -d "$tmp/home/.local/share/vemo" ] || fail "the launcher made no folder for the records"
+# The autopkgtest's seeded game, on the packaged program.
+if command -v tmux > /dev/null; then
+  VEMO="$root/usr/games/vemo" bash "$copy/debian/tests/seeded-game" > "$tmp/seeded.log" 2>&1 ||
+    { cat "$tmp/seeded.log"; fail "the autopkgtest fails on the packaged game"; }
+fi
 metainfo="$root/usr/share/metainfo/io.github.vemo.Vemo.metainfo.xml"
 appstreamcli validate --no-net --pedantic "$metainfo" > "$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log"; fail "the AppStream metadata is not valid"; }
