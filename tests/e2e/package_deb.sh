@@ -39,6 +39,10 @@ mkdir "$copy"
 [ "$(dpkg-parsechangelog -l "$copy/debian/changelog" -S Version)" = "$version" ] ||
   fail "debian/changelog's version is not the project's $version"
 
+# What a work tree holds beside the source stays out of the source package.
+mkdir -p "$copy/build/ci" "$copy/node_modules/x"
+touch "$copy/build/ci/CMakeCache.txt" "$copy/node_modules/x/index.js"
+
 jobs="$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 (cd "$copy" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -Pnocheck) \
   > "$tmp/build.log" 2>&1 || { tail -40 "$tmp/build.log"; fail "dpkg-buildpackage failed"; }
@@ -47,6 +51,9 @@ changes="$tmp/vemo_${version}_$arch.changes"
 deb="$tmp/vemo_${version}_$arch.deb"
 [ -f "$changes" ] && [ -f "$deb" ] && [ -f "$tmp/vemo_$version.dsc" ] && [ -f "$tmp/vemo_$version.tar.xz" ] ||
   fail "not the source and binary packages: $(ls "$tmp")"
+
+strays="$(tar -tJf "$tmp/vemo_$version.tar.xz" | grep -E '^[^/]+/(build|node_modules|obj-[^/]*)/' || true)"
+[ -z "$strays" ] || fail "the source package holds what is no source: $strays"
 
 # --- lintian, as a Debian maintainer runs it before an upload -------------------
 status=0
