@@ -323,12 +323,11 @@ void TerminalConsole::dropEscapeSequence(SequenceRest rest) {
         if (c == KEY_RESIZE) forceRender_ = true;
         return false;  // a key curses knows ends the sequence, and goes with it
     };
-    auto parameters = [&next](wint_t& c) {  // up to the final character, which c then holds
-        while (next(c)) {
-            if (c >= 0x20 && c <= 0x3F && c != L'$') continue;
-            return c >= 0x40 && c <= 0x7E ? true : c == L'$';
+    // Parameters and intermediates (0x20..0x3f) up to the final character,
+    // or anything else that ends the sequence.
+    auto parameters = [&next](wint_t& c) {
+        while (next(c) && c >= 0x20 && c <= 0x3F && c != L'$') {
         }
-        return false;
     };
     wint_t c = 0;
     if (rest == SequenceRest::MouseReport) {
