@@ -28,10 +28,12 @@ read -r -t 10 number < "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/x
 export DISPLAY=":$number"
 
 prefix="$tmp/prefix"
-mkdir -p "$prefix/libexec/vemo" "$prefix/bin" "$tmp/path"
+mkdir -p "$prefix/libexec/vemo" "$prefix/bin" "$prefix/games" "$tmp/path"
 cp "$bin/dist/vemo-desktop" "$prefix/libexec/vemo/"
+# (in bin/ or games/, wherever this build installs the game)
 printf '#!/bin/sh\necho "$(stty size)|$PWD|$*" > "%s/game"\n' "$tmp" > "$prefix/bin/vemo"
 chmod +x "$prefix/bin/vemo"
+cp "$prefix/bin/vemo" "$prefix/games/vemo"
 ln -s "$(command -v xterm)" "$tmp/path/x-terminal-emulator"
 
 # xterm by itself: the size the launcher has to ask for
