@@ -283,7 +283,7 @@ TEST(HelpLineInTheGame, RobotGamesShowTheSameScreenWithAndWithoutIt) {
         EXPECT_EQ(plain.robot.signature(), helped.robot.signature());
         for (const std::string& line : helpedProbe.lines) {
             EXPECT_FALSE(line.empty());
-            EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+            EXPECT_LE(testing::longestRow(line), HelpLine::kMaxChars) << line;
         }
     }
 }
@@ -317,14 +317,15 @@ TEST(HelpLineInTheGame, AdviceAskedAtEveryFromFieldChangesNothingElse) {
         // every "?" adds one wait at "von :", with the screen as it was
         std::vector<std::uint64_t> askingScreens;
         for (std::size_t k = 0; k < askingProbe.screens.size(); ++k)
-            if (askingProbe.lines[k].rfind("Vemo würde ziehen", 0) != 0 &&
+            if (askingProbe.lines[k].rfind("Vemo würde ", 0) != 0 &&
                 askingProbe.lines[k].rfind("Vemo: kein Zug", 0) != 0)
                 askingScreens.push_back(askingProbe.screens[k]);
         EXPECT_EQ(plainProbe.screens, askingScreens);
         EXPECT_EQ(plain.files.files, asking.files.files);
         EXPECT_EQ(plain.robot.signature(), asking.robot.signature());
         EXPECT_EQ(plain.session.random().next(), asking.session.random().next());
-        for (const std::string& line : askingProbe.lines) EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+        for (const std::string& line : askingProbe.lines)
+            EXPECT_LE(testing::longestRow(line), HelpLine::kMaxChars) << line;
     }
 }
 

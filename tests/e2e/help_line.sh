@@ -53,7 +53,10 @@ tmux send-keys -t "$session:help" Space
 await_line help 27 "von: "
 # "?" asks Vemo for advice: told on the help line, the board left alone
 tmux send-keys -t "$session:help" "?" Enter
-await_line help 27 "Vemo würde ziehen: "
+await_line help 27 "Vemo würde 12/17 1/2 ziehen (Eröffnungsbuch): "
+# asked again: what decided it
+tmux send-keys -t "$session:help" "?" Enter
+await_line help 27 "Vemo würde ziehen: 12/17 1/2 (Eröffnungsbuch)."
 line help 3 | grep -qF "Falsche Eingabe" && fail "'?' was taken for a wrong entry" help
 tmux send-keys -t "$session:help" e n d Enter
 await_line help 27 "Spiel abgebrochen. j + Enter: Spiel speichern"
