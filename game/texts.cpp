@@ -213,8 +213,8 @@ constexpr TextInfo kTexts[] = {
     {Text::WordsShotOne, "1 Wurf trifft", Fit::Notice, 0},
     {Text::WordsShots, "{n} Würfe treffen", Fit::Notice, 0},
     {Text::WordsBlotsShots, "{blots}, {shots}", Fit::Notice, 0},
-    {Text::WordsBreaksContact, "löst den Kontakt, Rennen {own} zu {other} Augen", Fit::Notice, 0},
-    {Text::WordsRace, "Rennen {own} zu {other} Augen", Fit::Notice, 0},
+    {Text::WordsBreaksContact, "löst den Kontakt bei {own} zu {other} Augen", Fit::Notice, 0},
+    {Text::WordsRace, "steht im Rennen {own} zu {other} Augen", Fit::Notice, 0},
     // Said to a screen reader as the game goes on, and the position read out
     // on request; {side} is "Spieler" or "Vemo".
     {Text::SayRolled, "{side} würfelt {d1} und {d2}.", Fit::Notice, 0},

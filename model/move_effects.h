@@ -74,9 +74,9 @@ struct MoveEffects {
     std::vector<int> blots;          // exposed own blots after the turn, highest first
     int shots = 0;                   // rolls of 36 that hit one of them
     int blotsBefore = 0, shotsBefore = 0;
-    int escaped = 0;      // checkers that left the bar and the other side's home board (points 19..24) behind
+    int escaped = 0;            // checkers that left the bar and the other side's home board (points 19..24) behind
     int backCheckersAfter = 0;  // on the bar and on points 19..24 after the turn
-    int broughtHome = 0;  // checkers that came into the home board (1..6) from outside it
+    int broughtHome = 0;        // checkers that came into the home board (1..6) from outside it
     int borneOff = 0;
     Prime primeBefore, primeAfter;
     int pipsBefore = 0, pipsAfter = 0, otherPipsBefore = 0, otherPipsAfter = 0;

@@ -49,8 +49,8 @@ std::string blotsPhrase(const Texts& t, const MoveEffects& e) {
     const std::string shots = e.shots == 0   ? t[Text::WordsNoShot]
                               : e.shots == 1 ? t[Text::WordsShotOne]
                                              : t.filled(Text::WordsShots, {{"n", std::to_string(e.shots)}});
-    return t.filled(Text::WordsBlotsShots, {{"blots", counted(t, n, Text::WordsBlotOne, Text::WordsBlots)},
-                                            {"shots", shots}});
+    return t.filled(Text::WordsBlotsShots,
+                    {{"blots", counted(t, n, Text::WordsBlotOne, Text::WordsBlots)}, {"shots", shots}});
 }
 
 bool has(const std::vector<std::string>& phrases, const std::string& p) {
@@ -83,8 +83,8 @@ std::vector<Phrase> kindedPhrases(const Texts& t, const MoveEffects& e, Side sid
         std::vector<int> points, anchors;
         for (int p : e.pointsMade) (p >= 19 ? anchors : points).push_back(p);
         if (!points.empty())
-            out.push_back(
-                {Phrase::Made, t.filled(Text::WordsMakes, {{"points", pointsList(t, side, points, Text::WordsThe)}})});
+            out.push_back({Phrase::Made,
+                           t.filled(Text::WordsMakes, {{"points", pointsList(t, side, points, Text::WordsThe)}})});
         if (!anchors.empty())
             out.push_back({Phrase::Anchor, t.filled(Text::WordsAnchors,
                                                     {{"points", pointsList(t, side, anchors, Text::WordsOnThe)}})});
@@ -109,8 +109,8 @@ std::vector<Phrase> kindedPhrases(const Texts& t, const MoveEffects& e, Side sid
         }
         if (split) out.push_back({Phrase::Split, t[Text::WordsSplits]});
         if (!givenUp.empty())
-            out.push_back(
-                {Phrase::GivenUp, t.filled(Text::WordsGivesUp, {{"points", pointsList(t, side, givenUp, Text::WordsThe)}})});
+            out.push_back({Phrase::GivenUp,
+                           t.filled(Text::WordsGivesUp, {{"points", pointsList(t, side, givenUp, Text::WordsThe)}})});
         out.push_back({Phrase::Blots, blotsPhrase(t, e)});
     } else {
         out.push_back({Phrase::Race, t.filled(e.contactBefore ? Text::WordsBreaksContact : Text::WordsRace,
@@ -156,7 +156,8 @@ bool better(Phrase::Kind kind, const MoveEffects& a, const MoveEffects& b) {
     case Phrase::Home: return a.broughtHome > b.broughtHome;
     case Phrase::Off: return a.borneOff > b.borneOff;
     case Phrase::GivenUp:  // a fault of the second way
-        return morePoints(b.pointsGivenUp, a.pointsGivenUp, false) || morePoints(b.pointsGivenUp, a.pointsGivenUp, true);
+        return morePoints(b.pointsGivenUp, a.pointsGivenUp, false) ||
+               morePoints(b.pointsGivenUp, a.pointsGivenUp, true);
     case Phrase::Blots:  // a fault of the second way
         return b.shots > a.shots || (b.shots == a.shots && b.blots.size() > a.blots.size());
     case Phrase::Split:
@@ -217,7 +218,8 @@ MoveEffects lineEffects(const Hint& hint, const HintLine& line) {
 
 bool adviceTellsApart(const Texts& t, const Hint& hint) {
     if (hint.lines.empty() || !hint.nextBest) return false;
-    return compared(t, lineEffects(hint, hint.lines.front()), lineEffects(hint, *hint.nextBest), Side::Human).tellsApart();
+    return compared(t, lineEffects(hint, hint.lines.front()), lineEffects(hint, *hint.nextBest), Side::Human)
+        .tellsApart();
 }
 
 std::vector<std::string> adviceLines(const Texts& t, const Hint& hint, std::size_t maxChars) {
@@ -225,9 +227,8 @@ std::vector<std::string> adviceLines(const Texts& t, const Hint& hint, std::size
     const HintLine& first = hint.lines.front();
     const std::string moves = turnNotation(first.moves);
     const MoveEffects effects = lineEffects(hint, first);
-    const Comparison c = hint.nextBest
-                             ? compared(t, effects, lineEffects(hint, *hint.nextBest), Side::Human)
-                             : compared(t, effects, effects, Side::Human);
+    const Comparison c = hint.nextBest ? compared(t, effects, lineEffects(hint, *hint.nextBest), Side::Human)
+                                       : compared(t, effects, effects, Side::Human);
     const bool told = hint.nextBest && c.tellsApart() && !first.fromBook;
     const std::string otherMoves = told ? turnNotation(hint.nextBest->moves) : "";
     // what to say of the next best way: its faults, else how it does in the same respects
