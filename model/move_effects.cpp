@@ -69,7 +69,9 @@ bool rollHits(const SideView& v, int p, int a, int b) {
     }
     if (v.otherBar >= 2) return (p == a && openFor(v, a)) || (p == b && openFor(v, b));
     if (v.otherBar == 1) {
-        for (const auto& [enter, then] : {std::pair{a, b}, std::pair{b, a}}) {
+        for (const std::pair<int, int>& order : {std::pair{a, b}, std::pair{b, a}}) {
+            // plain names: clang 14 cannot capture a structured binding in a lambda
+            const int enter = order.first, then = order.second;
             if (!openFor(v, enter)) continue;
             if (p == enter) return true;
             if (anySource(v, enter, [&](int q) { return p - q == then; })) return true;

@@ -134,15 +134,23 @@ const Phrase* phraseOf(const std::vector<Phrase>& phrases, Phrase::Kind kind) {
     return nullptr;
 }
 
-// Points of a that b does not have, and a has at least as many.
+// How much a teacher makes of a point made: the home board's 5- and 4-point
+// and the bar point first; of an anchor, the other side's 5-point and 4-point.
+int pointWeight(int p) {
+    static constexpr int kWeight[25] = {0, 1, 3, 6, 9, 10, 7, 8, 5, 4, 2, 2, 1, 1, 1, 1, 1, 1, 2, 3, 5, 4, 3, 2, 1};
+    return kWeight[p];
+}
+
+// The points of one kind (anchors: 19..24) in a, against those in b: more of
+// them, or as many with a weightier best one.
 bool morePoints(const std::vector<int>& a, const std::vector<int>& b, bool anchors) {
-    std::vector<int> x, y;
+    std::size_t na = 0, nb = 0;
+    int wa = 0, wb = 0;
     for (int p : a)
-        if ((p >= 19) == anchors) x.push_back(p);
+        if ((p >= 19) == anchors) ++na, wa = std::max(wa, pointWeight(p));
     for (int p : b)
-        if ((p >= 19) == anchors) y.push_back(p);
-    if (x.size() < y.size()) return false;
-    return std::any_of(x.begin(), x.end(), [&](int p) { return std::find(y.begin(), y.end(), p) == y.end(); });
+        if ((p >= 19) == anchors) ++nb, wb = std::max(wb, pointWeight(p));
+    return na > nb || (na == nb && na > 0 && wa > wb);
 }
 
 // Where the first way does better than the second by the measures the words name.
@@ -182,6 +190,8 @@ Comparison compared(const Texts& t, const MoveEffects& first, const MoveEffects&
         if (!better(kind, first, second)) continue;
         if (isFault(kind)) {
             if (const Phrase* p = phraseOf(b, kind)) c.faults.push_back(p->text);
+            // fewer shots: the first's own blots are what to say of it
+            if (const Phrase* p = phraseOf(a, kind); p && kind == Phrase::Blots) c.reasons.push_back(p->text);
         } else if (const Phrase* p = phraseOf(a, kind)) {
             c.reasons.push_back(p->text);
             if (const Phrase* q = phraseOf(b, kind)) c.contrast.push_back(q->text);
@@ -265,7 +275,20 @@ std::vector<std::string> adviceLines(const Texts& t, const Hint& hint, std::size
             }
         }
     }
-    if (out.empty()) out.push_back(t.filled(Text::HelpHint, {{"moves", moves}}));
+    if (out.empty()) {
+        // a way of many moves: its words go on over the next line
+        const std::string words = phraseList(t, phrasesToSay(c.first, c.reasons, 2));
+        out = wrappedLines(first.fromBook
+                               ? t.filled(Text::HelpHintWordsBook, {{"moves", moves}, {"words", words}})
+                               : t.filled(Text::HelpHintWords, {{"moves", moves}, {"words", words}, {"better", ""}}),
+                           maxChars);
+        if (told && !against.empty())
+            for (const std::string& l :
+                 wrappedLines(t.filled(Text::HelpHintWorse,
+                                       {{"moves", otherMoves}, {"words", phraseList(t, atMost(against, 1))}}),
+                              maxChars))
+                out.push_back(l);
+    }
     for (const std::string& l : equalWays(t, hint.lines, maxChars)) out.push_back(l);
     return out;
 }

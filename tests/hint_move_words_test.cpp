@@ -9,7 +9,9 @@
 
 #include "game/texts.h"
 #include "model/move_effects.h"
+#include "platform/cell_screen.h"
 #include "platform/random.h"
+#include "session/help_line.h"
 #include "session/move_words.h"
 
 namespace vemo {
@@ -117,35 +119,103 @@ TEST(MoveEffects, ATableOfTurnsWithTheirEffectsAndWords) {
         const char* german;
         const char* english;
     } cases[] = {
-        {"Vemo's 3-1 makes its 5-point", Side::Computer, kStart, {{8, 5}, {6, 5}}, {5}, {}, {}, 0, 0, 0,
-         "macht den 5er-Punkt und lässt keinen Einzelstein", "makes the 5-point and leaves no blot"},
-        {"the human's 3-1: its 5-point is the board's 20", Side::Human, kStart, {{17, 20}, {19, 20}}, {5}, {}, {},
-         0, 0, 0, "macht den 5er-Punkt (20) und lässt keinen Einzelstein",
+        {"Vemo's 3-1 makes its 5-point",
+         Side::Computer,
+         kStart,
+         {{8, 5}, {6, 5}},
+         {5},
+         {},
+         {},
+         0,
+         0,
+         0,
+         "macht den 5er-Punkt und lässt keinen Einzelstein",
+         "makes the 5-point and leaves no blot"},
+        {"the human's 3-1: its 5-point is the board's 20",
+         Side::Human,
+         kStart,
+         {{17, 20}, {19, 20}},
+         {5},
+         {},
+         {},
+         0,
+         0,
+         0,
+         "macht den 5er-Punkt (20) und lässt keinen Einzelstein",
          "makes the 5-point (20) and leaves no blot"},
-        {"a hit on the bar point, a blot left there", Side::Computer,
+        {"a hit on the bar point, a blot left there",
+         Side::Computer,
          position({{1, 2}, {7, 1}, {12, 4}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}}),
-         {{13, 7}}, {}, {}, {7}, 1, 0, 0,
+         {{13, 7}},
+         {},
+         {},
+         {7},
+         1,
+         0,
+         0,
          "schlägt einen Stein und lässt einen Einzelstein, 16 Würfe treffen",
          "hits a checker and leaves a blot, 16 rolls hit"},
-        {"6-5 runs a back checker, the other stays alone", Side::Computer, kStart, {{24, 18}, {18, 13}}, {}, {24},
-         {24}, 0, 1, 0,
+        {"6-5 runs a back checker, the other stays alone",
+         Side::Computer,
+         kStart,
+         {{24, 18}, {18, 13}},
+         {},
+         {24},
+         {24},
+         0,
+         1,
+         0,
          "bringt einen hinteren Stein heraus, gibt den 24er-Punkt auf und lässt einen Einzelstein, 22 Würfe treffen",
          "escapes a back checker, gives up the 24-point and leaves a blot, 22 rolls hit"},
-        {"1-2 splits the back checkers", Side::Computer, kStart, {{24, 23}, {13, 11}}, {}, {24}, {24, 23, 11}, 0, 0, 0,
+        {"1-2 splits the back checkers",
+         Side::Computer,
+         kStart,
+         {{24, 23}, {13, 11}},
+         {},
+         {24},
+         {24, 23, 11},
+         0,
+         0,
+         0,
          "teilt die hinteren Steine und lässt drei Einzelsteine, 34 Würfe treffen",
          "splits the back checkers and leaves three blots, 34 rolls hit"},
-        {"an anchor on the human's 5-point", Side::Computer,
+        {"an anchor on the human's 5-point",
+         Side::Computer,
          position({{1, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -1}, {22, -1}, {13, -5}, {8, -3}, {6, -5}}),
-         {{24, 20}, {22, 20}}, {20}, {}, {}, 0, 0, 0, "ankert auf dem 20er-Punkt und lässt keinen Einzelstein",
+         {{24, 20}, {22, 20}},
+         {20},
+         {},
+         {},
+         0,
+         0,
+         0,
+         "ankert auf dem 20er-Punkt und lässt keinen Einzelstein",
          "anchors on the 20-point and leaves no blot"},
-        {"a five-point prime, with no back checker left: brought home", Side::Computer,
-         position({{1, 2}, {12, 5}, {17, 3}, {19, 5}, {13, -3}, {8, -3}, {7, -2}, {6, -3}, {5, -2}, {4, -1},
-                   {9, -1}}),
-         {{9, 4}}, {4}, {}, {}, 0, 0, 0, "macht den 4er-Punkt, baut eine Blockade aus 5 Punkten, bringt einen Stein ins Heimfeld und "
+        {"a five-point prime, with no back checker left: brought home",
+         Side::Computer,
+         position(
+             {{1, 2}, {12, 5}, {17, 3}, {19, 5}, {13, -3}, {8, -3}, {7, -2}, {6, -3}, {5, -2}, {4, -1}, {9, -1}}),
+         {{9, 4}},
+         {4},
+         {},
+         {},
+         0,
+         0,
+         0,
+         "macht den 4er-Punkt, baut eine Blockade aus 5 Punkten, bringt einen Stein ins Heimfeld und "
          "lässt keinen Einzelstein",
          "makes the 4-point, builds a 5-point prime, brings a checker home and leaves no blot"},
-        {"bearing off in the race", Side::Computer, position({{20, 5}, {22, 5}, {1, -3}, {2, -2}, {3, -2}}, 0, 0, 5, 8),
-         {{2, 30}, {1, 30}}, {}, {2}, {}, 0, 0, 2, "trägt zwei Steine ab und steht im Rennen 10 zu 40 Augen",
+        {"bearing off in the race",
+         Side::Computer,
+         position({{20, 5}, {22, 5}, {1, -3}, {2, -2}, {3, -2}}, 0, 0, 5, 8),
+         {{2, 30}, {1, 30}},
+         {},
+         {2},
+         {},
+         0,
+         0,
+         2,
+         "trägt zwei Steine ab und steht im Rennen 10 zu 40 Augen",
          "bears off two checkers and stands 10 to 40 pips in the race"},
     };
     const Texts& en = *Texts::forLanguage("en");
@@ -162,6 +232,39 @@ TEST(MoveEffects, ATableOfTurnsWithTheirEffectsAndWords) {
         EXPECT_EQ(e.borneOff, c.off);
         EXPECT_EQ(phraseList(Texts::german(), effectPhrases(Texts::german(), e, c.side)), c.german);
         EXPECT_EQ(phraseList(en, effectPhrases(en, e, c.side)), c.english);
+    }
+}
+
+// Eight equal ways of a double, each four moves: every one is shown, over
+// as many lines as they take, none longer than the help line.
+TEST(AdviceWords, EveryEqualWayIsShown) {
+    Hint hint;
+    hint.before =
+        position({{1, 2}, {4, 2}, {10, 2}, {12, 3}, {16, 2}, {17, 2}, {19, 2}, {24, -2}, {13, -5}, {8, -3}, {6, -5}});
+    const std::vector<std::vector<PlayedMove>> ways = {
+        {{16, 22}, {16, 22}, {4, 10}, {10, 16}}, {{16, 22}, {16, 22}, {4, 10}, {4, 10}},
+        {{12, 18}, {12, 18}, {4, 10}, {16, 22}}, {{10, 16}, {16, 22}, {16, 22}, {1, 7}},
+        {{17, 23}, {17, 23}, {4, 10}, {10, 16}}, {{12, 18}, {18, 24}, {4, 10}, {16, 22}},
+        {{1, 7}, {1, 7}, {4, 10}, {4, 10}},      {{19, 24}, {16, 22}, {16, 22}, {12, 18}},
+    };
+    for (const auto& moves : ways)
+        hint.lines.push_back(HintLine{moves, false, std::nullopt, played(hint.before, Side::Human, moves)});
+    for (const Texts* t : {&Texts::german(), Texts::forLanguage("en")}) {
+        SCOPED_TRACE(t->code());
+        const std::vector<std::string> lines = adviceLines(*t, hint, 80);
+        std::string shown;
+        for (const std::string& line : lines) {
+            EXPECT_LE(charCount(line), 80u) << line;
+            shown += line + " ";
+        }
+        EXPECT_EQ(shown.rfind(t->code() == "de" ? "Vemo würde 16/22(2) 4/10 10/16 ziehen: "
+                                                : "Vemo would play 16/22(2) 4/10 10/16: ",
+                              0),
+                  0u)
+            << shown;
+        for (std::size_t k = 1; k < ways.size(); ++k)
+            EXPECT_NE(shown.find(" " + turnNotation(ways[k]) + (k + 1 == ways.size() ? "." : " ")), std::string::npos)
+                << turnNotation(ways[k]) << " in " << shown;
     }
 }
 

@@ -219,6 +219,28 @@ TEST(Hint, IsTheSameEveryTimeAndLeavesTheGameAlone) {
     EXPECT_EQ(h.g.gameRecord, before.gameRecord);
 }
 
+// 1-1 with checkers on 21, 23, 23, 24 and 24: from 24 only bearing off is
+// taken, so the third checker off 24 must wait for the one moved up from 23.
+// Every way is shown as it can be typed, left to right.
+TEST(Hint, EveryWayCanBeTypedLeftToRightAsShown) {
+    Harness h;
+    h.position({{21, 1}, {23, 2}, {24, 2}, {6, -3}, {5, -3}});
+    h.g.humanOff = 10;
+    h.g.computerOff = 9;
+    h.g.raceMode = 1;
+    h.g.humanDie1 = h.g.humanDie2 = 1;
+    h.g.movesInTurn = 4;
+    computePipCounts(h.g);
+    const HumanTurnSoFar turn{h.g, {}, false};
+    const Hint hint = hintForHuman(turn);
+    ASSERT_FALSE(hint.lines.empty());
+    for (const HintLine& line : hint.lines) {
+        EXPECT_TRUE(typesInOrder(turn, line.moves)) << turnNotation(line.moves);
+    }
+    EXPECT_EQ(turnNotation(hint.lines.front().moves), "24/off(2) 23/24 24/off");
+    EXPECT_FALSE(typesInOrder(turn, {{24, 30}, {24, 30}, {24, 30}, {23, 24}}));
+}
+
 std::vector<std::string> notations(const Hint& hint) {
     std::vector<std::string> out;
     for (const HintLine& line : hint.lines) out.push_back(turnNotation(line.moves) + (line.fromBook ? " book" : ""));
@@ -311,6 +333,10 @@ TEST(HintInTheGame, QuestionMarkAtFromShowsTheAdviceAndAsksAgain) {
     EXPECT_NE(block.find("hint for Spieler, dice 3 and 1"), std::string::npos) << block;
     EXPECT_NE(block.find("Vemo would play: 19/20 17/20  (decided in BEWERT, BEWERT 20, BEWERT 322)"),
               std::string::npos);
+    EXPECT_NE(block.find("  In words: Vemo would play 19/20 17/20: makes the 5-point (20) and leaves no blot "
+                         "(better than 1/2 12/15: leaves three blots, 34 rolls hit).\n"),
+              std::string::npos)
+        << block;
     EXPECT_NE(block.find("Candidates:"), std::string::npos);
     EXPECT_EQ(block.find("drawn at random"), std::string::npos);
 }
