@@ -210,8 +210,9 @@ void TerminalConsole::render() {
     }
     int top = (LINES - kScreenRows) / 2;
     const int left = (COLS - kScreenCols) / 2;
-    // Room for the help line below the board: up by a row at the most.
-    if (helpWanted_ && LINES >= kHelpRows) top = std::min(top, LINES - kHelpRows);
+    // Room for the help line below the board, and from one more row on for
+    // a second line: up by a row at the most.
+    if (helpWanted_ && LINES >= kHelpRows) top = std::min(top, std::max(0, LINES - kHelpRows - 1));
     top_ = top;
     left_ = left;
     for (int r = 1; r <= kScreenRows; ++r) {
