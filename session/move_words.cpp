@@ -64,13 +64,29 @@ std::vector<std::string> atMost(std::vector<std::string> phrases, std::size_t n)
     return phrases;
 }
 
-// "Ebenso gut: a oder b." over as many lines as it takes.
+// "Ebenso gut: a oder b." over as many lines as it takes, a line ending only
+// between two ways.
 std::vector<std::string> equalWays(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars) {
     if (lines.size() < 2) return {};
-    std::string ways;
-    for (std::size_t k = 1; k < lines.size(); ++k)
-        ways += (k > 1 ? t[Text::HelpTargetOr] : std::string()) + turnNotation(lines[k].moves);
-    return wrappedLines(t.filled(Text::HelpHintEqual, {{"moves", ways}}), maxChars);
+    const std::string frame = t.filled(Text::HelpHintEqual, {{"moves", "\x01"}});
+    const std::size_t at = frame.find('\x01');
+    const std::string before = frame.substr(0, at), after = frame.substr(at + 1);
+    const std::string& joint = t[Text::HelpTargetOr];
+    const std::string nextLine = joint.substr(joint.find_first_not_of(' '));  // "oder "
+    std::vector<std::string> out;
+    std::string line = before + turnNotation(lines[1].moves);
+    for (std::size_t k = 2; k < lines.size(); ++k) {
+        const std::string way = turnNotation(lines[k].moves);
+        const std::string tail = k + 1 == lines.size() ? after : "";
+        if (fits(line + joint + way + tail, maxChars)) {
+            line += joint + way;
+        } else {
+            out.push_back(line);
+            line = nextLine + way;
+        }
+    }
+    out.push_back(line + after);
+    return out;
 }
 
 }  // namespace

@@ -253,10 +253,17 @@ TEST(AdviceWords, EveryEqualWayIsShown) {
         SCOPED_TRACE(t->code());
         const std::vector<std::string> lines = adviceLines(*t, hint, 80);
         std::string shown;
-        for (const std::string& line : lines) {
-            EXPECT_LE(charCount(line), 80u) << line;
-            shown += line + " ";
+        ASSERT_GE(lines.size(), 3u);  // the advice, then the equal ways over two lines at least
+        const bool de = t->code() == "de";
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_LE(charCount(lines[k]), 80u) << lines[k];
+            shown += lines[k] + " ";
+            // a line of equal ways ends between two of them
+            if (k >= 2) {
+                EXPECT_EQ(lines[k].rfind(de ? "oder " : "or ", 0), 0u) << lines[k];
+            }
         }
+        EXPECT_EQ(lines[1].rfind(de ? "Ebenso gut: " : "Just as good: ", 0), 0u) << lines[1];
         EXPECT_EQ(shown.rfind(t->code() == "de" ? "Vemo würde 16/22(2) 4/10 10/16 ziehen: "
                                                 : "Vemo would play 16/22(2) 4/10 10/16: ",
                               0),
