@@ -288,10 +288,19 @@ TEST(HelpLineInTheGame, RobotGamesShowTheSameScreenWithAndWithoutIt) {
     }
 }
 
-// Counts the advice given.
+// Counts the advice given, and the ways that the fields would not take as
+// shown, typed left to right from where the game stands.
 struct HintCount final : GameEvents {
-    void hintGiven(const GameState&, const Hint&) override { ++hints; }
+    void hintGiven(const GameState& g, const Hint& hint) override {
+        ++hints;
+        const HumanTurnSoFar now{g, {}, false};
+        for (const HintLine& line : hint.lines)
+            if (!typesInOrder(now, line.moves)) untyped.push_back(turnNotation(line.moves));
+        if (hint.nextBest && !typesInOrder(now, hint.nextBest->moves))
+            untyped.push_back(turnNotation(hint.nextBest->moves));
+    }
     int hints = 0;
+    std::vector<std::string> untyped;
 };
 
 // The robot's games with Vemo's advice asked at every "von :" and without:
@@ -314,6 +323,7 @@ TEST(HelpLineInTheGame, AdviceAskedAtEveryFromFieldChangesNothingElse) {
         plain.flow.run();
         asking.flow.run();
         EXPECT_GT(count.hints, 50);
+        EXPECT_EQ(count.untyped, std::vector<std::string>{});
         // every "?" adds one wait at "von :", with the screen as it was
         std::vector<std::uint64_t> askingScreens;
         for (std::size_t k = 0; k < askingProbe.screens.size(); ++k)
