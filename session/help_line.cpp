@@ -378,7 +378,9 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
         why_.clear();
     }
     if (!tutor_.empty()) context.insert(context.begin(), tutor_);
-    show(context, waitText(texts_, g, what, wrong_), tutor_.empty() ? std::vector<std::string>{} : why_, true);
+    // the tutor's why stays below while the verdict holds, even where the
+    // line itself has no room left for the verdict
+    show(context, waitText(texts_, g, what, wrong_), tutor_.empty() ? std::vector<std::string>{} : why_);
     std::vector<KeyButton> keys = keysFor(texts_, g, what);
     if (keys == keys_) return;
     keys_ = std::move(keys);
@@ -391,30 +393,24 @@ void HelpLine::showHint(const std::string& state) {
     const std::string advice = lines.front();
     lines.erase(lines.begin());
     if (charCount(advice) + 1 + charCount(state) <= kMaxChars)
-        show({advice}, state, lines, false);
+        show({advice}, state, lines);
     else
-        show({}, advice, lines, false);
-}
-
-void HelpLine::show(const std::vector<std::string>& context, const std::string& state) {
-    show(context, state, {}, false);
+        show({}, advice, lines);
 }
 
 void HelpLine::show(const std::vector<std::string>& context, const std::string& state,
-                    const std::vector<std::string>& below, bool belowNeedsContext) {
+                    const std::vector<std::string>& below) {
     // What happened gives way to what the keys do, its oldest part first,
     // when the line would be too long.
     std::string line;
-    std::size_t first = 0;
-    for (; first <= context.size(); ++first) {
+    for (std::size_t first = 0; first <= context.size(); ++first) {
         line.clear();
         for (std::size_t i = first; i < context.size(); ++i) line += context[i] + " ";
         line += state;
         if (charCount(line) <= kMaxChars) break;
     }
     line = firstChars(line, kMaxChars);
-    if (!belowNeedsContext || first == 0)
-        for (const std::string& more : below) line += "\n" + firstChars(more, kMaxChars);
+    for (const std::string& more : below) line += "\n" + firstChars(more, kMaxChars);
     if (line == text_) return;
     text_ = line;
     console_.setHelpLine(text_);

@@ -75,15 +75,14 @@ private:
     // What happened before this wait that the line tells with it.
     std::vector<std::string> vemoContext() const;
     std::vector<std::string> endContext() const;
-    void show(const std::vector<std::string>& context, const std::string& state);
     // Vemo's advice with what the keys do beside it, or alone when both
     // would not fit: the advice is what was asked for. Its words first; asked
     // again, the rules that decided it.
     void showHint(const std::string& state);
-    // The line, and below it the lines of `below` (kept only while the first
-    // part of the context, which they belong to, is on the line).
+    // The line: what happened (context, oldest first) and what the keys do
+    // now (state); below it the lines of `below`.
     void show(const std::vector<std::string>& context, const std::string& state,
-              const std::vector<std::string>& below, bool belowNeedsContext);
+              const std::vector<std::string>& below = {});
 
     Console& console_;
     const Texts& texts_;
