@@ -183,7 +183,7 @@ bool better(Phrase::Kind kind, const MoveEffects& a, const MoveEffects& b) {
         return morePoints(b.pointsGivenUp, a.pointsGivenUp, false) ||
                morePoints(b.pointsGivenUp, a.pointsGivenUp, true);
     case Phrase::Blots:  // a fault of the second way
-        return b.shots > a.shots || (b.shots == a.shots && b.blots.size() > a.blots.size());
+        return b.shots > a.shots || (b.shots == a.shots && b.shots > 0 && b.blots.size() > a.blots.size());
     case Phrase::Split:
     case Phrase::Race: return false;
     }
