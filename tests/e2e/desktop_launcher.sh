@@ -4,7 +4,7 @@
 # with stand-in terminal emulators that write down how they were started:
 # - it opens the system's default (x-terminal-emulator, a link to the real
 #   one or to its wrapper), else the first of GNOME Terminal, Konsole, Xfce's
-#   and MATE's terminals and xterm, each asked for 80 x 27 characters in its
+#   and MATE's terminals and xterm, each asked for 80 x 28 characters in its
 #   own option, and runs itself in it with the game's arguments;
 # - a terminal it does not know gets -e alone; none at all is an error;
 # - a terminal that runs it without a terminal does not make it loop.
@@ -51,18 +51,18 @@ while IFS='|' read -r names default wanted; do
   started: $got
   wanted:  $wanted"
 done << CASES
-xterm|xterm|xterm -geometry 80x27 -e $l --mute --seed 7
-gnome-terminal gnome-terminal.wrapper|gnome-terminal.wrapper|gnome-terminal --geometry=80x27 -- $l --mute --seed 7
-konsole|konsole|konsole -p TerminalColumns=80 -p TerminalRows=27 -e $l --mute --seed 7
-xfce4-terminal xfce4-terminal.wrapper|xfce4-terminal.wrapper|xfce4-terminal --geometry=80x27 -x $l --mute --seed 7
-mate-terminal|mate-terminal|mate-terminal --geometry=80x27 -x $l --mute --seed 7
-zutty|zutty|zutty -geometry 80x27 -e $l --mute --seed 7
-urxvt|urxvt|urxvt -geometry 80x27 -e $l --mute --seed 7
-uxterm|uxterm|uxterm -geometry 80x27 -e $l --mute --seed 7
+xterm|xterm|xterm -geometry 80x28 -e $l --mute --seed 7
+gnome-terminal gnome-terminal.wrapper|gnome-terminal.wrapper|gnome-terminal --geometry=80x28 -- $l --mute --seed 7
+konsole|konsole|konsole -p TerminalColumns=80 -p TerminalRows=28 -e $l --mute --seed 7
+xfce4-terminal xfce4-terminal.wrapper|xfce4-terminal.wrapper|xfce4-terminal --geometry=80x28 -x $l --mute --seed 7
+mate-terminal|mate-terminal|mate-terminal --geometry=80x28 -x $l --mute --seed 7
+zutty|zutty|zutty -geometry 80x28 -e $l --mute --seed 7
+urxvt|urxvt|urxvt -geometry 80x28 -e $l --mute --seed 7
+uxterm|uxterm|uxterm -geometry 80x28 -e $l --mute --seed 7
 st|st|st -e $l --mute --seed 7
-xterm konsole||konsole -p TerminalColumns=80 -p TerminalRows=27 -e $l --mute --seed 7
-xterm gnome-terminal konsole|xterm|xterm -geometry 80x27 -e $l --mute --seed 7
-xterm||xterm -geometry 80x27 -e $l --mute --seed 7
+xterm konsole||konsole -p TerminalColumns=80 -p TerminalRows=28 -e $l --mute --seed 7
+xterm gnome-terminal konsole|xterm|xterm -geometry 80x28 -e $l --mute --seed 7
+xterm||xterm -geometry 80x28 -e $l --mute --seed 7
 ||none: vemo-desktop: no terminal emulator found (x-terminal-emulator, xterm, ...)
 CASES
 

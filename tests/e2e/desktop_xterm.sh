@@ -3,7 +3,7 @@
 # The desktop entry's launcher with a real terminal emulator, xterm, on a
 # virtual X display (Xvfb): xterm opens at 80 x 24 by itself, too small for
 # the board; started by the launcher as the system's x-terminal-emulator,
-# it gives the game 80 x 27, in the player's folder, with the game's
+# it gives the game 80 x 28, in the player's folder, with the game's
 # arguments. (A stand-in game writes down its terminal's size.)
 # Skipped (77) where Xvfb or xterm is not installed.
 set -euo pipefail
@@ -43,6 +43,6 @@ timeout 20 xterm -e sh -c "stty size > '$tmp/plain'" || fail "xterm did not run"
 timeout 20 env -u VEMO_DESKTOP_OPENED HOME="$tmp/home" PATH="$tmp/path:/usr/bin:/bin" \
   "$prefix/libexec/vemo/vemo-desktop" --mute < /dev/null || fail "the launcher failed"
 [ -s "$tmp/game" ] || fail "the game never started"
-[ "$(cat "$tmp/game")" = "27 80|$tmp/home/.local/share/vemo|--mute" ] ||
-  fail "the game started as '$(cat "$tmp/game")', wanted '27 80|$tmp/home/.local/share/vemo|--mute'"
+[ "$(cat "$tmp/game")" = "28 80|$tmp/home/.local/share/vemo|--mute" ] ||
+  fail "the game started as '$(cat "$tmp/game")', wanted '28 80|$tmp/home/.local/share/vemo|--mute'"
 echo "ok"

@@ -108,10 +108,10 @@ for wanted in 'Exec=/usr/libexec/vemo/vemo-desktop' 'Terminal=false' 'Icon=vemo'
   grep -qx "$wanted" "$desktop" || fail "the desktop entry lacks '$wanted'"
 done
 # In a terminal the launcher starts the packaged game; a terminal smaller
-# than 40 x 27 is first asked to grow to 80 x 27 (CSI 8 ; 27 ; 80 t).
+# than 40 x 28 is first asked to grow to 80 x 28 (CSI 8 ; 28 ; 80 t).
 launcher="$root/usr/libexec/vemo/vemo-desktop"
-grow="$(printf '\e[8;27;80t')"
-for size in "24 80 $grow" "27 40" "30 100" "26 100 $grow"; do
+grow="$(printf '\e[8;28;80t')"
+for size in "24 80 $grow" "27 100 $grow" "30 39 $grow" "28 40" "30 100"; do
   read -r rows cols asked <<< "$size"
   got="$(script -qec "stty rows $rows cols $cols; env -i HOME='$tmp/home' TERM=dumb PATH='$PATH' '$launcher' --version" \
          /dev/null < /dev/null | tr -d '\r' | head -n 1)"
