@@ -78,6 +78,7 @@ std::string CellScreen::text(int row, int from, int to) const {
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
+    out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         unsigned char b = static_cast<unsigned char>(text[i]);
@@ -100,8 +101,9 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
-std::string encodeUtf8(char32_t ch) {
-    std::string out;
+namespace {
+
+void appendUtf8(std::string& out, char32_t ch) {
     if (ch < 0x80) {
         out += static_cast<char>(ch);
     } else if (ch < 0x800) {
@@ -117,21 +119,30 @@ std::string encodeUtf8(char32_t ch) {
         out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (ch & 0x3F));
     }
+}
+
+}  // namespace
+
+std::string encodeUtf8(char32_t ch) {
+    std::string out;
+    appendUtf8(out, ch);
     return out;
 }
 
 std::string encodeUtf8(std::u32string_view text) {
     std::string out;
-    for (char32_t ch : text) out += encodeUtf8(ch);
+    out.reserve(text.size());
+    for (char32_t ch : text) appendUtf8(out, ch);
     return out;
 }
 
 std::string firstChars(std::string_view utf8, std::size_t n) {
+    if (plainAscii(utf8)) return std::string(utf8.substr(0, n));
     std::u32string chars = decodeUtf8(utf8);
     if (chars.size() > n) chars.resize(n);
     return encodeUtf8(chars);
 }
 
-std::size_t charCount(std::string_view utf8) { return decodeUtf8(utf8).size(); }
+std::size_t charCount(std::string_view utf8) { return plainAscii(utf8) ? utf8.size() : decodeUtf8(utf8).size(); }
 
 }  // namespace vemo
