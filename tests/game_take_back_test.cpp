@@ -53,7 +53,8 @@ Played play(std::initializer_list<const char*> steps, bool helpLine = true) {
     const MatchLog& log = h.session.matchExport().log();
     for (const MatchLog::Action& a : log.actions) {
         out.matchLog += a.human ? "S" : "V";
-        for (const MatchLog::Move& m : a.moves) out.matchLog += " " + std::to_string(m.from) + "/" + std::to_string(m.to);
+        for (const MatchLog::Move& m : a.moves)
+            out.matchLog += " " + std::to_string(m.from) + "/" + std::to_string(m.to);
         out.matchLog += ";";
     }
     out.helpLines = h.console.helpLines();
@@ -65,9 +66,9 @@ TEST(TakeBack, TypedOrTappedTheTurnGoesOnAsIfOnlyTheFinalMovesWereMade) {
     ASSERT_GE(straight.record.size(), 4u);
     ASSERT_NE(straight.matchLog.find("S 17/20 19/20;"), std::string::npos) << straight.matchLog;
     const std::initializer_list<const char*> takenBack[] = {
-        {"1", "4", "<", "17", "20", "19", "20"},                    // after the first partial move
-        {"1", "4", "12", "<", "17", "20", "19", "20"},              // at "nach:" of the second
-        {"17", "<", "17", "20", "19", "20"},                        // at "nach:" of the first
+        {"1", "4", "<", "17", "20", "19", "20"},                      // after the first partial move
+        {"1", "4", "12", "<", "17", "20", "19", "20"},                // at "nach:" of the second
+        {"17", "<", "17", "20", "19", "20"},                          // at "nach:" of the first
         {"@1", "@4", "@12", "@13", "<", "@17", "@20", "@19", "@20"},  // all by taps: a whole turn back
     };
     for (const auto& steps : takenBack) {

@@ -175,6 +175,27 @@ test("the take-back button gives the turn back as it was after the roll", async 
   await context.close();
 });
 
+test("after a reload the question to continue has j and n on the key bar: a tap on j continues", async () => {
+  const { page, context, problems } = await phonePage(env, { width: 360, height: 640 });
+  await toFirstFrom(page);
+  for (const entry of ["17\r", "20\r"]) {
+    await page.evaluate((k) => window.vemoPage.pushText(k), entry);
+    await untilWaiting(page);
+  }
+  const before = await pageScreen(page);
+  await page.reload();
+  await untilWaiting(page);
+  assert.match((await pageScreen(page)).text.join("\n"), /fortsetzen j\/n \?/);
+  assert.deepEqual(await barLabels(page), ["j", "n", "\u2328"]);
+  await tapKey(page, "j\r");
+  await page.waitForFunction(() => /von :/.test(document.querySelector("#screen > div:nth-child(23)").textContent));
+  await untilWaiting(page);
+  const after = await pageScreen(page);
+  assert.deepEqual(after.text, before.text, "the game continued where it was");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test("mute and the tutor are kept like the other settings", async () => {
   const { page, context, problems } = await phonePage(env, { width: 360, height: 640 });
   await page.locator("#mute").tap();
@@ -192,3 +213,21 @@ test("mute and the tutor are kept like the other settings", async () => {
   await context.close();
 });
 
+
+test("the manual tells the key bar, Tipp, the tutor, continuing and the rules with a picture, in both languages", async () => {
+  const context = await env.browser.newContext({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  await page.goto(env.base + "manual.html");
+  for (const [id, words] of [["de", ["Tastenleiste", "↶ zurück", "Spiel aufgeben? j/n", "Tipp", "Tutor", "fortsetzen j/n ?",
+                                     "Vemo zieht ohne Tippen weiter", "Gammon", "Doppler", "geschlagen"]],
+                             ["en", ["key bar", "↶ undo", "Give up the game? y/n", "Hint", "Tutor", "continue  y/n ?",
+                                     "Vemo moves on without a tap", "gammon", "cube", "hit"]]]) {
+    const text = await page.locator(`section#${id}`).textContent();
+    for (const w of words) assert.ok(text.includes(w), `${id}: ${w}`);
+    const picture = await page.locator(`section#${id} figure svg`).boundingBox();
+    assert.ok(picture && picture.width > 300 && picture.width <= 360, `${id}: the picture of the board fits the phone`);
+  }
+  // the start position: 15 checkers a side
+  assert.equal(await page.locator("#board-picture circle").count(), 30);
+  await context.close();
+});
