@@ -158,10 +158,10 @@ constexpr TextInfo kTexts[] = {
     // asked by the page before its button "end" gives the game up
     {Text::HelpAskAbandon, "Spiel aufgeben? j/n", Fit::Notice, 40},
     {Text::HelpTakenBack, "Zurückgenommen.", Fit::Notice, 80},
-    // a tap or click that entered nothing; {points} the points to tap, {wait}
-    // what the keys do now
+    // a tap or click that entered nothing (told before what the keys do now,
+    // where it fits); {points} the points to tap
     {Text::HelpTapFromPoints, "Dort ist kein Stein zu ziehen. Tippen: {points}", Fit::Notice, 80},
-    {Text::HelpTapNothing, "Dort ist nichts einzugeben. {wait}", Fit::Notice, 80},
+    {Text::HelpTapNothing, "Dort ist nichts einzugeben.", Fit::Notice, 80},
     // the from and to fields where a tap on the board enters the point
     {Text::HelpFromPointTap, "von: Punkt tippen oder 1-24 + Enter, zu ziehen {dice}", Fit::Notice, 80},
     {Text::HelpFromBarTap, "von: Bar tippen oder bar + Enter (erst einsetzen), zu ziehen {dice}", Fit::Notice, 80},

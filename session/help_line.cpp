@@ -282,7 +282,7 @@ void HelpLine::clickIgnored(const GameState& g, WaitFor what) {
     if (!points.empty())
         show({}, texts_.filled(Text::HelpTapFromPoints, {{"points", points}}));
     else
-        show({}, texts_.filled(Text::HelpTapNothing, {{"wait", waitText(texts_, g, what, wrong_, aids_.taps)}}));
+        show({texts_[Text::HelpTapNothing]}, waitText(texts_, g, what, wrong_, aids_.taps));
 }
 
 void HelpLine::won(bool human, std::int64_t points) {

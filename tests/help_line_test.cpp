@@ -422,8 +422,7 @@ TEST(HelpLineAids, TakeBackButtonsTappingWordsAndTapsThatEnterNothing) {
         EXPECT_EQ(toFieldTargets(g), (std::vector<std::string>{"20", "18"}));
         EXPECT_NE(console.helpLine().find("20"), std::string::npos) << console.helpLine();
         help.clickIgnored(g, WaitFor::ToField);
-        EXPECT_EQ(console.helpLine().rfind(texts->filled(Text::HelpTapNothing, {{"wait", ""}}), 0), 0u)
-            << console.helpLine();
+        EXPECT_EQ(console.helpLine().rfind((*texts)[Text::HelpTapNothing] + " ", 0), 0u) << console.helpLine();
         EXPECT_NE(console.helpLine().find("20"), std::string::npos) << console.helpLine();
         g.moveNumber = 2;
         help.waiting(g, WaitFor::FromField);

@@ -54,15 +54,17 @@
   document.body.classList.toggle("touch", touch);
 
   // --- the size ----------------------------------------------------------------
-  // The board, the help line and the key bar fit the window; on a phone the
-  // settings follow below them (or below the key bar beside the board) and
-  // may need a scroll, elsewhere they fit too. A message or the saved games
+  // The board, the help line and the key bar fit the window; on a phone (or
+  // in a window as small) the settings follow below them (or below the key
+  // bar beside the board) and may need a scroll, elsewhere they fit too. A message or the saved games
   // come below all that: nothing moves when they come.
   function viewport() { return { w: root.clientWidth, h: window.innerHeight }; }
   const credits = document.getElementById("credits");
+  // a phone, or a window as small as one
+  const small = () => touch || viewport().w < 600 || viewport().h < 480;
   const playBottom = () => Math.max(screenEl.getBoundingClientRect().bottom,
                                     (bar.hidden ? helpEl : bar).getBoundingClientRect().bottom,
-                                    touch ? 0 : (credits || controlsEl || helpEl).getBoundingClientRect().bottom);
+                                    small() ? 0 : (credits || controlsEl || helpEl).getBoundingClientRect().bottom);
   function fitsIn(v) {
     return playBottom() <= v.h + 0.5 && screenEl.getBoundingClientRect().right <= v.w + 0.5 &&
            panel.getBoundingClientRect().right <= v.w + 0.5;
@@ -193,7 +195,7 @@
   });
 
   // --- what the game waits for: the targets at "nach:", Vemo's moves played on ---
-  let waitKind = "", bearOffMarked = false, autoPlay = false;
+  let waitKind = "", bearOffMarked = false, autoPlay = false, waitToken = 0;
   const cellEls = () => screenEl.querySelectorAll("#screen > div > span");
   let marked = [];
   page.waitingFor = (kind, targets) => {
@@ -210,10 +212,12 @@
           if (i % COLS === COLS - 1) bearOffMarked = true;  // column 40: bearing off
         }
     }
-    if (kind === "vemo-move" && autoPlay && !document.body.classList.contains("classic")) {
-      const wait = page.waits + 1;  // the wait that follows this word
-      setTimeout(() => { if (page.waiting && page.waits === wait && !page.done) page.pushKey(" "); }, AUTO_PLAY_MS);
-    }
+    // Only while this is still the game's last word and it waits for a key:
+    // a wait answered meanwhile (by a tap, or from the journal when a game is
+    // continued) is never answered twice.
+    const token = ++waitToken;
+    if (kind === "vemo-move" && autoPlay && !document.body.classList.contains("classic"))
+      setTimeout(() => { if (token === waitToken && page.waiting && !page.done) page.pushKey(" "); }, AUTO_PLAY_MS);
   };
 
   // --- the key bar -----------------------------------------------------------------
