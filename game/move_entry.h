@@ -20,6 +20,6 @@ enum class HumanMove { Moved, Passed, Abandoned, TakenBack };
 // field calls askHint and asks for the field again, when there is one. "<" in
 // either field takes the turn back (GameIo::takeBack): nothing is recorded or
 // moved, and the fields are blanked.
-HumanMove humanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint = {});
+HumanMove enterHumanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint = {});
 
 }  // namespace vemo

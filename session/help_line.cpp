@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/help_line.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "game/texts.h"
 #include "model/cube.h"
 #include "model/human_move.h"
+#include "model/move_effects.h"
+#include "session/move_words.h"
 
 namespace vemo {
 
@@ -98,7 +101,7 @@ std::string toFieldText(const Texts& t, const GameState& g, bool taps) {
 }
 
 std::string winText(const Texts& t, const GameState& g, bool human) {
-    const bool refused = human ? g.computerDeclined == "1" : g.humanDeclined == "1";
+    const bool refused = human ? g.computerDeclined : g.humanDeclined;
     const Result result = human ? humanWinResult(g, refused) : computerWinResult(g, refused);
     const std::string points = pointsText(t, g.cubeValue);  // already the points won
     const std::string human_ = word(t, Text::HumanName), vemo = word(t, Text::ComputerName);
@@ -132,18 +135,20 @@ std::string rulesText(const HintReason& reason) {
     return out;
 }
 
-// Vemo's advice in at most maxChars (the moves of the first way are never
-// cut): the equal ways that fit, with what decided the choice if it fits.
-std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars) {
+// Vemo's advice by the rules that decided it, in at most maxChars (the moves
+// of the first way are never cut): the equal ways that fit, with what decided
+// the choice if it fits. withWays: the equal ways too.
+std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars, bool withWays) {
     if (lines.empty()) return t[Text::HelpHintNoMove];
     const HintLine& first = lines.front();
+    const std::vector<HintLine> shown = withWays ? lines : std::vector<HintLine>{first};
     const auto plain = [&](const std::string& moves) { return t.filled(Text::HelpHint, {{"moves", moves}}); };
     const auto why = [&](const std::string& moves) {
         if (first.fromBook) return t.filled(Text::HelpHintBook, {{"moves", moves}});
         return t.filled(Text::HelpHintDecided, {{"moves", moves}, {"rules", rulesText(*first.reason)}});
     };
-    const std::string withWhy = first.fromBook || first.reason ? alternativesText(t, lines, maxChars, why) : "";
-    const std::string without = alternativesText(t, lines, maxChars, plain);
+    const std::string withWhy = first.fromBook || first.reason ? alternativesText(t, shown, maxChars, why) : "";
+    const std::string without = alternativesText(t, shown, maxChars, plain);
     return !withWhy.empty() && charCount(withWhy) <= maxChars ? withWhy : without;
 }
 
@@ -208,20 +213,25 @@ std::string word(const Texts& t, Text id) {
 }
 
 std::string turnNotation(const std::vector<PlayedMove>& moves) {
-    std::vector<std::pair<PlayedMove, int>> counted;
-    for (const PlayedMove& m : moves) {
-        auto it = counted.begin();
-        while (it != counted.end() && !(it->first == m)) ++it;
-        if (it == counted.end())
-            counted.push_back({m, 1});
-        else
-            ++it->second;
-    }
     std::string out;
-    for (const auto& [m, n] : counted) {
+    for (std::size_t k = 0; k < moves.size();) {
+        const PlayedMove& m = moves[k];
+        std::size_t n = 1;
+        while (k + n < moves.size() && moves[k + n] == m) ++n;
         if (!out.empty()) out += " ";
         out += pointText(m.from) + "/" + pointText(m.to) + (m.hit ? "*" : "");
         if (n > 1) out += "(" + std::to_string(n) + ")";
+        k += n;
+    }
+    return out;
+}
+
+std::vector<PlayedMove> groupedMoves(const std::vector<PlayedMove>& moves) {
+    std::vector<PlayedMove> out;
+    for (const PlayedMove& m : moves) {
+        if (std::find(out.begin(), out.end(), m) != out.end()) continue;
+        for (const PlayedMove& same : moves)
+            if (same == m) out.push_back(same);
     }
     return out;
 }
@@ -232,6 +242,8 @@ void HelpLine::gameStarted(const GameState&) {
     vemoTurnSeen_ = vemoStuck_ = vemoClosedOut_ = humanClosedOut_ = false;
     wrong_.clear();
     tutor_.clear();
+    why_.clear();
+    humanMoves_.clear();
     hint_.reset();
     winner_.reset();
 }
@@ -239,6 +251,8 @@ void HelpLine::gameStarted(const GameState&) {
 void HelpLine::rolled(bool human, int die1, int die2) {
     if (human) {
         tutor_.clear();
+        why_.clear();
+        humanMoves_.clear();
         return;
     }
     vemoDie1_ = die1;
@@ -259,22 +273,27 @@ void HelpLine::closedOut(bool human) {
 }
 
 void HelpLine::moved(bool human, int from, int to, bool hit) {
-    if (!human) vemoMoves_.push_back({from, to, hit});
+    (human ? humanMoves_ : vemoMoves_).push_back({from, to, hit});
 }
 
 void HelpLine::computerChose(const GameState&, const DriverTrace*, const std::optional<std::string>& move) {
     if (!move) vemoStuck_ = true;
 }
 
-void HelpLine::hintGiven(const GameState&, const Hint& hint) { hint_ = hint.lines; }
+void HelpLine::hintGiven(const GameState&, const Hint& hint) {
+    // asked again at the same field: the rules that decided, then the words again
+    hintRules_ = hint_ && !hintRules_;
+    hint_ = hint;
+}
 
-void HelpLine::tutorVerdict(const GameState&, const Hint& hint, bool same) {
+void HelpLine::tutorVerdict(const GameState& g, const Hint& hint, bool same) {
     // Vemo's own turn follows and is told beside it.
     constexpr std::size_t kVerdictChars = 40;
     const auto other = [&](const std::string& moves) {
         return texts_.filled(Text::HelpTutorOther, {{"moves", moves}});
     };
     tutor_ = same ? texts_[Text::HelpTutorSame] : alternativesText(texts_, hint.lines, kVerdictChars, other);
+    why_ = same ? std::vector<std::string>{} : tutorLines(texts_, hint, humanMoves_, positionOf(g), kMaxChars);
 }
 
 void HelpLine::clickIgnored(const GameState& g, WaitFor what) {
@@ -288,6 +307,7 @@ void HelpLine::clickIgnored(const GameState& g, WaitFor what) {
 void HelpLine::won(bool human, std::int64_t points) {
     winner_ = std::make_pair(human, points);
     tutor_.clear();
+    why_.clear();
 }
 
 void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
@@ -302,7 +322,7 @@ std::vector<std::string> HelpLine::vemoContext() const {
         parts.push_back(t[Text::HelpVemoClosedOut]);
     } else if (vemoTurnSeen_) {
         const std::string dice = std::to_string(vemoDie1_) + "-" + std::to_string(vemoDie2_);
-        const std::string moves = turnNotation(vemoMoves_);
+        const std::string moves = turnNotation(groupedMoves(vemoMoves_));
         if (moves.empty() && vemoStuck_)
             parts.push_back(t.filled(Text::HelpVemoCannotMove, {{"dice", dice}}));
         else if (!moves.empty())
@@ -347,8 +367,8 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
         return t.filled(Text::HelpCubeOffer,
                         {{"cube", std::to_string(2 * g.cubeValue)}, {"points", pointsText(t, g.cubeValue)}});
     case WaitFor::CubeAnswerSeen:
-        return g.computerDeclined == "1" ? t[Text::HelpVemoDrops]
-                                         : t.filled(Text::HelpVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
+        return g.computerDeclined ? t[Text::HelpVemoDrops]
+                                  : t.filled(Text::HelpVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
     case WaitFor::WrongEntrySeen:
         return wrongReason.empty() ? t[Text::HelpWrongWithoutReason]
                                    : t.filled(Text::HelpWrong, {{"reason", wrongReason}});
@@ -371,6 +391,7 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
         return;
     }
     hint_.reset();
+    hintRules_ = false;
     std::vector<std::string> context;
     switch (what) {
     case WaitFor::RollKey:
@@ -387,11 +408,16 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
     }
     // The tutor's verdict stays until the human's next roll or the end of
     // the game, the oldest part of the line.
-    if (what == WaitFor::SaveAnswer) tutor_.clear();
+    if (what == WaitFor::SaveAnswer) {
+        tutor_.clear();
+        why_.clear();
+    }
     if (!tutor_.empty()) context.insert(context.begin(), tutor_);
     if (takenBack_ && what == WaitFor::FromField) context.push_back(texts_[Text::HelpTakenBack]);
     takenBack_ = false;
-    show(context, waitText(texts_, g, what, wrong_, aids_.taps));
+    // the tutor's why stays below while the verdict holds, even where the
+    // line itself has no room left for the verdict
+    show(context, waitText(texts_, g, what, wrong_, aids_.taps), tutor_.empty() ? std::vector<std::string>{} : why_);
     std::vector<KeyButton> keys = keysFor(texts_, g, what, aids_.takeBack);
     if (keys == keys_) return;
     keys_ = std::move(keys);
@@ -399,14 +425,18 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
 }
 
 void HelpLine::showHint(const std::string& state) {
-    const std::string advice = hintText(texts_, *hint_, kMaxChars);
+    std::vector<std::string> lines = adviceLines(texts_, *hint_, kMaxChars);
+    if (hintRules_) lines.front() = hintText(texts_, hint_->lines, kMaxChars, false);
+    const std::string advice = lines.front();
+    lines.erase(lines.begin());
     if (charCount(advice) + 1 + charCount(state) <= kMaxChars)
-        show({advice}, state);
+        show({advice}, state, lines);
     else
-        show({}, advice);
+        show({}, advice, lines);
 }
 
-void HelpLine::show(const std::vector<std::string>& context, const std::string& state) {
+void HelpLine::show(const std::vector<std::string>& context, const std::string& state,
+                    const std::vector<std::string>& below) {
     // What happened gives way to what the keys do, its oldest part first,
     // when the line would be too long.
     std::string line;
@@ -417,6 +447,7 @@ void HelpLine::show(const std::vector<std::string>& context, const std::string& 
         if (charCount(line) <= kMaxChars) break;
     }
     line = firstChars(line, kMaxChars);
+    for (const std::string& more : below) line += "\n" + firstChars(more, kMaxChars);
     if (line == text_) return;
     text_ = line;
     console_.setHelpLine(text_);

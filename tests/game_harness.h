@@ -66,8 +66,8 @@ struct Harness {
         position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
         g.computerBar = 1;
         g.computerOff = 14;
-        g.cubeOwner = 1;
-        g.manualDice = "j";
+        g.cubeOwner = CubeOwner::Human;
+        g.manualDice = true;
     }
 
     int count(bool human) const {
@@ -89,6 +89,17 @@ struct Harness {
 // Clear-cut positions for the cube and the end of a game.
 
 // The computer has 10 off and 5 checkers on points 1 and 2: it takes any double.
+// The longest of the lines of a help text ("\n" between them), in characters.
+inline std::size_t longestRow(const std::string& text) {
+    std::size_t longest = 0, start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        longest = std::max(longest, charCount(text.substr(start, end == std::string::npos ? end : end - start)));
+        if (end == std::string::npos) return longest;
+        start = end + 1;
+    }
+}
+
 inline void computerWellAhead(Harness& h) {
     h.position({{1, -3}, {2, -2}, {12, 5}, {17, 5}, {19, 5}});
     h.g.computerOff = 10;
@@ -122,7 +133,7 @@ inline void humanAboutToWin(Harness& h, std::initializer_list<std::pair<int, int
 // turn's start, saves the game as "Max" and wants no new one.
 inline void humanWinsAndSavesAsMax(Harness& h) {
     humanAboutToWin(h, {{6, -5}, {5, -5}, {4, -5}});
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.keys({" "}).lines({"6", "5", "24", "ab"});
     h.keys({" ", " ", " ", " "});  // 15 off; the result; the points; the score
     h.lines({"j", "Max", "n"}).keys({" "});

@@ -25,13 +25,18 @@ TEST(TurnNotation, WritesTheBoardsPointsWithBarOffHitsAndCounts) {
     } cases[] = {
         {{{13, 8, false}, {13, 7, true}}, "13/8 13/7*"},
         {{{25, 20, false}, {6, 30, false}}, "bar/20 6/off"},
-        {{{24, 18, false}, {13, 7, false}, {24, 18, false}, {13, 7, false}}, "24/18(2) 13/7(2)"},
+        {{{24, 18, false}, {24, 18, false}, {13, 7, false}, {13, 7, false}}, "24/18(2) 13/7(2)"},
+        // counted only in a row: read left to right, the moves keep their order
+        {{{24, 30, false}, {24, 30, false}, {23, 24, false}, {24, 30, false}}, "24/off(2) 23/24 24/off"},
         {{{8, 2, true}, {6, 2, false}}, "8/2* 6/2"},  // the hit and the move onto it differ
         {{{6, 30, false}, {6, 30, false}, {6, 30, false}, {5, 30, false}}, "6/off(3) 5/off"},
         {{{26, 3, false}}, "bar/3"},
         {{}, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(turnNotation(c.moves), c.expected);
+    // a turn that was played is told with the same moves together
+    EXPECT_EQ(turnNotation(groupedMoves({{24, 18, false}, {13, 7, false}, {24, 18, false}, {13, 7, false}})),
+              "24/18(2) 13/7(2)");
 }
 
 // Vemo's longest turn: the line's context, which gives way before the state.
@@ -96,16 +101,16 @@ TEST_F(HelpLineTest, SaysWhatEachKeyWaitIsFor) {
 
 TEST_F(HelpLineTest, TheRollKeyTellsWhetherVDoublesNow) {
     EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln, v: verdoppeln auf 2");
-    g.cubeOwner = 1;  // the human's cube
+    g.cubeOwner = CubeOwner::Human;  // the human's cube
     g.cubeValue = 4;
     EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln, v: verdoppeln auf 8");
-    g.cubeOwner = 2;
+    g.cubeOwner = CubeOwner::Computer;
     EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln (kein v: Doppler bei Vemo)");
     // on the bar against a closed board the key brings no roll
     position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {12, 14}});
     g.humanBar = 1;
     EXPECT_EQ(at(WaitFor::RollKey), "Bar, 1-6 besetzt: kein Wurf. Taste: Vemo zieht");
-    g.cubeOwner = 3;
+    g.cubeOwner = CubeOwner::Centred;
     g.cubeValue = 1;
     EXPECT_EQ(at(WaitFor::RollKey), "Bar, 1-6 besetzt: Taste, dann zieht Vemo. v: verdoppeln auf 2");
 }
@@ -149,7 +154,7 @@ TEST_F(HelpLineTest, TheCubeWaitsSayWhatTheAnswerDoes) {
     EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 8: n + Enter gibt auf (4 Punkte für Vemo), sonst Enter");
     g.cubeValue = 2;  // Vemo took the human's double
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo nimmt an, Doppler bei Vemo auf 2. Taste: weiter");
-    g.computerDeclined = "1";
+    g.computerDeclined = true;
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo gibt auf. Taste: weiter");
 }
 
@@ -246,11 +251,11 @@ TEST_F(HelpLineTest, TheResultSaysWhoWonHowManyPoints) {
     g.cubeValue = 2;
     EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt Gammon: 2 Punkte. Taste: weiter");
     g.humanOff = 0;
-    g.computerDeclined = "1";  // Vemo refused the human's double at 2
+    g.computerDeclined = true;  // Vemo refused the human's double at 2
     g.cubeValue = 2;
     EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt, Vemo gab auf: 2 Punkte. Taste: weiter");
-    g.computerDeclined.clear();
-    g.humanDeclined = "1";
+    g.computerDeclined = false;
+    g.humanDeclined = true;
     EXPECT_EQ(at(WaitFor::ComputerWinSeen), "Vemo gewinnt, Spieler gab auf: 2 Punkte. Taste: weiter");
 
     // the prompts after it keep the result
@@ -273,7 +278,7 @@ TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
         EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
         EXPECT_EQ(line.rfind("Vemo 5-5: bar/20* 24/19* 23/18* 22/17*. ", 0), 0u) << line;
     }
-    g.cubeOwner = 2;
+    g.cubeOwner = CubeOwner::Computer;
     g.humanBar = 1;
     for (int p = 1; p <= 6; ++p) g.board[p] = -2;
     g.fromEntry = "bar";
@@ -281,7 +286,7 @@ TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
         EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);
     // a cube beyond any real game still gives a line of the width
     g.cubeValue = std::int64_t{1} << 61;
-    g.humanDeclined = "1";
+    g.humanDeclined = true;
     help.won(false, g.cubeValue);
     for (WaitFor w : {WaitFor::CubeOffer, WaitFor::ComputerWinSeen, WaitFor::SaveAnswer, WaitFor::PlayerName})
         EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);
@@ -352,7 +357,7 @@ TEST_F(HelpLineTest, TheKeyBarHasTheKeysTheWaitTakes) {
     EXPECT_EQ(console.keyBar()[0].key, " ");
     EXPECT_EQ(labels(WaitFor::ComputerMoveSeen), "weiter");
     EXPECT_EQ(labels(WaitFor::RollKey), "weiter v");
-    g.cubeOwner = 2;  // Vemo's cube: no double
+    g.cubeOwner = CubeOwner::Computer;  // Vemo's cube: no double
     EXPECT_EQ(labels(WaitFor::RollKey), "weiter");
     humanDice(5, 3);
     // "end" comes last and asks before it gives the game up
