@@ -86,37 +86,48 @@
     root.style.setProperty("--help-px", helpPx + "px");
     root.style.setProperty("--help-lines", String(Math.ceil((HELP_CHARS * NARROW * helpPx) / helpWidth) + 1));
   }
+  // The least room below the board when stacked: the help line's two rows of
+  // 16 px, the key bar (when shown), the margins.
+  const stackedBelow = () => (bar.hidden ? 60 : 100);
   // The largest whole pixel size at which the layout fits the window; from 32
   // on a multiple of 16, so that every pixel of a glyph is a square of pixels.
+  // Every try lays the grid out anew: the first guess leaves the least room
+  // the rest needs, and each step takes what is over from the rows.
   function largest(narrow, side, v) {
     const cell = narrow ? NARROW : WIDE;
     const width = side ? v.w - SIDE_MIN_PX - 24 : v.w - 8;
-    let px = Math.max(6, Math.floor(Math.min(width / (COLS * cell), v.h / ROWS)));
+    const height = side ? v.h - 8 : v.h - stackedBelow();
+    let px = Math.max(6, Math.floor(Math.min(width / (COLS * cell), height / ROWS)));
     if (px >= 32) px -= px % 16;
     for (;;) {
       apply(narrow, side, px);
       if (fitsIn(v) || px <= 6) return px;
-      // a pixel less takes a pixel from each row of the grid and of the help line
+      // a pixel less takes a pixel from each row of the grid (and from each
+      // row of the help line where its text is larger than 16 px)
       const over = playBottom() - v.h;
-      px = px > 32 ? px - 16 : Math.max(6, px - Math.max(1, Math.floor(over / (ROWS + 3))));
+      const step = px > HELP_MIN_PX ? Math.floor(over / (ROWS + 3)) : Math.ceil(over / ROWS);
+      px = px > 32 ? px - 16 : Math.max(6, px - Math.max(1, step));
     }
   }
   function fit() {
     main.style.transform = "";
     const v = viewport();
     const portrait = v.h > v.w;
-    const narrow = portrait && Math.floor((v.w - 8) / (COLS * WIDE)) < MIN_ROW_PX;
-    const stacked = largest(narrow, false, v);
-    let best = { narrow, side: false, px: stacked };
-    // beside the board the rows can be no higher than the window allows; in
-    // a low window the single-width face leaves the room beside it
-    if (!portrait && stacked < Math.floor((v.h - 8) / ROWS)) {
-      const wide = largest(false, true, v);
-      if (wide > best.px) best = { narrow: false, side: true, px: wide };
+    let best = null;
+    // beside the board in a landscape window; in a low one the single-width
+    // face leaves the room beside it
+    if (!portrait) {
+      best = { narrow: false, side: true, px: largest(false, true, v) };
       if (best.px < MIN_LOW_ROW_PX) {
         const single = largest(true, true, v);
         if (single > best.px) best = { narrow: true, side: true, px: single };
       }
+    }
+    // stacked where it may give rows as high (it wins a tie)
+    if (!best || Math.floor((v.h - stackedBelow()) / ROWS) >= best.px) {
+      const narrow = portrait && Math.floor((v.w - 8) / (COLS * WIDE)) < MIN_ROW_PX;
+      const stacked = largest(narrow, false, v);
+      if (!best || stacked >= best.px) best = { narrow, side: false, px: stacked };
     }
     apply(best.narrow, best.side, best.px);
     page.rowPx = best.px;
@@ -185,6 +196,11 @@
   screenEl.addEventListener("pointerdown", (e) => {
     if (e.button !== 0) return;
     e.preventDefault();
+    // a tap on the board while a button's question is asked is a no
+    if (asking) {
+      cancelAsk();
+      return;
+    }
     const found = cellAt(e);
     const cell = found && trayTap(found);
     if (cell && !page.done) {
@@ -264,15 +280,18 @@
     if (page.announce) page.announce(k.ask);
     const yes = english() ? "y" : "j";
     const answer = (on) => () => {
-      helpEl.textContent = asking ? asking.before : helpEl.textContent;
-      asking = null;
+      cancelAsk();
       if (on) { page.tapCount++; page.pushText(k.key); }
-      showBar();
     };
     const buttons = [button(yes, answer(true), "answer"), button("n", answer(false), "answer")];
     buttons[0].dataset.answer = "yes";
     buttons[1].dataset.answer = "no";
     bar.replaceChildren(...buttons);
+  }
+  function cancelAsk() {
+    if (asking) helpEl.textContent = asking.before;
+    asking = null;
+    showBar();
   }
   function showBar() {
     bar.hidden = hiddenByChoice || document.body.classList.contains("classic");

@@ -113,6 +113,12 @@ test("end asks once; j and n answer at once; the first tap on ⌨ brings up the 
   await page.locator('#keybar button[data-answer="no"]').tap();
   assert.equal(await helpText(page), before);
   assert.deepEqual(await barLabels(page), labels);
+  // a tap on the board while it asks is a no too, and enters nothing
+  await page.locator("#keybar button.asks").tap();
+  await tapCell(page, cellOf(17));
+  assert.equal(await helpText(page), before);
+  assert.deepEqual(await barLabels(page), labels);
+  assert.equal((await pageScreen(page)).text[22].slice(11, 20), "von :    ", "nothing entered");
   await tapCell(page, cellOf(17));
   await page.waitForFunction(() => /^nach: 20 oder 18 tippen/.test(document.querySelector("#help").textContent));
   // at "nach:" the targets are marked on the board
