@@ -5,7 +5,8 @@
 // by themselves saves the native record with fewer taps; "end" asks before
 // it gives the game up; j and n answer at once; the first tap on ⌨ brings up
 // the keyboard; the take-back button gives the turn back; at "nach:" the
-// targets are marked; the settings are kept.
+// targets are marked and the tray at the borne-off count bears off; the
+// continue question has j and n; the settings are kept; the manual tells it.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
@@ -150,6 +151,34 @@ test("end asks once; j and n answer at once; the first tap on ⌨ brings up the 
   await untilWaiting(page);
   await tapKey(page, "n\r");
   await page.waitForFunction(() => /Bis zum/.test(document.querySelector("#screen").textContent));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("bearing off is one tap on the tray at the borne-off count, at a \"nach:\" that allows it", async () => {
+  const { page, context, problems } = await phonePage(env, { width: 640, height: 360 });
+  // "nach:" with bearing off among the targets (column 40 marked), as the game tells it
+  const keys = await page.evaluate(() => {
+    const sent = [], push = window.vemoPage.pushKey;
+    window.vemoPage.pushKey = (k) => sent.push(k);
+    window.sentKeys = sent;
+    window.restoreKeys = () => { window.vemoPage.pushKey = push; };
+    const mask = [...Array(1000)].map((_, i) => (i % 40 === 39 && i >= 13 * 40 && i < 22 * 40 ? "1" : "0")).join("");
+    window.vemoPage.waitingFor("to", mask);
+    return sent;
+  });
+  assert.deepEqual(keys, []);
+  const m = await measureControls(page);
+  assert.ok(m.tray.w >= 44 && m.tray.h >= 24, `the tray is ${m.tray.w} x ${m.tray.h}`);
+  for (const cell of [{ row: 23, col: 33 }, { row: 24, col: 39 }, { row: 25, col: 36 }]) await tapCell(page, cell);
+  await tapCell(page, cellOf("ab"));  // the bear-off column itself
+  assert.deepEqual(await page.evaluate(() => window.sentKeys),
+                   ["\x1b@23,33", "\x1b@23,33", "\x1b@23,33", "\x1b@17,40"]);
+  // elsewhere than at such a "nach:" the corner is what it is
+  await page.evaluate(() => window.vemoPage.waitingFor("from", ""));
+  await tapCell(page, { row: 24, col: 39 });
+  assert.equal(await page.evaluate(() => window.sentKeys[4]), "\x1b@24,39");
+  await page.evaluate(() => window.restoreKeys());
   assert.deepEqual(problems, []);
   await context.close();
 });
