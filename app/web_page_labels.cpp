@@ -33,6 +33,9 @@ void sendPageLabels(const Texts& texts) {
         {"hint", Text::PageHint},
         {"tutor", Text::PageTutor},
         {"keybar", Text::PageKeyBar},
+        {"autoplay", Text::PageAutoPlay},
+        {"keyboard", Text::PageKeyboard},
+        {"newGame", Text::PageNewGame},
     };
     std::string lines;
     for (const auto& [name, id] : kLabels) lines += std::string(name) + "\t" + texts[id] + "\n";

@@ -67,7 +67,8 @@ constexpr TextInfo kTexts[] = {
     // than the screen; it wraps at the window's edge.
     {Text::TerminalTooSmall,
      "Das Terminal ist zu klein: mindestens {minCols} x {minRows} Zeichen, jetzt {cols} x {rows}. "
-     "Bitte vergrößern - das Spiel wartet.",
+     "Bitte das Fenster größer ziehen oder maximieren, oder die Schrift kleiner stellen (oft Strg und "
+     "Minus) - das Spiel wartet.",
      Fit::Notice, 0},
     // The page's message for an address it cannot start from; {problem} is
     // one of the four after it, {name} and {value} the parameter as given.
@@ -161,8 +162,35 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpHintNoMove, "Vemo: kein Zug möglich.", Fit::Notice, 80},
     {Text::HelpTutorSame, "Vemo hätte genauso gezogen.", Fit::Notice, 80},
     {Text::HelpTutorOther, "Vemo hätte {moves} gezogen.", Fit::Notice, 80},
+    // the advice and the tutor in words: {words} what a turn does (the Words
+    // texts below), {better} the next best way with its words, or nothing
+    {Text::HelpHintWords, "Vemo würde {moves} ziehen: {words}{better}.", Fit::Notice, 0},
+    {Text::HelpHintWordsBook, "Vemo würde {moves} ziehen (Eröffnungsbuch): {words}.", Fit::Notice, 0},
+    {Text::HelpHintBetter, " (besser als {moves}: {words})", Fit::Notice, 0},
+    {Text::HelpHintBetterPlain, " (besser als {moves})", Fit::Notice, 0},
+    {Text::HelpHintWorse, "{moves} wäre schlechter: {words}.", Fit::Notice, 0},
+    {Text::HelpHintWorsePlain, "{moves} wäre schlechter.", Fit::Notice, 0},
+    {Text::HelpHintEqual, "Ebenso gut: {moves}.", Fit::Notice, 0},
+    {Text::HelpTutorWhy, "{moves} {words}.", Fit::Notice, 0},
+    {Text::HelpTutorWhyYours, "{moves} {words}; dein Zug {yours} {yourwords}.", Fit::Notice, 0},
     // the key bar's button for a wait that takes any key
     {Text::HelpKeyContinue, "weiter", Fit::Notice, 12},
+    // the key bar's button that takes the turn's partial moves back ("<")
+    {Text::HelpKeyTakeBack, "↶ zurück", Fit::Notice, 12},
+    // asked by the page before its button "end" gives the game up
+    {Text::HelpAskAbandon, "Spiel aufgeben? j/n", Fit::Notice, 40},
+    {Text::HelpTakenBack, "Zurückgenommen.", Fit::Notice, 80},
+    // a tap or click that entered nothing (told before what the keys do now,
+    // where it fits); {points} the points to tap
+    {Text::HelpTapFromPoints, "Dort ist kein Stein zu ziehen. Tippen: {points}", Fit::Notice, 80},
+    {Text::HelpTapNothing, "Dort ist nichts einzugeben.", Fit::Notice, 80},
+    // the from and to fields where a tap on the board enters the point
+    {Text::HelpFromPointTap, "von: Punkt tippen oder 1-24 + Enter, zu ziehen {dice}", Fit::Notice, 80},
+    {Text::HelpFromBarTap, "von: Bar tippen oder bar + Enter (erst einsetzen), zu ziehen {dice}", Fit::Notice, 80},
+    {Text::HelpMustPassTap, "Kein Zug möglich: 0 tippen oder bei von 0 + Enter", Fit::Notice, 80},
+    {Text::HelpToTargetsTap, "nach: {targets} tippen oder + Enter", Fit::Notice, 80},
+    {Text::HelpToTargetsOrBackTap, "nach: {targets} tippen oder + Enter ({from} = zurück)", Fit::Notice, 80},
+    {Text::HelpToAnyTap, "nach: Punkt tippen oder 1-24, ab + Enter", Fit::Notice, 80},
     {Text::WhyNotAPointTo, "bei nach nur 1-24 oder ab", Fit::Notice, 80},
     {Text::WhyNotAPointFrom, "bei von nur 1-24, bar, 0 oder end", Fit::Notice, 80},
     {Text::WhyNoChecker, "dort steht kein eigener Stein", Fit::Notice, 80},
@@ -180,6 +208,40 @@ constexpr TextInfo kTexts[] = {
     {Text::WhyMovePossible, "passen geht nicht, ein Zug ist möglich", Fit::Notice, 80},
     {Text::WhyNotADie, "ein Würfel zeigt 1 bis 6", Fit::Notice, 80},
     {Text::WhySameOpeningDie, "die beiden Würfel müssen verschieden sein", Fit::Notice, 80},
+    // what a turn does, for the advice, the tutor and the explanations: the
+    // points by the mover's count ({n}: 1..24, {point} the board's number),
+    // number words for 2..15 between the bars
+    {Text::WordsPointName, "{n}er-Punkt", Fit::Notice, 0},
+    {Text::WordsBarPoint, "Bar-Punkt", Fit::Notice, 0},
+    {Text::WordsMidpoint, "Mittelpunkt", Fit::Notice, 0},
+    {Text::WordsOnBoard, "{name} ({point})", Fit::Notice, 0},
+    {Text::WordsThe, "den {name}", Fit::Notice, 0},
+    {Text::WordsOnThe, "dem {name}", Fit::Notice, 0},
+    {Text::WordsAnd, " und ", Fit::Notice, 0},
+    {Text::WordsNumbers, "zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn",
+     Fit::Notice, 0},
+    {Text::WordsMakes, "macht {points}", Fit::Notice, 0},
+    {Text::WordsAnchors, "ankert auf {points}", Fit::Notice, 0},
+    {Text::WordsGivesUp, "gibt {points} auf", Fit::Notice, 0},
+    {Text::WordsSplits, "teilt die hinteren Steine", Fit::Notice, 0},
+    {Text::WordsHitsOne, "schlägt einen Stein", Fit::Notice, 0},
+    {Text::WordsHits, "schlägt {n} Steine", Fit::Notice, 0},
+    {Text::WordsEscapesOne, "bringt einen hinteren Stein heraus", Fit::Notice, 0},
+    {Text::WordsEscapes, "bringt {n} hintere Steine heraus", Fit::Notice, 0},
+    {Text::WordsPrime, "baut eine Blockade aus {n} Punkten", Fit::Notice, 0},
+    {Text::WordsOffOne, "trägt einen Stein ab", Fit::Notice, 0},
+    {Text::WordsOff, "trägt {n} Steine ab", Fit::Notice, 0},
+    {Text::WordsHomeOne, "bringt einen Stein ins Heimfeld", Fit::Notice, 0},
+    {Text::WordsHome, "bringt {n} Steine ins Heimfeld", Fit::Notice, 0},
+    {Text::WordsNoBlot, "lässt keinen Einzelstein", Fit::Notice, 0},
+    {Text::WordsBlotOne, "lässt einen Einzelstein", Fit::Notice, 0},
+    {Text::WordsBlots, "lässt {n} Einzelsteine", Fit::Notice, 0},
+    {Text::WordsNoShot, "kein Wurf trifft", Fit::Notice, 0},
+    {Text::WordsShotOne, "1 Wurf trifft", Fit::Notice, 0},
+    {Text::WordsShots, "{n} Würfe treffen", Fit::Notice, 0},
+    {Text::WordsBlotsShots, "{blots}, {shots}", Fit::Notice, 0},
+    {Text::WordsBreaksContact, "löst den Kontakt bei {own} zu {other} Augen", Fit::Notice, 0},
+    {Text::WordsRace, "steht im Rennen {own} zu {other} Augen", Fit::Notice, 0},
     // Said to a screen reader as the game goes on, and the position read out
     // on request; {side} is "Spieler" or "Vemo".
     {Text::SayRolled, "{side} würfelt {d1} und {d2}.", Fit::Notice, 0},
@@ -218,6 +280,9 @@ constexpr TextInfo kTexts[] = {
     {Text::PageHint, "Tipp", Fit::Notice, 0},
     {Text::PageTutor, "Tutor", Fit::Notice, 0},
     {Text::PageKeyBar, "Tastenleiste", Fit::Notice, 0},
+    {Text::PageAutoPlay, "Vemo zieht ohne Tippen weiter", Fit::Notice, 0},
+    {Text::PageKeyboard, "Tastatur", Fit::Notice, 0},
+    {Text::PageNewGame, "Neues Spiel", Fit::Notice, 0},
     // Answers: one letter, also shown as the computer's answer to a double.
     {Text::KeyYes, "j", Fit::Key, 1},
     {Text::KeyNo, "n", Fit::Key, 1},

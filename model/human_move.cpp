@@ -59,9 +59,12 @@ EntryFault bearOffFault(const GameState& g, int p) {
 
 // "1" .. "24" exactly as typed (no leading zero or blank); 0 otherwise.
 Point pointNumber(const std::string& entry) {
-    for (int p = 1; p <= 24; ++p)
-        if (entry == std::to_string(p)) return p;
-    return 0;
+    // The number written as the game writes it: 1..24, no sign, no leading zero.
+    const auto digit = [&](std::size_t i) { return entry[i] >= '0' && entry[i] <= '9' ? entry[i] - '0' : -1; };
+    int p = 0;
+    if (entry.size() == 1 && digit(0) > 0) p = digit(0);
+    if (entry.size() == 2 && digit(0) > 0 && digit(1) >= 0) p = 10 * digit(0) + digit(1);
+    return p <= 24 ? p : 0;
 }
 
 EntryFault fromFieldFault(const GameState& g, const std::string& entry) {
@@ -97,6 +100,32 @@ UsedDie humanDiceBookkeeping(GameState& g) {
     }
     g.humanDie2 = g.humanDie1;
     return UsedDie::Second;
+}
+
+bool playTypedMove(GameState& g, PlayedMove& move) {
+    const Point p = move.from == kHumanBar ? 0 : move.from;
+    if (!fromFieldAccepted(g, p == 0 ? "bar" : std::to_string(p))) return false;
+    if (move.to == p || !toFieldAccepted(g, move.to == kOff ? "ab" : std::to_string(move.to), p)) return false;
+    move.hit = move.to != kOff && boardAt(g.board, move.to) == -1;
+    if (move.to == kOff) {
+        g.humanOff += 1;
+    } else {
+        if (move.hit) {
+            g.board[move.to] = 0;
+            g.computerBar += 1;
+        }
+        g.board[move.to] += 1;
+    }
+    if (p == 0)
+        g.humanBar -= 1;
+    else
+        g.board[p] -= 1;
+    g.moveFrom = move.from;
+    g.moveTo = move.to;
+    humanDiceBookkeeping(g);
+    g.moveNumber = g.humanOff == 15 ? g.movesInTurn + 1 : g.moveNumber + 1;
+    computePipCounts(g);
+    return true;
 }
 
 }  // namespace vemo

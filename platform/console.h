@@ -35,11 +35,13 @@ std::string click(int row, int col);
 bool isClick(std::string_view k, int& row, int& col);
 }  // namespace key
 
-// A button of the key bar beside the screen: what it shows and the key it
-// sends.
+// A button of the key bar beside the screen: what it shows and the keys it
+// sends; with a question, the bar asks it first and sends the keys only on a
+// yes (the game itself never sees the question).
 struct KeyButton {
     std::string label;
     std::string key;
+    std::string ask = {};
     bool operator==(const KeyButton&) const = default;
 };
 
@@ -73,8 +75,10 @@ public:
 
     // One line of help for new players, shown outside the 40 x 25 cells where
     // the backend has room for it (below the classic screen); "" clears it. A
-    // backend without such room ignores it, and the cells never change. It
-    // holds at most kHelpLineChars characters.
+    // backend without such room ignores it, and the cells never change. Each
+    // of its lines ("\n" between them: the first is the line itself, the
+    // others go below it where there is room) holds at most kHelpLineChars
+    // characters.
     virtual void setHelpLine(std::string_view text) { (void)text; }
     static constexpr std::size_t kHelpLineChars = 80;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/help_line.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "game/texts.h"
 #include "model/cube.h"
 #include "model/human_move.h"
+#include "model/move_effects.h"
+#include "session/move_words.h"
 
 namespace vemo {
 
@@ -66,26 +69,35 @@ std::string rollKeyText(const Texts& t, const GameState& g) {
     return humanMayDouble(g) ? t.filled(Text::HelpRollOrDouble, {{"cube", cube}}) : t[Text::HelpRollNoDouble];
 }
 
-std::string fromFieldText(const Texts& t, const GameState& g) {
-    if (fromFieldAccepted(g, "0")) return t[Text::HelpMustPass];
-    return t.filled(g.humanBar > 0 ? Text::HelpFromBar : Text::HelpFromPoint, {{"dice", humanDiceText(t, g)}});
+std::string fromFieldText(const Texts& t, const GameState& g, bool taps) {
+    if (fromFieldAccepted(g, "0")) return t[taps ? Text::HelpMustPassTap : Text::HelpMustPass];
+    const Text bar = taps ? Text::HelpFromBarTap : Text::HelpFromBar;
+    const Text point = taps ? Text::HelpFromPointTap : Text::HelpFromPoint;
+    return t.filled(g.humanBar > 0 ? bar : point, {{"dice", humanDiceText(t, g)}});
+}
+
+// The from fields the game accepts now, as the board names them.
+std::string fromPointsText(const Texts& t, const GameState& g) {
+    std::string points;
+    auto add = [&](const std::string& entry, const std::string& shown) {
+        if (fromFieldAccepted(g, entry)) points += (points.empty() ? "" : ", ") + shown;
+    };
+    add("bar", t[Text::KeyBar]);
+    for (int p = 1; p <= 24; ++p) add(std::to_string(p), std::to_string(p));
+    return points;
 }
 
 // The to fields the game accepts after the from field it accepted.
-std::string toFieldText(const Texts& t, const GameState& g) {
-    const int from = pointNumber(g.fromEntry);  // 0 for "bar"
+std::string toFieldText(const Texts& t, const GameState& g, bool taps) {
     std::string targets;
-    auto add = [&](const std::string& entry) {
-        if (!toFieldAccepted(g, entry, from)) return;
+    for (const std::string& entry : toFieldTargets(g))
         targets +=
             (targets.empty() ? std::string() : t[Text::HelpTargetOr]) + (entry == "ab" ? t[Text::KeyBearOff] : entry);
-    };
-    for (int q = 24; q >= 1; --q)
-        if (q != from) add(std::to_string(q));
-    add("ab");
-    if (targets.empty()) return t[Text::HelpToAny];
-    if (from == 0) return t.filled(Text::HelpToTargets, {{"targets", targets}});
-    return t.filled(Text::HelpToTargetsOrBack, {{"targets", targets}, {"from", g.fromEntry}});
+    if (targets.empty()) return t[taps ? Text::HelpToAnyTap : Text::HelpToAny];
+    if (pointNumber(g.fromEntry) == 0)
+        return t.filled(taps ? Text::HelpToTargetsTap : Text::HelpToTargets, {{"targets", targets}});
+    return t.filled(taps ? Text::HelpToTargetsOrBackTap : Text::HelpToTargetsOrBack,
+                    {{"targets", targets}, {"from", g.fromEntry}});
 }
 
 std::string winText(const Texts& t, const GameState& g, bool human) {
@@ -123,27 +135,33 @@ std::string rulesText(const HintReason& reason) {
     return out;
 }
 
-// Vemo's advice in at most maxChars (the moves of the first way are never
-// cut): the equal ways that fit, with what decided the choice if it fits.
-std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars) {
+// Vemo's advice by the rules that decided it, in at most maxChars (the moves
+// of the first way are never cut): the equal ways that fit, with what decided
+// the choice if it fits. withWays: the equal ways too.
+std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars, bool withWays) {
     if (lines.empty()) return t[Text::HelpHintNoMove];
     const HintLine& first = lines.front();
+    const std::vector<HintLine> shown = withWays ? lines : std::vector<HintLine>{first};
     const auto plain = [&](const std::string& moves) { return t.filled(Text::HelpHint, {{"moves", moves}}); };
     const auto why = [&](const std::string& moves) {
         if (first.fromBook) return t.filled(Text::HelpHintBook, {{"moves", moves}});
         return t.filled(Text::HelpHintDecided, {{"moves", moves}, {"rules", rulesText(*first.reason)}});
     };
-    const std::string withWhy = first.fromBook || first.reason ? alternativesText(t, lines, maxChars, why) : "";
-    const std::string without = alternativesText(t, lines, maxChars, plain);
+    const std::string withWhy = first.fromBook || first.reason ? alternativesText(t, shown, maxChars, why) : "";
+    const std::string without = alternativesText(t, shown, maxChars, plain);
     return !withWhy.empty() && charCount(withWhy) <= maxChars ? withWhy : without;
 }
 
 // The key bar: a button for each key or key word the wait takes, and for a
 // typed line Backspace and Enter; the points of the from and to fields are
-// tapped on the board.
-std::vector<KeyButton> keysFor(const Texts& t, const GameState& g, WaitFor what) {
+// tapped on the board. A key word, a die or an answer is one tap: its button
+// ends the line. "end" comes last and asks first; with the take-back, a
+// button takes the turn's moves back.
+std::vector<KeyButton> keysFor(const Texts& t, const GameState& g, WaitFor what, bool takeBack) {
     const KeyButton anyKey{t[Text::HelpKeyContinue], " "};
     auto word = [&t](Text id) { return KeyButton{t[id], t[id]}; };
+    auto answer = [&t](Text id) { return KeyButton{t[id], t[id] + std::string(key::kEnter)}; };
+    const KeyButton back{t[Text::HelpKeyTakeBack], "<" + std::string(key::kEnter)};
     const std::vector<KeyButton> editing{{"\u232b", std::string(key::kBackspace)},
                                          {"Enter", std::string(key::kEnter)}};
     std::vector<KeyButton> keys;
@@ -153,19 +171,24 @@ std::vector<KeyButton> keysFor(const Texts& t, const GameState& g, WaitFor what)
         if (humanMayDouble(g)) return {anyKey, word(Text::KeyDouble)};
         return {anyKey};
     case WaitFor::FromField:
-        if (g.humanBar > 0) keys.push_back(word(Text::KeyBar));
-        if (fromFieldAccepted(g, "0")) keys.push_back({"0", "0"});
-        keys.push_back(word(Text::KeyEnd));
-        break;
+        if (g.humanBar > 0) keys.push_back(answer(Text::KeyBar));
+        if (fromFieldAccepted(g, "0")) keys.push_back({"0", "0" + std::string(key::kEnter)});
+        if (takeBack && g.moveNumber > 1) keys.push_back(back);
+        keys.insert(keys.end(), editing.begin(), editing.end());
+        keys.push_back({t[Text::KeyEnd], t[Text::KeyEnd] + std::string(key::kEnter), t[Text::HelpAskAbandon]});
+        return keys;
     case WaitFor::ToField:
-        if (toFieldAccepted(g, "ab", pointNumber(g.fromEntry))) keys.push_back(word(Text::KeyBearOff));
+        if (toFieldAccepted(g, "ab", pointNumber(g.fromEntry))) keys.push_back(answer(Text::KeyBearOff));
+        if (takeBack) keys.push_back(back);
         break;
     case WaitFor::TypedDie:
-        for (int d = 1; d <= 6; ++d) keys.push_back({std::to_string(d), std::to_string(d)});
-        break;
+        for (int d = 1; d <= 6; ++d)
+            keys.push_back({std::to_string(d), std::to_string(d) + std::string(key::kEnter)});
+        return keys;
     case WaitFor::CubeOffer:
     case WaitFor::SaveAnswer:
-    case WaitFor::NewGameAnswer: keys = {word(Text::KeyYes), word(Text::KeyNo)}; break;
+    case WaitFor::SaveRetryAnswer:
+    case WaitFor::NewGameAnswer: return {answer(Text::KeyYes), answer(Text::KeyNo)};
     case WaitFor::PlayerName: break;
     default: return {anyKey};
     }
@@ -190,20 +213,25 @@ std::string word(const Texts& t, Text id) {
 }
 
 std::string turnNotation(const std::vector<PlayedMove>& moves) {
-    std::vector<std::pair<PlayedMove, int>> counted;
-    for (const PlayedMove& m : moves) {
-        auto it = counted.begin();
-        while (it != counted.end() && !(it->first == m)) ++it;
-        if (it == counted.end())
-            counted.push_back({m, 1});
-        else
-            ++it->second;
-    }
     std::string out;
-    for (const auto& [m, n] : counted) {
+    for (std::size_t k = 0; k < moves.size();) {
+        const PlayedMove& m = moves[k];
+        std::size_t n = 1;
+        while (k + n < moves.size() && moves[k + n] == m) ++n;
         if (!out.empty()) out += " ";
         out += pointText(m.from) + "/" + pointText(m.to) + (m.hit ? "*" : "");
         if (n > 1) out += "(" + std::to_string(n) + ")";
+        k += n;
+    }
+    return out;
+}
+
+std::vector<PlayedMove> groupedMoves(const std::vector<PlayedMove>& moves) {
+    std::vector<PlayedMove> out;
+    for (const PlayedMove& m : moves) {
+        if (std::find(out.begin(), out.end(), m) != out.end()) continue;
+        for (const PlayedMove& same : moves)
+            if (same == m) out.push_back(same);
     }
     return out;
 }
@@ -214,6 +242,8 @@ void HelpLine::gameStarted(const GameState&) {
     vemoTurnSeen_ = vemoStuck_ = vemoClosedOut_ = humanClosedOut_ = false;
     wrong_.clear();
     tutor_.clear();
+    why_.clear();
+    humanMoves_.clear();
     hint_.reset();
     winner_.reset();
 }
@@ -221,6 +251,8 @@ void HelpLine::gameStarted(const GameState&) {
 void HelpLine::rolled(bool human, int die1, int die2) {
     if (human) {
         tutor_.clear();
+        why_.clear();
+        humanMoves_.clear();
         return;
     }
     vemoDie1_ = die1;
@@ -241,27 +273,41 @@ void HelpLine::closedOut(bool human) {
 }
 
 void HelpLine::moved(bool human, int from, int to, bool hit) {
-    if (!human) vemoMoves_.push_back({from, to, hit});
+    (human ? humanMoves_ : vemoMoves_).push_back({from, to, hit});
 }
 
 void HelpLine::computerChose(const GameState&, const DriverTrace*, const std::optional<std::string>& move) {
     if (!move) vemoStuck_ = true;
 }
 
-void HelpLine::hintGiven(const GameState&, const Hint& hint) { hint_ = hint.lines; }
+void HelpLine::hintGiven(const GameState&, const Hint& hint) {
+    // asked again at the same field: the rules that decided, then the words again
+    hintRules_ = hint_ && !hintRules_;
+    hint_ = hint;
+}
 
-void HelpLine::tutorVerdict(const GameState&, const Hint& hint, bool same) {
+void HelpLine::tutorVerdict(const GameState& g, const Hint& hint, bool same) {
     // Vemo's own turn follows and is told beside it.
     constexpr std::size_t kVerdictChars = 40;
     const auto other = [&](const std::string& moves) {
         return texts_.filled(Text::HelpTutorOther, {{"moves", moves}});
     };
     tutor_ = same ? texts_[Text::HelpTutorSame] : alternativesText(texts_, hint.lines, kVerdictChars, other);
+    why_ = same ? std::vector<std::string>{} : tutorLines(texts_, hint, humanMoves_, positionOf(g), kMaxChars);
+}
+
+void HelpLine::clickIgnored(const GameState& g, WaitFor what) {
+    const std::string points = what == WaitFor::FromField ? fromPointsText(texts_, g) : "";
+    if (!points.empty())
+        show({}, texts_.filled(Text::HelpTapFromPoints, {{"points", points}}));
+    else
+        show({texts_[Text::HelpTapNothing]}, waitText(texts_, g, what, wrong_, aids_.taps));
 }
 
 void HelpLine::won(bool human, std::int64_t points) {
     winner_ = std::make_pair(human, points);
     tutor_.clear();
+    why_.clear();
 }
 
 void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
@@ -276,7 +322,7 @@ std::vector<std::string> HelpLine::vemoContext() const {
         parts.push_back(t[Text::HelpVemoClosedOut]);
     } else if (vemoTurnSeen_) {
         const std::string dice = std::to_string(vemoDie1_) + "-" + std::to_string(vemoDie2_);
-        const std::string moves = turnNotation(vemoMoves_);
+        const std::string moves = turnNotation(groupedMoves(vemoMoves_));
         if (moves.empty() && vemoStuck_)
             parts.push_back(t.filled(Text::HelpVemoCannotMove, {{"dice", dice}}));
         else if (!moves.empty())
@@ -293,7 +339,16 @@ std::vector<std::string> HelpLine::endContext() const {
                      {{"points", pointsText(t, winner_->second)}})};
 }
 
-std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason) {
+std::vector<std::string> toFieldTargets(const GameState& g) {
+    const int from = pointNumber(g.fromEntry);  // 0 for "bar"
+    std::vector<std::string> targets;
+    for (int q = 24; q >= 1; --q)
+        if (q != from && toFieldAccepted(g, std::to_string(q), from)) targets.push_back(std::to_string(q));
+    if (toFieldAccepted(g, "ab", from)) targets.push_back("ab");
+    return targets;
+}
+
+std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason, bool taps) {
     switch (what) {
     case WaitFor::TitleKey: return t[Text::HelpTitleKey];
     case WaitFor::NewGameKey: return t[Text::HelpNewGameKey];
@@ -301,8 +356,8 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
         return t.filled(g.humanDie1 > g.die1 ? Text::HelpOpeningHumanStarts : Text::HelpOpeningVemoStarts,
                         {{"human", std::to_string(g.humanDie1)}, {"vemo", std::to_string(g.die1)}});
     case WaitFor::RollKey: return rollKeyText(t, g);
-    case WaitFor::FromField: return fromFieldText(t, g);
-    case WaitFor::ToField: return toFieldText(t, g);
+    case WaitFor::FromField: return fromFieldText(t, g, taps);
+    case WaitFor::ToField: return toFieldText(t, g, taps);
     case WaitFor::TypedDie:
         // the opening roll is typed while neither side has a second die
         if (g.die2 == 0 && g.humanDie2 == 0) return t[Text::HelpTypedOpeningDie];
@@ -332,10 +387,11 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
 void HelpLine::waiting(const GameState& g, WaitFor what) {
     lastWait_ = what;
     if (hint_ && what == WaitFor::FromField) {
-        showHint(waitText(texts_, g, what, wrong_));
+        showHint(waitText(texts_, g, what, wrong_, aids_.taps));
         return;
     }
     hint_.reset();
+    hintRules_ = false;
     std::vector<std::string> context;
     switch (what) {
     case WaitFor::RollKey:
@@ -352,24 +408,35 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
     }
     // The tutor's verdict stays until the human's next roll or the end of
     // the game, the oldest part of the line.
-    if (what == WaitFor::SaveAnswer) tutor_.clear();
+    if (what == WaitFor::SaveAnswer) {
+        tutor_.clear();
+        why_.clear();
+    }
     if (!tutor_.empty()) context.insert(context.begin(), tutor_);
-    show(context, waitText(texts_, g, what, wrong_));
-    std::vector<KeyButton> keys = keysFor(texts_, g, what);
+    if (takenBack_ && what == WaitFor::FromField) context.push_back(texts_[Text::HelpTakenBack]);
+    takenBack_ = false;
+    // the tutor's why stays below while the verdict holds, even where the
+    // line itself has no room left for the verdict
+    show(context, waitText(texts_, g, what, wrong_, aids_.taps), tutor_.empty() ? std::vector<std::string>{} : why_);
+    std::vector<KeyButton> keys = keysFor(texts_, g, what, aids_.takeBack);
     if (keys == keys_) return;
     keys_ = std::move(keys);
     console_.setKeyBar(keys_);
 }
 
 void HelpLine::showHint(const std::string& state) {
-    const std::string advice = hintText(texts_, *hint_, kMaxChars);
+    std::vector<std::string> lines = adviceLines(texts_, *hint_, kMaxChars);
+    if (hintRules_) lines.front() = hintText(texts_, hint_->lines, kMaxChars, false);
+    const std::string advice = lines.front();
+    lines.erase(lines.begin());
     if (charCount(advice) + 1 + charCount(state) <= kMaxChars)
-        show({advice}, state);
+        show({advice}, state, lines);
     else
-        show({}, advice);
+        show({}, advice, lines);
 }
 
-void HelpLine::show(const std::vector<std::string>& context, const std::string& state) {
+void HelpLine::show(const std::vector<std::string>& context, const std::string& state,
+                    const std::vector<std::string>& below) {
     // What happened gives way to what the keys do, its oldest part first,
     // when the line would be too long.
     std::string line;
@@ -380,6 +447,7 @@ void HelpLine::show(const std::vector<std::string>& context, const std::string& 
         if (charCount(line) <= kMaxChars) break;
     }
     line = firstChars(line, kMaxChars);
+    for (const std::string& more : below) line += "\n" + firstChars(more, kMaxChars);
     if (line == text_) return;
     text_ = line;
     console_.setHelpLine(text_);

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the computer's move choice: a whole partial move in positions
 // from self-play, one candidate through the five rule modules and through the
-// driver with tracing off and on, a hint for the human's turn, and whole
-// self-play games.
+// driver with tracing off and on, a hint for the human's turn and its words,
+// and whole self-play games.
 //
 //   vemo-timings --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "ai/candidates.h"
 #include "ai/driver.h"
@@ -17,6 +16,7 @@
 #include "eval/modules.h"
 #include "model/mirror.h"
 #include "selfplay/session.h"
+#include "session/move_words.h"
 #include "timing/positions.h"
 
 namespace vemo::timing {
@@ -144,8 +144,13 @@ struct HintPosition {
     HumanTurnSoFar turn;
 };
 
-// Of the human turns in a fixed set of games, the one whose hint took
-// longest (the worst case of the set) and the median one.
+// Two of the human turns in a fixed set of games, fixed here so that every run
+// times the same positions: the turn whose hint took longest when the set was
+// measured (dice 2-2, the worst case of the set) and the median one (dice 6-5).
+// Turns count from 0 in the order the games reach them.
+constexpr std::size_t kWorstHintTurn = 169;
+constexpr std::size_t kMedianHintTurn = 84;
+
 const std::vector<HintPosition>& hintPositions() {
     static const std::vector<HintPosition> positions = [] {
         TurnStarts starts;
@@ -154,21 +159,14 @@ const std::vector<HintPosition>& hintPositions() {
             session.flow.addListener(starts);
             session.flow.run();
         }
-        std::vector<std::pair<double, std::size_t>> took;
-        for (std::size_t k = 0; k < starts.turns.size(); ++k) {
-            const auto begin = std::chrono::steady_clock::now();
-            for (int n = 0; n < 3; ++n) benchmark::DoNotOptimize(hintForHuman(starts.turns[k]));
-            took.push_back({std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), k});
-        }
-        std::sort(took.begin(), took.end());
         const auto describe = [&](const char* what, std::size_t k) {
-            const GameState& g = starts.turns[k].start;
-            return HintPosition{std::string(what) + " of " + std::to_string(took.size()) + ", dice " +
-                                    std::to_string(g.humanDie1) + "-" + std::to_string(g.humanDie2),
+            const GameState& g = starts.turns.at(k).start;
+            return HintPosition{std::string(what) + ", turn " + std::to_string(k) + " of " +
+                                    std::to_string(starts.turns.size()) + ", dice " + std::to_string(g.humanDie1) +
+                                    "-" + std::to_string(g.humanDie2),
                                 starts.turns[k]};
         };
-        return std::vector<HintPosition>{describe("worst", took.back().second),
-                                         describe("median", took[took.size() / 2].second)};
+        return std::vector<HintPosition>{describe("worst", kWorstHintTurn), describe("median", kMedianHintTurn)};
     }();
     return positions;
 }
@@ -185,6 +183,23 @@ void BM_Hint(benchmark::State& st) {
         benchmark::DoNotOptimize(lines);
     }
     st.SetLabel(p.name + ", " + std::to_string(lines) + " ways" + (st.range(1) ? ", with choices" : ""));
+}
+
+// The advice in words, once the hint is found: the effects of the advised
+// way and of the next best, their comparison and the lines. range(1): 1 in
+// English.
+void BM_AdviceWords(benchmark::State& st) {
+    const HintPosition& p = hintPositions().at(static_cast<std::size_t>(st.range(0)));
+    const Texts& texts = st.range(1) != 0 ? *Texts::forLanguage("en") : Texts::german();
+    const Hint hint = hintForHuman(p.turn);
+    std::size_t chars = 0;
+    for (auto _ : st) {
+        const std::vector<std::string> lines = adviceLines(texts, hint, 80);
+        chars = 0;
+        for (const std::string& line : lines) chars += line.size();
+        benchmark::DoNotOptimize(chars);
+    }
+    st.SetLabel(p.name + ", " + texts.code() + ", " + std::to_string(chars) + " bytes");
 }
 
 void allPositions(benchmark::internal::Benchmark* b) {
@@ -220,6 +235,11 @@ void registerAll() {
         ->Args({0, 1})
         ->Args({1, 0})
         ->Args({1, 1})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_AdviceWords", BM_AdviceWords)
+        ->Args({0, 0})
+        ->Args({0, 1})
+        ->Args({1, 0})
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_SelfPlayGame", BM_SelfPlayGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }

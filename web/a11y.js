@@ -68,7 +68,7 @@
   // The address as the game reads it: the kept settings added where it is silent.
   function query() {
     let q = window.location.search;
-    for (const name of ["glyphs", "classic"])
+    for (const name of ["glyphs", "classic", "mute", "tutor"])
       if (addressSays(name) === null && stored(name) === "1") q += (q ? "&" : "?") + name;
     return q;
   }
@@ -135,5 +135,5 @@
   }
 
   window.vemoAccess = { announce, describePosition, readPosition, setLabels, label, nameDeleteButton,
-                        query, showHelpLine, setUp };
+                        query, showHelpLine, setUp, keep: store, kept: stored };
 })();
