@@ -11,6 +11,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { start, openPage, nativeRun, pageScreen, sendKey, typeWhenAsked, untilWaiting } from "./helpers.mjs";
 import { key, expandKeys } from "./game_script.mjs";
+import { cellOf, phonePage, tapCell, tapKey } from "./phone.mjs";
 
 let env;
 before(async () => { env = await start(); });
@@ -107,28 +108,12 @@ test("a second tab plays without the journal; ?new keeps the old one aside", asy
 
 // --- a game by taps on a phone, reloaded after the first tapped move and again
 // after Vemo's reply --------------------------------------------------------------
-const phone = { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, acceptDownloads: true };
-// The centre of a cell of the board that stands for the point.
-function cellOf(p) {
-  const base = p <= 6 ? 42 - 3 * p : p <= 12 ? 38 - 3 * p : p <= 18 ? 3 * p - 37 : 3 * p - 33;
-  return { row: p <= 12 ? 7 : 19, col: base };
-}
-async function tap(page, { row, col }) {
-  await untilWaiting(page);
-  const box = await page.locator("#screen").boundingBox();
-  await page.touchscreen.tap(box.x + ((col - 0.5) * box.width) / 40, box.y + ((row - 0.5) * box.height) / 25);
-}
-async function tapBar(page, key) {
-  await untilWaiting(page);
-  const buttons = page.locator("#keybar button");
-  await (key === "\r" ? buttons.filter({ hasText: /^Enter$/ }) : page.locator(`#keybar button[data-key="${key}"]`)).tap();
-}
-// Taps on the key bar and the board: "m" a button, "3\r" a line typed on the
-// bar, a number a point.
+// Taps on the key bar (its keys) and on the board (a point).
 async function tapAll(page, steps) {
   for (const s of steps) {
-    if (typeof s === "number") await tap(page, cellOf(s));
-    else for (const k of s) await tapBar(page, k);
+    await untilWaiting(page);
+    if (typeof s === "number") await tapCell(page, cellOf(s));
+    else await tapKey(page, s);
   }
 }
 
@@ -143,13 +128,9 @@ test("a game by taps on a phone, reloaded after the first tapped move and after 
   const native = nativeRun([...typed([...opening, ...move, ...reply, ...rest]), ...ending], { seed: 7, screens: 0 });
   assert.deepEqual(Object.keys(native.files), ["VEMO.001"]);
 
-  const context = await env.browser.newContext(phone);
-  const page = await context.newPage();
-  const problems = [];
-  page.on("pageerror", (e) => problems.push(e.message));
+  const { page, context, problems } = await phonePage(env, { width: 360, height: 640 });
   const downloads = [];
   page.on("download", (d) => downloads.push(d));
-  await page.goto(env.base + "?seed=7");
   await tapAll(page, opening);
   for (const steps of [move, reply]) {
     await tapAll(page, steps);
@@ -158,7 +139,7 @@ test("a game by taps on a phone, reloaded after the first tapped move and after 
     await page.reload();
     await untilWaiting(page);
     assert.match(await screenText(page), /fortsetzen j\/n \?/);
-    await page.evaluate(() => window.vemoPage.pushText("j\r"));
+    await tapKey(page, "j\r");  // answered by a tap alone
     await untilWaiting(page);
     assert.deepEqual(await pageScreen(page), before, "the screen as it was, the tapped move made");
   }
