@@ -107,6 +107,7 @@ Outcome play(vemo::TerminalConsole& console, const vemo::Options& options, vemo:
     if (!options.mute) terminalSound.emplace(console);
     vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
     vemo::DirectoryRecordFiles files(".");
+    files.removeLeftovers();
     vemo::DirectoryJournalStore journalStore(vemo::userJournalDirectory());
     vemo::GameState state;
     vemo::JournaledSession journaled(state, {console, sound, files, clockSeed}, journalStore);
