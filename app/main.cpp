@@ -113,7 +113,14 @@ Outcome play(vemo::TerminalConsole& console, const vemo::Options& options, vemo:
     vemo::JournaledSession journaled(state, {console, sound, files, clockSeed}, journalStore);
     Outcome outcome;
     try {
-        const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
+        // A resumed game has the mouse as its journal's --classic says.
+        const vemo::JournalStartUp& up =
+            journaled.start(std::move(session), options.fresh, [&](vemo::SessionOptions& resumed) {
+                if (resumed.helpLine && !options.noMouse)
+                    console.enableMouse();
+                else
+                    console.disableMouse();
+            });
         if (!up.keptAside.empty()) outcome.notes.push_back("the interrupted game could not go on: " + up.keptAside);
         if (!up.unkept.empty())
             outcome.notes.push_back("the game in progress is not kept for later (no lock on the journal): " +

@@ -170,6 +170,11 @@ void TerminalConsole::enableMouse() {
     mouse_ = mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr) != 0;
 }
 
+void TerminalConsole::disableMouse() {
+    if (mouse_) mousemask(0, nullptr);
+    mouse_ = false;
+}
+
 TerminalConsole::~TerminalConsole() {
     if (mouse_) mousemask(0, nullptr);
     curs_set(1);
