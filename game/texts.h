@@ -183,6 +183,11 @@ enum class Text {
     SayCubeCentred,
     SayCubeOwned,
     SayScore,
+    SayFromPoints,
+    SayPointEmpty,
+    SayBarEmpty,
+    SayOffNone,
+    SayPlainStart,
     // the browser page's own labels
     PageScreen,
     PageKeys,
@@ -200,6 +205,7 @@ enum class Text {
     PageHint,
     PageTutor,
     PageKeyBar,
+    PagePoints,
     // key words
     KeyYes,
     KeyNo,
@@ -208,6 +214,7 @@ enum class Text {
     KeyBar,
     KeyBearOff,
     KeyEnd,
+    KeyPosition,
 };
 // clang-format on
 

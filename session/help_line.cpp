@@ -179,6 +179,10 @@ std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool on
     return reason(t, why, toField, onBar);
 }
 
+std::string diceToPlayText(const Texts& t, const GameState& g) { return humanDiceText(t, g); }
+
+std::string HelpLine::adviceText() const { return hint_ ? hintText(texts_, *hint_, kMaxChars) : ""; }
+
 std::string pointsText(const Texts& t, std::int64_t points) {
     return points == 1 ? t[Text::HelpOnePoint] : t.filled(Text::HelpPoints, {{"n", std::to_string(points)}});
 }

@@ -35,6 +35,9 @@ std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool on
 // (or why the record could not be saved).
 std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason);
 
+// The dice the human still has to play in this turn: "3 und 1", "3 x 4".
+std::string diceToPlayText(const Texts& t, const GameState& g);
+
 // "1 Punkt", "3 Punkte".
 std::string pointsText(const Texts& t, std::int64_t points);
 
@@ -63,6 +66,11 @@ public:
 
     // The line shown now ("" before the first wait).
     const std::string& text() const { return text_; }
+    // Vemo's advice as the line shows it at the "von :" after "?" ("" when
+    // none was asked for since the last wait), and the tutor's verdict on
+    // the human's last turn ("" when there is none): for a screen reader.
+    std::string adviceText() const;
+    const std::string& tutorText() const { return tutor_; }
     // The keys the wait takes now, as the key bar's buttons.
     const std::vector<KeyButton>& keys() const { return keys_; }
 

@@ -259,6 +259,10 @@ void JournalConsole::goneLive() {
     show();
     if (helpLine_) setHelpLine(std::string(*helpLine_));
     if (keyBar_) inner_.setKeyBar(*keyBar_);
+    if (described_) inner_.describePosition(*described_);
+    if (announced_) inner_.announce(*announced_);
+    announced_.reset();
+    described_.reset();
 }
 
 void JournalConsole::show() {
@@ -307,6 +311,7 @@ void JournalConsole::setHelpLine(std::string_view text) {
     if (journal_.replaying()) return;
     if (!notice_.empty()) {
         inner_.setHelpLine(notice_);
+        inner_.announce(notice_);
         notice_.clear();
         return;
     }
@@ -319,11 +324,17 @@ void JournalConsole::setKeyBar(const std::vector<KeyButton>& keys) {
 }
 
 void JournalConsole::announce(std::string_view text) {
-    if (!journal_.replaying()) inner_.announce(text);
+    if (journal_.replaying())
+        announced_ = std::string(text);
+    else
+        inner_.announce(text);
 }
 
 void JournalConsole::describePosition(std::string_view text) {
-    if (!journal_.replaying()) inner_.describePosition(text);
+    if (journal_.replaying())
+        described_ = std::string(text);
+    else
+        inner_.describePosition(text);
 }
 
 void JournalSound::tone(int frequency, int ticks) {

@@ -133,7 +133,8 @@ public:
     std::string pollKey() override;
     std::string waitKey() override;
     void setHelpLine(std::string_view text) override;
-    // For a screen reader: nothing of the replay, all of the live game.
+    // For a screen reader: nothing of the replay but what it says at the
+    // wait where it stops, and all of the live game.
     void announce(std::string_view text) override;
     void describePosition(std::string_view text) override;
     // The key bar of the wait where the replay stops, then every one.
@@ -159,6 +160,8 @@ private:
     std::optional<std::string> helpLine_;
     std::optional<std::vector<KeyButton>> keyBar_;
     std::string notice_;
+    // What the replay would have said at the wait where it stops: said once live.
+    std::optional<std::string> announced_, described_;
     unsigned long shownVersion_ = ~0UL;
 };
 

@@ -22,6 +22,7 @@ void setClassic(Options& o, const OptionValue& v) { o.session.helpLine = !v.on; 
 void setTutor(Options& o, const OptionValue& v) { o.session.tutor = v.on; }
 void setFresh(Options& o, const OptionValue& v) { o.fresh = v.on; }
 void setNoMouse(Options& o, const OptionValue& v) { o.noMouse = v.on; }
+void setPlain(Options& o, const OptionValue& v) { o.plain = v.on; }
 void showHelp(Options& o, const OptionValue&) { o.show = Options::Show::Help; }
 void showVersion(Options& o, const OptionValue&) { o.show = Options::Show::Version; }
 
@@ -150,6 +151,12 @@ const std::vector<OptionRow>& optionRows() {
          "otherwise a click on a point at \"von :\" or \"nach:\"\n"
          "enters it, and a click goes on where any key does",
          setNoMouse},
+        {"plain", OptionKind::Flag, kCommandLine, "",
+         "play in plain lines, for a screen reader or a braille\n"
+         "display (also through a pipe, without a terminal): the\n"
+         "game in sentences on standard output, every entry a\n"
+         "line; \"s\" reads the position, \"6?\" point 6",
+         setPlain},
         {"tutor", OptionKind::Flag, kEverywhere, "",
          "after each of your turns the help line says whether\nVemo would have played the same, and if not what\n"
          "it would have played (not with --classic)",

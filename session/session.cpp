@@ -24,7 +24,8 @@ Session::Session(GameState& g, const SessionPlatform& platform, SessionOptions o
     // The advice ("?" at "von :") and the tutor's verdict are told on the help line.
     io_.hints = options.helpLine && options.advice;
     io_.tutor = options.tutor && io_.hints;
-    if (options.narration) flow_.addListener(narrator_.emplace(platform.console, *options.texts));
+    if (options.narration)
+        flow_.addListener(narrator_.emplace(platform.console, *options.texts, helpLine_ ? &*helpLine_ : nullptr));
 }
 
 void Session::seedFromClock(const std::function<std::uint64_t()>& clockSeed) {
