@@ -33,6 +33,7 @@ void sendPageLabels(const Texts& texts) {
         {"hint", Text::PageHint},
         {"tutor", Text::PageTutor},
         {"keybar", Text::PageKeyBar},
+        {"points", Text::PagePoints},
     };
     std::string lines;
     for (const auto& [name, id] : kLabels) lines += std::string(name) + "\t" + texts[id] + "\n";
