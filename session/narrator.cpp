@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "model/board.h"
 #include "model/human_move.h"
 
 namespace vemo {
@@ -113,7 +114,11 @@ void Narrator::rolled(bool human, int die1, int die2) {
                       {{"side", side(human)}, {"d1", std::to_string(die1)}, {"d2", std::to_string(die2)}}));
 }
 
-void Narrator::closedOut(bool human) { say(texts_[human ? Text::HelpHumanClosedOut : Text::HelpVemoClosedOut]); }
+// The human's closed board is told by the wait at the turn start already.
+void Narrator::closedOut(bool human) {
+    if (human && closedOutTold_) return;
+    say(texts_[human ? Text::HelpHumanClosedOut : Text::HelpVemoClosedOut]);
+}
 
 void Narrator::moved(bool human, Point from, Point to, bool hit) {
     if (!human) vemoMovedThisTurn_ = true;
@@ -190,6 +195,7 @@ std::string Narrator::waitWords(const GameState& g, WaitFor what) {
 
 void Narrator::waiting(const GameState& g, WaitFor what) {
     lastWait_ = what;
+    closedOutTold_ = what == WaitFor::RollKey && humanClosedOut(g);
     // "end" leads straight to the question whether to save.
     if ((what == WaitFor::SaveAnswer || what == WaitFor::NewGameAnswer) && !gameOver_) {
         say(texts_[Text::HelpAbandoned]);

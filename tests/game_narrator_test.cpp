@@ -155,6 +155,23 @@ TEST(Narrator, TheResultOnceThenTheScore) {
                                         "j + Enter: Spiel speichern (VEMO.nnn), sonst Enter"}));
 }
 
+TEST(Narrator, AClosedBoardToldAtTheTurnStartIsNotToldAgain) {
+    MemoryConsole console;
+    Narrator narrator(console, Texts::german());
+    GameState g;
+    setUpNewGame(g);
+    narrator.gameStarted(g);
+    for (int p = 1; p <= 6; ++p) g.board[p] = -2;
+    g.humanBar = 1;
+    narrator.waiting(g, WaitFor::RollKey);
+    narrator.closedOut(true);
+    narrator.rolled(false, 6, 5);
+    narrator.waiting(g, WaitFor::ComputerMoveSeen);
+    ASSERT_EQ(console.announcements().size(), 2u);
+    EXPECT_EQ(console.announcements()[0].find("Bar"), 0u) << console.announcements()[0];
+    EXPECT_EQ(console.announcements()[1], "Vemo würfelt 6 und 5. Taste: weiter");
+}
+
 TEST(Narrator, FromTheFieldItNamesThePointsAndDescribesEachPlace) {
     MemoryConsole console;
     Narrator narrator(console, *Texts::forLanguage("en"));
