@@ -7,7 +7,8 @@
 #   result is said once per game;
 # - the position ("s"), a point ("17?") and the bar ("bar?") are read out and
 #   never reach the game;
-# - the end of the input ends the program cleanly, also in the middle of a game;
+# - the end of the input ends the program cleanly, also in the middle of a
+#   game, which is offered again with its question as a line;
 # - a game in tmux by keys only: the lines come one under the other, the
 #   answers to the typed lines among them.
 set -euo pipefail
@@ -90,6 +91,13 @@ echo "plain lines of the two games: $(wc -l < "$out") ($said said, $(grep -c '^>
 printf 'x\n\n\n' | (cd "$work/plain" && XDG_STATE_HOME="$work/cut.state" "$vemo" --plain --mute --seed 7 > "$work/cut.out" 2>&1) ||
   fail "--plain at the end of its input: exit status $?"
 grep -q "Taste: Eröffnungswurf" "$work/cut.out" || fail "the cut game said $(cat "$work/cut.out")"
+# ... and is offered again: the question is a line, and after "j" the wait where it stopped
+printf 'j\n' | (cd "$work/plain" && XDG_STATE_HOME="$work/cut.state" "$vemo" --plain --mute > "$work/resumed.out" 2>&1) ||
+  fail "--plain resumed: exit status $?"
+grep -qx "Unterbrochenes Spiel (Vemo 0 : Spieler 0) fortsetzen j/n ? j + Enter: das Spiel fortsetzen, sonst Enter: neu beginnen" \
+  "$work/resumed.out" || fail "the continue question is not a line: $(cat "$work/resumed.out")"
+[ "$(tail -n 1 "$work/cut.out")" = "$(tail -n 1 "$work/resumed.out")" ] ||
+  fail "after j: '$(tail -n 1 "$work/resumed.out")', where the cut game stopped: '$(tail -n 1 "$work/cut.out")'"
 
 # --- a game in tmux by keys only ---------------------------------------------------
 args="--plain --mute --seed 7 --lang en" start keys 80 30
