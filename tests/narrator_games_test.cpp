@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The narrator in a robot's whole games: each thing said once.
+// The narrator in whole games: each thing said once in a robot's, and a game
+// cut off and continued says what it would have said.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/journal_store.h"
 #include "platform/memory_screen.h"
 #include "robot_session.h"
+#include "session/journal_start.h"
 #include "session/narrator.h"
 
 namespace vemo {
@@ -45,6 +48,60 @@ TEST(Narrator, ARobotsWholeGamesTellEachResultOnce) {
     }
     std::cout << "narrated per game: " << announcements / games.size() << " announcements, "
               << characters / games.size() << " bytes\n";
+}
+
+// Two games with typed dice on seed 7: the first ends when Spieler refuses
+// Vemo's double and is saved, the second is abandoned; "K" a key, "L" a line.
+const std::vector<std::pair<char, const char*>> kTwoGames = {
+    {'K', "m"},  {'K', " "},  {'L', "7"},  {'K', " "},  {'L', "3"},   {'L', "1"},   {'K', " "},   {'L', "17"},
+    {'L', "20"}, {'L', "19"}, {'L', "20"}, {'L', "6"},  {'L', "5"},   {'K', " "},   {'K', " "},   {'K', " "},
+    {'L', "6"},  {'L', "4"},  {'L', "1"},  {'L', "7"},  {'L', "1"},   {'L', "5"},   {'L', "3"},   {'L', "1"},
+    {'K', " "},  {'K', " "},  {'K', "v"},  {'K', " "},  {'L', "2"},   {'L', "6"},   {'L', "bar"}, {'L', "2"},
+    {'L', "12"}, {'L', "18"}, {'L', "3"},  {'L', "3"},  {'K', " "},   {'K', " "},   {'K', " "},   {'K', " "},
+    {'K', " "},  {'L', "1"},  {'L', "2"},  {'L', "13"}, {'K', " "},   {'L', "bar"}, {'L', "1"},   {'L', "bar"},
+    {'L', "2"},  {'L', "n"},  {'K', " "},  {'K', " "},  {'K', " "},   {'L', "j"},   {'L', "Max"}, {'L', "j"},
+    {'K', " "},  {'L', "4"},  {'L', "2"},  {'K', " "},  {'L', "end"}, {'L', "j"},   {'L', "Eva"}, {'L', "n"},
+    {'K', " "},
+};
+
+// The announcements of the session on store with the entries from..to of kTwoGames after `first`.
+std::vector<std::string> saidWith(MemoryJournalStore& store, std::size_t from, std::size_t to,
+                                  const char* first = nullptr) {
+    MemoryConsole console;
+    SilentSound sound;
+    MemoryRecordFiles files;
+    GameState g;
+    JournaledSession journaled(g, {console, sound, files}, store);
+    if (first) console.type(first);
+    for (std::size_t i = from; i < to; ++i)
+        if (kTwoGames[i].first == 'K')
+            console.press(kTwoGames[i].second);
+        else
+            console.type(kTwoGames[i].second);
+    journaled.start({.seed = 7, .helpLine = true, .narration = true}, false);
+    journaled.session().run();
+    return console.announcements();
+}
+
+// Cut off anywhere in a game and continued: after the question, the game
+// says exactly what it said uncut from the wait where it stopped on.
+TEST(Narrator, ACutGameGoesOnSayingWhatItWouldHaveSaid) {
+    MemoryJournalStore uncutStore;
+    const std::vector<std::string> uncut = saidWith(uncutStore, 0, kTwoGames.size());
+    ASSERT_GT(uncut.size(), 40u);
+    for (const std::size_t cut : {4u, 9u, 15u, 27u, 33u, 44u, 50u, 54u, 61u}) {
+        SCOPED_TRACE("cut after entry " + std::to_string(cut));
+        MemoryJournalStore store;
+        const std::vector<std::string> before = saidWith(store, 0, cut);
+        const std::vector<std::string> after = saidWith(store, cut, kTwoGames.size(), "j");
+        ASSERT_GE(after.size(), 2u);
+        EXPECT_EQ(after[0].rfind("Unterbrochenes Spiel (Vemo ", 0), 0u) << after[0];
+        // the wait where it stopped, said again, and all that follows
+        const std::vector<std::string> goesOn(after.begin() + 1, after.end());
+        ASSERT_LE(goesOn.size(), uncut.size());
+        EXPECT_EQ(goesOn, std::vector<std::string>(uncut.end() - static_cast<long>(goesOn.size()), uncut.end()));
+        EXPECT_EQ(goesOn.front(), before.back());
+    }
 }
 
 }  // namespace
