@@ -222,7 +222,7 @@ void applySingleDieRule(GameState& g) {
         }
         marked[i] = mark;
         if (mark) markedCount += 1;
-        if (i <= 15) g.keepMarks[i] = mark ? "j" : "";
+        if (i <= 15) g.keepMarks[i] = mark;
     }
 
     if (markedCount > 0 && markedCount < g.candidateCount) {
@@ -232,7 +232,7 @@ void applySingleDieRule(GameState& g) {
         for (int i = n + 1; i <= g.candidateCount; ++i) g.candidates[i].clear();
         g.candidateCount = n;
     }
-    for (auto& mark : g.keepMarks) mark.clear();
+    g.keepMarks.fill(false);
 }
 
 }  // namespace vemo

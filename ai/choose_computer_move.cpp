@@ -25,8 +25,8 @@ void beginComputerTurn(GameState& g) {
     g.candidateDice[2] = g.die2;
     g.moveNumber = 1;
     g.previousFromPoint = 0;
-    if (g.openingReplyPending == "j") {
-        g.openingReplyPending.clear();
+    if (g.openingReplyPending) {
+        g.openingReplyPending = false;
         replyBook(g);
     }
 }

@@ -16,7 +16,7 @@
 namespace vemo {
 
 // First partial move only: movesInTurn, candidateDice, moveNumber := 1,
-// previousFromPoint := 0, and the reply book when openingReplyPending is "j".
+// previousFromPoint := 0, and the reply book when openingReplyPending is set.
 void beginComputerTurn(GameState& g);
 
 // A move played without the driver's pick (a book move) uses one of the dice

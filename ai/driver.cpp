@@ -71,7 +71,7 @@ void selectCandidate(GameState& g, int i) {
     g.fromText.assign(c, 0, 2);
     g.fromPoint = candidateFromPoint(c);
     g.toPoint = candidateToPoint(c);
-    g.dieTagOfCandidate.assign(c, std::min<std::size_t>(c.size(), 4), 2);
+    g.dieTagOfCandidate = candidateDieTag(c);
     g.scores[i] = 0;
 }
 

@@ -24,6 +24,8 @@ inline int fifthOfHumanPips(const GameState& g) { return floorDiv(g.humanPips, 5
 // What every driver rule reads: the candidate's short forms and the board before
 // the move, plus adding to or setting the score with a report of the rule.
 // The driver's rules are labelled, not numbered: add and set take the label.
+// The groups are members of a class built on this view, so their lines read f,
+// t, b(), in() bare, as the rule modules' lines do.
 struct DriverView : rules::RuleView {
     // The other die e of the driver's tables, told by the candidate's die tag:
     // the die left for later, d1 for a double or a "w2" move, otherwise d2. For a
@@ -31,7 +33,7 @@ struct DriverView : rules::RuleView {
     const int laterDie;
 
     explicit DriverView(EvaluationContext& context)
-        : RuleView(context), laterDie((d1 == d2 || g.dieTagOfCandidate == "w2") ? d1 : d2) {}
+        : RuleView(context), laterDie((d1 == d2 || g.dieTagOfCandidate == DieTag::Second) ? d1 : d2) {}
 
     int& score() { return ctx.score(); }
     bool barEntry() const { return f == kComputerBar; }

@@ -195,7 +195,7 @@ private:
 // dice are then the ones still to play.
 GameState mirroredTurnStart(const HumanTurnSoFar& turn) {
     GameState m = mirroredSides(turn.start);
-    m.openingReplyPending = turn.replyBookDue ? "j" : "";
+    m.openingReplyPending = turn.replyBookDue;
     beginComputerTurn(m);
     m.moveNumber = turn.start.moveNumber;
     m.movesInTurn = turn.start.movesInTurn;
@@ -222,7 +222,7 @@ Hint hintForHuman(const HumanTurnSoFar& turn, bool withChoices) {
     Follower follower(withChoices, hint);
     const GameState start = mirroredTurnStart(turn);
     std::vector<std::vector<std::string>> openings;
-    if (turn.start.openingReplyPending == "j") openings = openingOptions(start);
+    if (turn.start.openingReplyPending) openings = openingOptions(start);
     if (openings.empty()) openings.emplace_back();
     for (std::size_t k = 0; k < openings.size(); ++k) {
         GameState m = start;

@@ -36,6 +36,15 @@ struct TextField {
     std::string GameState::*member;
 };
 
+// A yes/no flag of the state, written as the texts the game has always used
+// for it: `set` when it holds, `clear` when not.
+struct FlagField {
+    const char* name;
+    bool GameState::*member;
+    const char* set;
+    const char* clear;
+};
+
 const IntField kIntFields[] = {
     {"humanBar", &GameState::humanBar, 0, 15},
     {"computerBar", &GameState::computerBar, 0, 15},
@@ -58,7 +67,6 @@ const IntField kIntFields[] = {
     {"raceMode", &GameState::raceMode, 0, 1},
     {"computerRearmost", &GameState::computerRearmost, 0, 24},
     {"humanRearmost", &GameState::humanRearmost, 0, 24},
-    {"cubeOwner", &GameState::cubeOwner, 1, 3},
     {"doubleStrength", &GameState::doubleStrength, -kMeasure, kMeasure},
     {"computerWasHit", &GameState::computerWasHit, 0, 1},
     {"saveCounter", &GameState::saveCounter, 0, kMeasure},
@@ -120,19 +128,20 @@ const WideField kWideFields[] = {
 };
 
 const TextField kTextFields[] = {
-    {"lastKey", &GameState::lastKey},
-    {"manualDice", &GameState::manualDice},
-    {"openingReplyPending", &GameState::openingReplyPending},
-    {"humanDeclined", &GameState::humanDeclined},
-    {"computerDeclined", &GameState::computerDeclined},
-    {"playerName", &GameState::playerName},
-    {"fromEntry", &GameState::fromEntry},
-    {"toEntry", &GameState::toEntry},
-    {"recordFull", &GameState::recordFull},
-    {"dieTagOfCandidate", &GameState::dieTagOfCandidate},
-    {"chosenMove", &GameState::chosenMove},
-    {"fromText", &GameState::fromText},
+    {"lastKey", &GameState::lastKey}, {"playerName", &GameState::playerName}, {"fromEntry", &GameState::fromEntry},
+    {"toEntry", &GameState::toEntry}, {"chosenMove", &GameState::chosenMove}, {"fromText", &GameState::fromText},
 };
+
+const FlagField kFlagFields[] = {
+    {"manualDice", &GameState::manualDice, "j", "n"},
+    {"openingReplyPending", &GameState::openingReplyPending, "j", ""},
+    {"humanDeclined", &GameState::humanDeclined, "1", ""},
+    {"computerDeclined", &GameState::computerDeclined, "1", ""},
+    {"recordFull", &GameState::recordFull, "1", "0"},
+};
+
+// The keep marks of the candidate filter: "j" for a marked candidate.
+constexpr FlagField kKeepMark{"keepMarks", nullptr, "j", ""};
 
 [[noreturn]] void fail(const std::string& message) { throw RequestError(message); }
 
@@ -158,6 +167,20 @@ const json& readList(const json& value, const char* name, std::size_t minSize, s
         fail(std::string(name) + ": at most " + std::to_string(maxSize) + " entries");
     }
     return value;
+}
+
+bool readFlag(const json& value, const FlagField& f) {
+    const std::string text = readText(value, f.name);
+    if (text == f.set) return true;
+    if (text == f.clear) return false;
+    fail(std::string(f.name) + ": expected \"" + f.set + "\" or \"" + f.clear + "\"");
+}
+
+DieTag readDieTag(const json& value) {
+    const std::string text = readText(value, "dieTagOfCandidate");
+    for (DieTag tag : {DieTag::None, DieTag::First, DieTag::Second})
+        if (text == dieTagText(tag)) return tag;
+    fail("dieTagOfCandidate: expected \"w1\", \"w2\" or \"\"");
 }
 
 bool isCandidateText(const std::string& text) {
@@ -188,22 +211,40 @@ json writeTrimmed(const std::array<std::string, N>& in) {
     return list;
 }
 
-void readKey(const std::string& key, const json& value, GameState& g) {
+// A key of one value (a number, a text, a flag or a code); false for any other key.
+bool readValueKey(const std::string& key, const json& value, GameState& g) {
     for (const auto& f : kIntFields)
         if (key == f.name) {
             g.*f.member = readInt(value, f.name, f.low, f.high);
-            return;
+            return true;
         }
     for (const auto& f : kWideFields)
         if (key == f.name) {
             g.*f.member = readWide(value, f.name);
-            return;
+            return true;
         }
     for (const auto& f : kTextFields)
         if (key == f.name) {
             g.*f.member = readText(value, f.name);
-            return;
+            return true;
         }
+    for (const auto& f : kFlagFields)
+        if (key == f.name) {
+            g.*f.member = readFlag(value, f);
+            return true;
+        }
+    if (key == "cubeOwner") {
+        g.cubeOwner = static_cast<CubeOwner>(readInt(value, "cubeOwner", 1, 3));
+    } else if (key == "dieTagOfCandidate") {
+        g.dieTagOfCandidate = readDieTag(value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void readKey(const std::string& key, const json& value, GameState& g) {
+    if (readValueKey(key, value, g)) return;
     if (key == "board") {
         const json& list = readList(value, "board", 25, 25);
         for (int p = 0; p <= 24; ++p) g.board[p] = readInt(list[p], "board", -15, 15);
@@ -222,7 +263,9 @@ void readKey(const std::string& key, const json& value, GameState& g) {
     } else if (key == "bestCandidates") {
         readTexts(value, "bestCandidates", g.bestCandidates, kMaxCandidates, isCandidateText);
     } else if (key == "keepMarks") {
-        readTexts(value, "keepMarks", g.keepMarks, 15, nullptr);
+        const json& list = readList(value, "keepMarks", 0, 15);
+        g.keepMarks.fill(false);
+        for (std::size_t i = 0; i < list.size(); ++i) g.keepMarks[i + 1] = readFlag(list[i], kKeepMark);
     } else if (key == "scores") {
         const json& list = readList(value, "scores", 0, kMaxCandidates);
         g.scores.fill(0);
@@ -259,6 +302,9 @@ json writeState(const GameState& g) {
     for (const auto& f : kIntFields) out[f.name] = g.*f.member;
     for (const auto& f : kWideFields) out[f.name] = g.*f.member;
     for (const auto& f : kTextFields) out[f.name] = g.*f.member;
+    for (const auto& f : kFlagFields) out[f.name] = g.*f.member ? f.set : f.clear;
+    out["cubeOwner"] = cubeOwnerCode(g.cubeOwner);
+    out["dieTagOfCandidate"] = dieTagText(g.dieTagOfCandidate);
     out["board"] = g.board;
     out["candidateDice"] = json::array({g.candidateDice[1], g.candidateDice[2]});
     json book = json::array();
@@ -267,7 +313,12 @@ json writeState(const GameState& g) {
     out["gameRecord"] = writeTrimmed(g.gameRecord);
     out["candidates"] = writeTrimmed(g.candidates);
     out["bestCandidates"] = writeTrimmed(g.bestCandidates);
-    out["keepMarks"] = writeTrimmed(g.keepMarks);
+    std::size_t lastMark = 0;
+    for (std::size_t i = 1; i < g.keepMarks.size(); ++i)
+        if (g.keepMarks[i]) lastMark = i;
+    json marks = json::array();
+    for (std::size_t i = 1; i <= lastMark; ++i) marks.push_back(g.keepMarks[i] ? kKeepMark.set : kKeepMark.clear);
+    out["keepMarks"] = marks;
     std::size_t last = 0;
     for (std::size_t i = 1; i < g.scores.size(); ++i)
         if (g.scores[i] != 0) last = i;

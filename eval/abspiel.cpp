@@ -39,8 +39,19 @@ private:
         if (p >= 1 && p <= 24) g.board[p] += delta;
     }
 
+    // Where the point scan of A6 stopped (0: nowhere), and whether at a good point.
+    struct ScanStop {
+        int point;
+        bool good;
+    };
+
     void analysis();
+    int analysedPoint() const;
+    bool worthAnalysing(int v) const;
+    bool exposedSingleStep(int v);
     void secondDieSafety(int v);
+    ScanStop pointScan(int v) const;
+    void clearingStep(int v, ScanStop scan);
     void rules1to40();
     void rules41to80();
 };
@@ -69,31 +80,43 @@ void Abspiel::secondDieSafety(int v) {
     shift(t, +1);
 }
 
+// The analysis runs only before the last partial move of a turn; a step that
+// ends it leaves the score changes made so far.
 void Abspiel::analysis() {
     if (m >= M) return;
+    const int v = analysedPoint();
+    if (!worthAnalysing(v)) return;
+    if (exposedSingleStep(v)) return;
+    // A5: second-die safety.
+    if (homeCount < 14 && g.humanBar == 0 && M == 2 && humanSinglesOn(1, v) == 0 && v <= 9 && someHumanOn(1, 3) &&
+        someHumanOn(v - 6, v - 1))
+        secondDieSafety(v);
+    clearingStep(v, pointScan(v));
+}
 
-    // A1: the analysed point v, the rearmost computer point that still has to move.
-    int v = 0;
+// A1: the analysed point v, the rearmost computer point that still has to
+// move; 0 when there is none, or for a double of 1s with a checker on 13..24.
+int Abspiel::analysedPoint() const {
     for (int p = 24; p >= 1; --p) {
         if (b(p) >= 0) continue;
-        if (p < 13) {
-            v = p;
-            break;
-        }
-        if (M == 4 && d1 == 1) return;
-        if (b(p - d1) < 2 || b(p - d2) < 2) {
-            v = p;
-            break;
-        }
+        if (p < 13) return p;
+        if (M == 4 && d1 == 1) return 0;
+        if (b(p - d1) < 2 || b(p - d2) < 2) return p;
     }
+    return 0;
+}
 
-    // A2, A3: only a point 2..12 not shut in behind a full prime, with a human
-    // checker within six points below it (or on the bar, for a home point).
-    if (!in(v, 2, 12)) return;
-    if (g.computerSixPrime == 1 && s + 5 < v) return;
-    if (!(v < 7 && g.humanBar > 0) && noHumanOn(v - 6 < 1 ? 1 : v - 6, v - 1)) return;
+// A2, A3: only a point 2..12 not shut in behind a full prime, with a human
+// checker within six points below it (or on the bar, for a home point).
+bool Abspiel::worthAnalysing(int v) const {
+    if (!in(v, 2, 12)) return false;
+    if (g.computerSixPrime == 1 && s + 5 < v) return false;
+    return (v < 7 && g.humanBar > 0) || someHumanOn(v - 6 < 1 ? 1 : v - 6, v - 1);
+}
 
-    // A4: a lone single on 1..v that a human checker can reach.
+// A4: a lone single on 1..v that a human checker can reach. True when the
+// analysis ends here: two or more singles, or the one single exposed.
+bool Abspiel::exposedSingleStep(int v) {
     int singles = 0, topSingle = 0;
     for (int p = 1; p <= v; ++p) {
         if (b(p) == -1) {
@@ -101,71 +124,59 @@ void Abspiel::analysis() {
             topSingle = p;
         }
     }
-    if (singles >= 2) return;
-    if (singles == 1 && (g.humanBar > 0 || someHumanOn(1, topSingle - 1))) {
-        int amount = 0;
-        if (b(f) == -1) {
-            if (!(f == 6 && t == 5 && (b(5) == -3 || b(5) == -5))) {
-                amount += 6;
-                if (v < 7 && f - t > 3) amount += 5;
-            }
-        } else {
-            if (b(t) == -1 && v < 7) amount += 5;
-            if (b(t) == -1 || (f - d1 - d2 > 0 && b(f - d1 - d2) == -1)) amount += 40;
+    if (singles >= 2) return true;
+    if (singles == 0 || !(g.humanBar > 0 || someHumanOn(1, topSingle - 1))) return false;
+    int amount = 0;
+    if (b(f) == -1) {
+        if (!(f == 6 && t == 5 && (b(5) == -3 || b(5) == -5))) {
+            amount += 6;
+            if (v < 7 && f - t > 3) amount += 5;
         }
-        if (amount != 0) addStep("A4", amount);
-        return;
+    } else {
+        if (b(t) == -1 && v < 7) amount += 5;
+        if (b(t) == -1 || (f - d1 - d2 > 0 && b(f - d1 - d2) == -1)) amount += 40;
     }
+    if (amount != 0) addStep("A4", amount);
+    return true;
+}
 
-    // A5: second-die safety.
-    if (homeCount < 14 && g.humanBar == 0 && M == 2 && humanSinglesOn(1, v) == 0 && v <= 9 && someHumanOn(1, 3) &&
-        someHumanOn(v - 6, v - 1))
-        secondDieSafety(v);
-
-    // A6: the point scan, from v down to 2; reaching 1 ends the analysis.
+// A6: the point scan, from v down to 2; reaching 1, or a full prime that
+// holds the human on the bar, ends the analysis (stop 0).
+Abspiel::ScanStop Abspiel::pointScan(int v) const {
     const bool secondOfDouble = M == 4 && m == 2;
-    int stop = 0;
-    bool good = false;
     for (int n = v; n >= 2; --n) {
         const int bn = b(n);
         if (bn >= 0 || (bn == -2 && secondOfDouble)) continue;
-        good = false;
         if (bn < -2 && !secondOfDouble) {
             const int u = n - d1 - d2;
-            good = (v < 7 && d1 + d2 == n) ||
-                   (u > 0 && (b(u) < 0 || (b(u) == 0 && g.humanBar == 0 && noHumanOn(1, u - 1))));
-        }
-        if (good) {
-            stop = n;
-            break;
+            const bool good = (v < 7 && d1 + d2 == n) ||
+                              (u > 0 && (b(u) < 0 || (b(u) == 0 && g.humanBar == 0 && noHumanOn(1, u - 1))));
+            if (good) return {n, true};
         }
         if (bn == -3 && (M == 2 || (M == 4 && m != 2))) continue;
         if (oneOf(bn, -2, -4) && oneOf(b(n - 1), -2, -4) && v <= 6 && d1 * d2 >= 2 && (d1 == 1 || d2 == 1)) continue;
         if (((v == 6 && g.computerSixPrime == 1) || (v == 5 && g.computerFivePrime == 1) ||
              (v == 4 && g.computerFourPrime == 1)) &&
             s == 1 && g.humanBar >= 1 && M == 2 && b(d1) < -2 && b(d2) < -2)
-            return;
+            return {0, false};
         if (d1 == d2) {
-            if (n - d1 < 1) {
-                stop = n;
-                break;
-            }
-            if (b(n - d1) > 1) continue;
-            stop = n;
-            break;
+            if (n - d1 < 1 || b(n - d1) <= 1) return {n, false};
+            continue;
         }
         // A non-double passes every point that is not good.
     }
-    if (stop == 0) return;
+    return {0, false};
+}
 
-    // A7: the candidate clears the point the scan stopped at.
-    if (f != stop) return;
+// A7: the candidate clears the point the scan stopped at.
+void Abspiel::clearingStep(int v, ScanStop scan) {
+    if (scan.point == 0 || f != scan.point) return;
     int amount;
     if (f > 7) {
-        amount = good ? 31 - 9 : 31;
+        amount = scan.good ? 31 - 9 : 31;
     } else {
         amount = 48;
-        if (good) {
+        if (scan.good) {
             amount += -9 - 17;
         } else if (v > 6 && (f == 5 || f == 6)) {
             amount += 20 * f - 85;

@@ -64,8 +64,6 @@ private:
 };
 
 void Bewert::rules1to50() {
-    const int humanBar = g.humanBar;
-
     if (f == 18 && b(18) == -2 && cp > 135) add(1, -3);
     if (f - t == 6) add(2, 3);
     if (noComputerOn(17, 24) && m < M && f > 6 && (b(f) != -3 || f > 12)) add(3, 2);
@@ -88,11 +86,11 @@ void Bewert::rules1to50() {
     }
     if (b(t + 1) < -1 && b(t) >= -1 && f - t > 1) add(13, 3);
     if (t == 7 && b(7) == 0) add(14, -3);
-    if (humanBar > 0 && t < 7 && m == M && b(t) >= 0) add(15, -27);
+    if (g.humanBar > 0 && t < 7 && m == M && b(t) >= 0) add(15, -27);
     if (in(f, 8, 11) && b(f) == -1 && b(t) < -1 &&
         ((g.computerFivePrime == 0 && g.computerFourPrime == 0) || b(f - 1) < -1))
         add(16, -8);
-    if (t < 7 && m == M && b(t) == 0 && humanBar > 0) add(17, -20);
+    if (t < 7 && m == M && b(t) == 0 && g.humanBar > 0) add(17, -20);
     if (g.computerSixPrime == 1 && s + 5 < f) add(18, 2);
     if (d1 == 1 && M == 4 && f == 7 && b(7) >= -2 && cp > 109) add(19, -15);
     if (d1 + d2 == 4 && d1 * d2 == 3 && f == 6 && t == 5 && b(5) >= 0 && b(6) < -2 && b(8) < -2 && m < M &&
@@ -126,7 +124,7 @@ void Bewert::rules1to50() {
     if (in(t, 7, 12) && b(t) == -1 && someHumanOn(t - 6, t - 1)) add(46, 2 + floorDiv(167 - hp, 15));
     if (t == 13 && b(13) < 0 && b(f) == -1) add(47, 4);
     procedureP2();  // rule 48
-    if (humanBar == 0 && f < 7 && b(f) >= -1 && noHumanOn(1, f - 1)) add(49, -25);
+    if (g.humanBar == 0 && f < 7 && b(f) >= -1 && noHumanOn(1, f - 1)) add(49, -25);
     if (M == 4 && b(f) == -3 && f < 8) add(50, -3);
 }
 
@@ -162,14 +160,12 @@ void Bewert::procedureP2() {
 }
 
 void Bewert::rules51to100() {
-    const int humanBar = g.humanBar;
-
     if (t == 5 && b(5) >= -1) add(51, 2);
     if (b(t) == 0 && in(t, 7, 11)) add(52, 2);
     if (M == 4 && d1 == 1 && f == 18 && b(18) < -1) add(53, 4);
     if (in(t, 6, 11) && allMadePointsOn(t - 5, t - 1)) add(54, 7);
     if (f == 8 && t == 7) add(55, -1);
-    if (humanBar > 0 && f < 7 && b(f) == -2 && b(t) != -1) add(56, -25);
+    if (g.humanBar > 0 && f < 7 && b(f) == -2 && b(t) != -1) add(56, -25);
     if (t < 7 && b(t) >= -1) {
         int madeElsewhere = 0;
         for (int p = 1; p <= 6; ++p)
@@ -226,8 +222,8 @@ void Bewert::rules51to100() {
     if (M == 4 && d1 == 3 && b(7) == 1 && f == 13 && b(10) >= 0) add(84, 15);
     if (M == 4 && d1 == 2 && f == 13 && b(9) < 2 && b(8) < -1 && b(7) < -1 && b(6) < -1 && b(5) < -1 && b(4) < -1)
         add(85, 15);
-    if (humanBar > 0 && f > 13 && t != 13) add(86, 3);
-    if (in(t, 14, 18) && humanBar > 0 && b(t - 12) >= -1) add(87, 2);
+    if (g.humanBar > 0 && f > 13 && t != 13) add(86, 3);
+    if (in(t, 14, 18) && g.humanBar > 0 && b(t - 12) >= -1) add(87, 2);
     if (in(t, 14, 18) && in(f, 19, 21) && m == M && b(t) == 0 && hp < 120 && someHumanOn(t - 6, t - 1))
         add(88, -floorDiv(124 - hp, 5));
     if (in(t, 14, 17) && in(f, 15, 18) && b(f) < -2 && m == M && b(t) == 0 && hp < 120 && someHumanOn(t - 6, t - 1))
@@ -239,9 +235,9 @@ void Bewert::rules51to100() {
     if (t < 12 && b(f) == -1 && hp < 120 && b(12) > 0 && f > 12) add(91, 4);
     if (f - d1 - d2 < 13 && m < M && hp < 106 && t > 12 && f > 18) add(92, 2);
     if (hp < 106 && b(f) == -1 && in(f, 14, 18)) add(93, 5);
-    if (humanBar == 0 && t == 1 && b(1) == -1) add(94, -20);
-    if (humanBar == 0 && b(1) < 1 && t == 2 && b(2) == -1) add(95, -18);
-    if (in(f, 14, 18) && t == 13 && b(f) == -1 && b(f - 12) < -1 && humanBar > 0) add(96, 2);
+    if (g.humanBar == 0 && t == 1 && b(1) == -1) add(94, -20);
+    if (g.humanBar == 0 && b(1) < 1 && t == 2 && b(2) == -1) add(95, -18);
+    if (in(f, 14, 18) && t == 13 && b(f) == -1 && b(f - 12) < -1 && g.humanBar > 0) add(96, 2);
     if (f == 24) add(97, 1);
     if (f == 7 && b(7) == -2 && b(t) == -1 && noHumanOn(1, 6)) add(98, 5);
     if (f > 19 && f - t > 4) add(99, 2);
@@ -249,8 +245,6 @@ void Bewert::rules51to100() {
 }
 
 void Bewert::rules101to150() {
-    const int humanBar = g.humanBar;
-
     if (t == 22 && M == 2 && b(21) > 1 && (b(18) > 1 || b(20) > 1)) add(101, 5);
     if (t == 21) add(102, -2);
     if (t > 6 && f < 18 && m == M && b(f) == -2 && b(t) == 0 && hp < 110 && someHumanOn(t - 6, t - 1)) add(103, -3);
@@ -262,8 +256,8 @@ void Bewert::rules101to150() {
         add(107, -12);
     if (g.computerOutside == 1 && f > 6 && t == 6 && (b(6) == -2 || b(6) == -4)) add(108, -3);
     rule109();
-    if (humanBar == 0 && t == 3 && b(3) == -1 && b(1) < 1 && b(2) < 1) add(110, -14);
-    if (humanBar == 0 && b(1) < 1 && b(2) < 1 && b(3) < 1 && t == 4 && b(4) == -1) add(111, -12);
+    if (g.humanBar == 0 && t == 3 && b(3) == -1 && b(1) < 1 && b(2) < 1) add(110, -14);
+    if (g.humanBar == 0 && b(1) < 1 && b(2) < 1 && b(3) < 1 && t == 4 && b(4) == -1) add(111, -12);
     if (f == 13 && t == 12 && b(13) == -2 && b(12) == 1) add(112, 3);
     if (f == 11 && b(11) == -1 && d1 * d2 == 4 && d1 + d2 == 5 && m < M && b(t) == 0 && (b(7) > 0 || b(5) > 0))
         add(113, 5);
@@ -302,7 +296,7 @@ void Bewert::rules101to150() {
     if (m == M && f == 8 && b(8) == -2 && t == 7 && b(7) < 1 && someHumanOn(2, 6)) add(134, -5);
     if (t == 5 && b(5) == 0) add(135, -1);
     if (t == 18 && m == M && b(18) == 0 && hp < 150 && f > 22 && someHumanOn(14, 16)) add(136, -3);
-    if (humanBar == 0 && f < 5 && b(f) == -2 && b(t) == 0 && b(3) < 1 && b(2) < 1 && b(1) < 1) add(137, 5);
+    if (g.humanBar == 0 && f < 5 && b(f) == -2 && b(t) == 0 && b(3) < 1 && b(2) < 1 && b(1) < 1) add(137, 5);
     if (t == 1 && b(1) == 1) add(138, -3);
     if (!raceBehind() && M == 4 && b(f) == -2 && in(f, 7, 8) && t < 7 && b(t) == 0 && cp > 110) add(139, -4);
     if (g.computerSixPrime == 1 && b(f) == -2 && s + 5 >= f) add(140, -10);
@@ -312,7 +306,7 @@ void Bewert::rules101to150() {
     if (b(f) < -3 && b(t) < -1 && b(f) - b(t) < -1) add(144, 1);
     if (b(f) < -2 && b(t) < -2 && b(f) - b(t) >= 0) add(145, -1);
     if (m < M && t < 7 && b(t) > 0 && f - d1 - d2 > 0 && b(f - d1 - d2) == 1) add(146, 5);
-    if (f == 7 && b(7) == -1 && humanBar == 0 && noHumanOn(1, 6)) add(147, -4);
+    if (f == 7 && b(7) == -1 && g.humanBar == 0 && noHumanOn(1, 6)) add(147, -4);
     if (b(t) == -1 && in(t, 19, 22)) add(148, 2);
     if ((f > 6 || (b(f) < -2 && f > 4)) && g.computerOutside < 2 && someHumanOn(1, 6) && t < 5 && b(t) < -1)
         add(149, -5);
@@ -356,10 +350,9 @@ void Bewert::procedureP3() {
 }
 
 void Bewert::rules151to200() {
-    const int humanBar = g.humanBar;
     const int pipDifference = g.pipDifference;
 
-    if (noHumanOn(1, f - 1) && !raceBehind() && hp <= 99 && f <= 11 && b(f) == -2 && humanBar == 0 && m == M)
+    if (noHumanOn(1, f - 1) && !raceBehind() && hp <= 99 && f <= 11 && b(f) == -2 && g.humanBar == 0 && m == M)
         add(151, 12);
     if (f < 7 && m == M && b(f) == -1 && b(t) == 0) add(152, -3);
     if (t == 1 && b(1) >= 0 && b(2) >= 0 && b(3) >= 0 && b(4) >= 0) add(153, -5);
@@ -367,12 +360,12 @@ void Bewert::rules151to200() {
     if (noHumanOn(3, 16) && b(f) == -1 && b(t) < -1 && in(f, 9, 17)) add(155, -10);
     if (noHumanOn(3, 16) && in(f, 10, 17) && in(t, 9, 10) && b(t) == -1 && b(f) == -2) add(156, 7);
     if (f > 19 && m < M && b(f) == -1 && b(f - d1 - d2) < 0 && in(f - d1 - d2, 14, 16)) add(157, 7);
-    if (noHumanOn(1, 11) && (b(17) >= 2 || b(18) >= 2 || b(19) >= 2) && humanBar == 0 &&
+    if (noHumanOn(1, 11) && (b(17) >= 2 || b(18) >= 2 || b(19) >= 2) && g.humanBar == 0 &&
         g.pipGap - g.primeBonus <= floorDiv(hp, 5) - 8 && f >= 14)
         add(158, 15);
     if (t == 3 && b(3) >= -1 && M == 2) add(159, 1);
     if (t < 7 && b(t) == 1 && b(t + 1) < -1) add(160, 1);
-    if (b(f) < -3 && b(t) < -1 && b(f) - b(t) < -1 && f < 12 && humanBar > 0) add(161, 2);
+    if (b(f) < -3 && b(t) < -1 && b(f) - b(t) < -1 && f < 12 && g.humanBar > 0) add(161, 2);
     if (g.computerFivePrime == 1 && s == t + 1 && b(f) != -2) add(162, 5);
     if (in(t, 3, 6) && b(t) > 0 && computerSinglesOn(1, t - 1) > 1) add(163, -5);
     if (f == 6 && t == 1 && b(1) == 0) add(164, -3);
@@ -392,15 +385,16 @@ void Bewert::rules151to200() {
     if (in(f - d1 - d2, 3, 8) && pipDifference < 11 && m < M && b(f) == -1 && b(f - d1 - d2) < 0 && cp < 110 &&
         f > 9 && t > 8)
         add(175, 6);
-    if (t == 7 && b(7) == -1 && b(6) < -1 && b(5) < -1 && b(4) < -1 && b(8) < -1 && humanBar > 0 &&
+    if (t == 7 && b(7) == -1 && b(6) < -1 && b(5) < -1 && b(4) < -1 && b(8) < -1 && g.humanBar > 0 &&
         (f > 8 || b(8) < -2))
         add(176, 8);
     if (f == 8 && t == 7 && m == M && b(8) == -2 && b(7) == -1 && someHumanOn(2, 6)) add(177, -15);
-    if (f == 6 && b(f) == -2 && (humanBar > 0 || someHumanOn(1, 5))) add(178, -10);
+    if (f == 6 && b(f) == -2 && (g.humanBar > 0 || someHumanOn(1, 5))) add(178, -10);
     if (g.computerFarBack == 1 && t == 13 && m == M) add(179, 2);
     if (f > 13 && g.computerFarBack == 1 && t > 19 && b(t) == 0 && m == M && b(f - 6) < 2 && b(t - 6) > 1)
         add(180, -3);
-    if (f > 6 && g.computerSixPrime == 1 && humanBar > 0 && s + 5 < f && b(t) != 1 && someHumanSingleOn(f - 6, f - 1))
+    if (f > 6 && g.computerSixPrime == 1 && g.humanBar > 0 && s + 5 < f && b(t) != 1 &&
+        someHumanSingleOn(f - 6, f - 1))
         add(181, -12);
     if (t == 4 && in(b(4), -1, 0)) add(182, 1);
     if (t == 1 && b(1) == 0) add(183, -1);
@@ -408,10 +402,10 @@ void Bewert::rules151to200() {
         (b(4) < -1 || b(7) < -1) && (b(4) == 1 || b(3) == 1 || b(2) == 1))
         add(184, 3);
     if (f == 8 && b(8) == -3 && M == 4 && d1 > 3 && m == 3 && b(t) == 0 && someHumanOn(2, 7) &&
-        (humanBar > 0 || b(1) > 0 || b(2) > 0 || (t == 4 && b(3) > 0)))
+        (g.humanBar > 0 || b(1) > 0 || b(2) > 0 || (t == 4 && b(3) > 0)))
         add(185, -10);
     if (t == 7 && b(7) == 0 && m == M &&
-        (b(6) > 0 || b(5) > 0 || b(2) > 0 || b(1) > 0 || humanBar > 0 || (b(4) > 0 && b(3) > 0)))
+        (b(6) > 0 || b(5) > 0 || b(2) > 0 || b(1) > 0 || g.humanBar > 0 || (b(4) > 0 && b(3) > 0)))
         add(186, 1);
     if (f == 24 && t == 23 && b(24) == -1 && b(23) == -1 && hp > 130) add(187, -9);
     if (f == 8 && b(8) == -2 && b(2) > 0 && t > 2) add(188, -5);
@@ -447,7 +441,6 @@ void Bewert::procedureP7() {
 }
 
 void Bewert::rules201to250() {
-    const int humanBar = g.humanBar;
     const int pipDifference = g.pipDifference;
 
     if (f == 8) add(201, -1);
@@ -455,14 +448,14 @@ void Bewert::rules201to250() {
     if (t == 5 && b(5) >= -1 && b(f) < -2 && hp > 134 && someHumanSingleOn(1, 4)) add(203, 10);
     if (t == 4 && b(4) >= -1 && b(f) < -2 && hp > 134 && b(5) < -1 && someHumanSingleOn(1, 3)) add(204, 8);
     if (f == 13 && m < M && 13 - d1 - d2 > 8 && b(t) == 0 && b(13 - d1 - d2) == -1) add(205, -2);
-    if (humanBar > 0 && b(t) == 1 && t > 6 && !someComputerSingleOn(1, 6)) add(206, 60);
+    if (g.humanBar > 0 && b(t) == 1 && t > 6 && !someComputerSingleOn(1, 6)) add(206, 60);
 
     g.humanHomePoints = pointsOn(19, 24, humanMadePoint);
     g.computerHomePoints = pointsOn(1, 6, computerMadePoint);
     const int humanHomePoints = g.humanHomePoints;
     const int computerHomePoints = g.computerHomePoints;
 
-    if (f < 13 && ((b(d2 + 7) >= 0 && b(7) == -1 && b(d1 + 7) >= 0) || f != 7 || b(7) < -2) && humanBar > 0 &&
+    if (f < 13 && ((b(d2 + 7) >= 0 && b(7) == -1 && b(d1 + 7) >= 0) || f != 7 || b(7) < -2) && g.humanBar > 0 &&
         t < 7 && b(t) == 1 && humanHomePoints < 4 && computerHomePoints > 3 && (f != 6 || b(6) != -2) &&
         g.computerSixPrime == 0)
         add(207, 50);
@@ -470,10 +463,10 @@ void Bewert::rules201to250() {
     if (g.computerSixPrime == 1 && f - t == 1) add(209, 5);
     if (g.computerFarBack == 1 && f > 13) add(210, 3);
     if (M == 4 && d1 == 5 && m < M && f == 6 && b(6) < -3 && b(1) == 1 && cp > 130) add(211, 30);
-    if (M == 4 && d1 == 5 && m < M && f == 8 && b(8) < -1 && b(1) == -2 && b(3) >= 0 && cp > 120 && humanBar > 0)
+    if (M == 4 && d1 == 5 && m < M && f == 8 && b(8) < -1 && b(1) == -2 && b(3) >= 0 && cp > 120 && g.humanBar > 0)
         add(212, 20);
-    if (m == M && t == 7 && b(7) == 0 && humanBar > 1) add(213, 25);
-    if (m == M && b(t) == 0 && humanBar > 1 && in(t, 8, 11)) add(214, 10);
+    if (m == M && t == 7 && b(7) == 0 && g.humanBar > 1) add(213, 25);
+    if (m == M && b(t) == 0 && g.humanBar > 1 && in(t, 8, 11)) add(214, 10);
     if (M == 4 && d1 == 4 && m < M && f == 8 && b(8) < -3 && b(4) >= 0) add(215, 3);
     if (f == 20 && b(20) == -1 && g.computerFarBack != 1 && b(19) > 0 && b(17) > 0 &&
         (b(15) > 0 || b(16) > 0 || b(18) > 0))
@@ -490,14 +483,14 @@ void Bewert::rules201to250() {
     if (m < M && f == 24 && b(24) == -2 && hp > 140 && d1 + d2 == 8 && d1 * d2 == 15 && b(16) < 2 && b(12) > 0 &&
         (b(14) > 0 || b(15) > 0))
         add(223, -2);
-    if (f < 7 && humanBar > 0 && m == M && b(f) == -1 && b(t) == 1 &&
+    if (f < 7 && g.humanBar > 0 && m == M && b(f) == -1 && b(t) == 1 &&
         (b(2 * f - t) >= 0 || (2 * f - t < 7 && b(2 * f - t) == -2)))
         add(224, 95);
-    if (humanBar > 0 && t <= 6 && b(t) == 1 && humanHomePoints <= 3 && computerHomePoints >= 2 &&
+    if (g.humanBar > 0 && t <= 6 && b(t) == 1 && humanHomePoints <= 3 && computerHomePoints >= 2 &&
         (f >= 7 || b(f) != -2) && (b(20) < -1 || b(21) < -1))
         add(225, 30);
     if (f == 13 && b(13) == -2 && b(t) < 1 && g.computerFarBack == 0 && b(7) > 1 && pipDifference > 0) add(226, -20);
-    if (M == 4 && d1 == 1 && m < M && f == 6 && b(6) < -3 && b(5) >= 0) add(227, 2 * humanBar + 3);
+    if (M == 4 && d1 == 1 && m < M && f == 6 && b(6) < -3 && b(5) >= 0) add(227, 2 * g.humanBar + 3);
     if (f == 24 && b(24) < -2) add(228, 2);
     if (g.humanOff == 12 && f == 24 && b(24) == -2 && (b(23) == 3 || b(22) == 3)) add(229, 999);
     if (M == 4 && d1 == 6 && m == 3 && f == 24 && b(24) == -1 && b(18) < 1 && b(12) > 1) set(230, -999);
@@ -519,23 +512,24 @@ void Bewert::rules201to250() {
 
     // Rules 239 to 250 (and 271, 272, 296, 310, 311, 342): the rolls that must not
     // leave the last back checker alone against a human builder on 14..17.
-    if (m == M && humanBar == 0 && d1 == 6 && f == 24 && b(18) == 0 && b(17) > 0 && b(12) > 0 &&
+    if (m == M && g.humanBar == 0 && d1 == 6 && f == 24 && b(18) == 0 && b(17) > 0 && b(12) > 0 &&
         someHumanOn(14, 16) && (humanOccupied1to6 <= 1 || b(7) < 0 || b(7) == 1))
         add(239, -30);
-    if (d1 + d2 == 8 && d1 * d2 == 12 && f == 24 && b(18) == 0 && humanBar == 0 && b(20) >= 0 && b(17) > 0 &&
+    if (d1 + d2 == 8 && d1 * d2 == 12 && f == 24 && b(18) == 0 && g.humanBar == 0 && b(20) >= 0 && b(17) > 0 &&
         b(12) > 0 && (b(16) == 0 || b(16) >= 2) && someHumanOn(14, 16) &&
         (humanOccupied1to6 <= 1 || b(7) < 0 || b(7) == 1))
         add(240, -30);
-    if (m == M && humanBar == 0 && d1 == 6 && f == 24 && b(18) == 0 && b(8) == -1 && b(2) <= 1 && cp >= 141 &&
+    if (m == M && g.humanBar == 0 && d1 == 6 && f == 24 && b(18) == 0 && b(8) == -1 && b(2) <= 1 && cp >= 141 &&
         b(17) > 0 && b(12) > 0 && humanOccupied1to6 >= 2 && someHumanOn(14, 16))
         add(241, -10);
     if (m == M && t < 7 && b(t) == 1 && someComputerSingleOn(1, 6)) add(242, -8);
     if (!raceBehind() && m == M && d1 == 6 && humanOccupied1to6 > 1 && f == 13 && b(7) == 0) add(243, -30);
-    if (m == M && b(7) == -1 && b(t) == 1 && t < 4 && humanBar > 0 && !someComputerSingleOn(1, 6) &&
+    if (m == M && b(7) == -1 && b(t) == 1 && t < 4 && g.humanBar > 0 && !someComputerSingleOn(1, 6) &&
         (f > 6 || b(f) < -2))
         add(244, 35);
-    if (f == 7 && b(7) == -1 && humanBar == 0 && noHumanOn(1, t) && someHumanOn(1, 6)) add(245, 9);
-    if (m == M && humanBar == 0 && d1 == 5 && f == 23 && b(18) == 0 && b(17) > 0 && b(12) > 0 && someHumanOn(14, 16))
+    if (f == 7 && b(7) == -1 && g.humanBar == 0 && noHumanOn(1, t) && someHumanOn(1, 6)) add(245, 9);
+    if (m == M && g.humanBar == 0 && d1 == 5 && f == 23 && b(18) == 0 && b(17) > 0 && b(12) > 0 &&
+        someHumanOn(14, 16))
         add(246, -30);
     if (d1 + d2 == 6 && d1 * d2 == 5 && f == 23 && b(18) == 0 && b(17) > 1 && b(19) >= 0 && b(12) > 0 &&
         someHumanOn(14, 16))
@@ -570,14 +564,13 @@ void Bewert::procedureP4() {
 }
 
 void Bewert::rules251to300() {
-    const int humanBar = g.humanBar;
     const int pipDifference = g.pipDifference;
 
     if (m < M && d1 == 3 && M == 4 && f == 6 && b(6) < -3 && b(3) == 1) add(251, 3);
     if (g.humanSixPrime == 1 && b(t) == 1) add(252, -(floorDiv(t, 2) + 27));
     procedureP4();  // rule 253
 
-    g.humanBackCount = humanBar > 0 ? 2 : humanCheckersOn(g.board, 1, 11);
+    g.humanBackCount = g.humanBar > 0 ? 2 : humanCheckersOn(g.board, 1, 11);
 
     if (f == 8 && m == M && b(8) == -2 && t == 5 && b(5) == 1) add(254, -1);
     if (f == 6 && b(6) == -2 && b(t) == 1 && g.computerOutside > 0) add(255, -15);
@@ -589,7 +582,7 @@ void Bewert::rules251to300() {
     if (f == 8 && b(8) == -1 && m == M && d1 == 2 && b(10) >= 0 && b(6) < 0 && someHumanOn(2, 7)) add(258, 5);
     if (f == 6 && b(6) == -3 && b(t) == 0 && M == 4 && d1 > 2) add(259, -1);
     if (b(f) == -2 && b(t) == 1 && in(f, 8, 22) && in(t, 7, 16)) add(260, 2);
-    if (f >= 21 && b(f) == -3 && t >= 20 && m == M && b(t) == 0 && humanBar == 0 &&
+    if (f >= 21 && b(f) == -3 && t >= 20 && m == M && b(t) == 0 && g.humanBar == 0 &&
         (g.humanSixPrime == 1 || g.humanFivePrime == 1))
         add(261, -9);
     if (t < 12 && s != 0 && g.computerFivePrime == 1 && g.computerBrokenFivePrime == 0 && m < M && s + 5 == t &&
@@ -609,7 +602,7 @@ void Bewert::rules251to300() {
     if (m == 1 && M == 4 && d1 == 5 && f == 8 && b(8) < -1 && b(6) < -3 && b(3) == 1 && b(1) == 1) add(267, 8);
     if (!raceBehind() && b(t) <= 0 && (M == 2 || m == M) && f == 22 && b(22) == -2 && cp > 115) add(268, -1);
     if (g.humanBackCount == 0 && t == 7) add(269, -2);
-    if (humanBar > 0 && f > 12 && b(t) < 1 && m == M && someComputerSingleOn(1, 6)) add(270, -5);
+    if (g.humanBar > 0 && f > 12 && b(t) < 1 && m == M && someComputerSingleOn(1, 6)) add(270, -5);
     if (d1 + d2 == 10 && d1 * d2 == 24 && f == 24 && b(18) == 0 && b(14) > 1 && b(22) >= 0 && b(17) > 0 &&
         b(12) > 0 && (g.humanOccupied1to6 < 2 || b(7) < 0 || b(7) == 1))
         add(271, -30);
@@ -620,29 +613,30 @@ void Bewert::rules251to300() {
     if (f - d1 - d2 > 0 && m < M && M == 2 && t < 7 && b(t) == 1 && b(f - d1 - d2) == 1 && g.humanHomePoints < 3 &&
         !someComputerSingleOn(1, 6) && g.computerHomePoints > 1 && (f > 6 || b(f) < -2))
         add(274, 30 - 3 * g.humanHomePoints);
-    if (d1 == 1 && m < M && f == 8 && M == 4 && b(6) == -2 && b(5) == -1 && b(7) < 0 && humanBar > 0) add(275, -999);
+    if (d1 == 1 && m < M && f == 8 && M == 4 && b(6) == -2 && b(5) == -1 && b(7) < 0 && g.humanBar > 0)
+        add(275, -999);
     procedureP5();  // rule 276
     if (f == 13 && b(13) == -2 && m == M && b(12) > 0 && (b(t) == 0 || b(t) < -1)) add(277, -1);
     if (f == 18 && b(18) == -1 && m == M && b(12) > 0 && b(17) > 0 && b(d1 + 18) >= 0 && someHumanOn(14, 16))
         add(278, 6);
     if (f == 8 && b(8) == -1 && m == M && d1 == 1 && b(9) >= 0 && b(7) < 0 && someHumanOn(2, 6)) add(279, 5);
-    if (in(f, 2, 7) && humanBar > 0 && M == 4 && m == 1 && d1 == 1 && b(f + 1) < -3 && b(f) < -1 && b(f - 1) >= -1)
+    if (in(f, 2, 7) && g.humanBar > 0 && M == 4 && m == 1 && d1 == 1 && b(f + 1) < -3 && b(f) < -1 && b(f - 1) >= -1)
         add(280, 55);
-    if (f == 7 && humanBar > 0 && m < M && M == 2 && b(t + e) < 0 && (t + e > 6 || b(t + e) < -2) && b(7) == -2 &&
+    if (f == 7 && g.humanBar > 0 && m < M && M == 2 && b(t + e) < 0 && (t + e > 6 || b(t + e) < -2) && b(7) == -2 &&
         b(t) >= 0)
         add(281, 11);
-    if (humanBar > 0 && m < M && M == 4 && t < 7 && b(t) >= 0 && (f < 7 ? b(f) < -3 : b(f) < -1)) add(282, 5);
-    if (M == 4 && in(f, 2, 7) && humanBar == 0 && m == 1 && d1 == 1 && b(f + 1) < -3 && b(f) < -1 && b(f - 1) >= -1)
+    if (g.humanBar > 0 && m < M && M == 4 && t < 7 && b(t) >= 0 && (f < 7 ? b(f) < -3 : b(f) < -1)) add(282, 5);
+    if (M == 4 && in(f, 2, 7) && g.humanBar == 0 && m == 1 && d1 == 1 && b(f + 1) < -3 && b(f) < -1 && b(f - 1) >= -1)
         add(283, 48);
-    if (in(f, 3, 8) && humanBar > 0 && M == 4 && (t > 2 || cp < 141) && m == 1 && d1 == 2 && b(f + 2) < -3 &&
+    if (in(f, 3, 8) && g.humanBar > 0 && M == 4 && (t > 2 || cp < 141) && m == 1 && d1 == 2 && b(f + 2) < -3 &&
         b(f) < -1 && b(f - 2) >= -1)
         add(284, 55);
-    if (M == 4 && in(f, 3, 8) && humanBar == 0 && (t > 2 || cp < 141) && m == 1 && d1 == 2 && b(f + 2) < -3 &&
+    if (M == 4 && in(f, 3, 8) && g.humanBar == 0 && (t > 2 || cp < 141) && m == 1 && d1 == 2 && b(f + 2) < -3 &&
         b(f) < -1 && b(f - 2) >= -1)
         add(285, 48);
-    if (in(f, 4, 9) && humanBar > 0 && M == 4 && m == 1 && d1 == 3 && b(f + 3) < -3 && b(f) < -1 && b(f - 3) >= -1)
+    if (in(f, 4, 9) && g.humanBar > 0 && M == 4 && m == 1 && d1 == 3 && b(f + 3) < -3 && b(f) < -1 && b(f - 3) >= -1)
         add(286, 55);
-    if (M == 4 && in(f, 4, 9) && humanBar == 0 && m == 1 && d1 == 3 && b(f + 3) < -3 && b(f) < -1 && b(f - 3) >= -1)
+    if (M == 4 && in(f, 4, 9) && g.humanBar == 0 && m == 1 && d1 == 3 && b(f + 3) < -3 && b(f) < -1 && b(f - 3) >= -1)
         add(287, 48);
     if (in(f, 9, 11) && m == M && in(t, 8, 10) && b(f) < -2 && b(t) == 0 && someHumanOn(t - 6, t - 1)) add(288, -5);
     if (g.humanBackCount == 1 && t < 12 && b(t) == 1 && pipDifference > 13 && (t > 1 || b(7) >= -1)) add(289, 8);
@@ -656,7 +650,7 @@ void Bewert::rules251to300() {
     if (t == 20 && b(20) == 1) add(297, 5);
     if (M == 4 && m < M && f == 6 && t == 4 && b(6) < -3 && b(5) < -1 && b(4) >= 0) add(298, 2);
     if (!raceBehind() && t == 20 && b(20) < -1 && b(f) == -1) add(299, 3);
-    if (humanBar > 0 && t == 5 && b(5) == 1 && hp > 135 && (f > 6 || b(f) < -2)) add(300, 4);
+    if (g.humanBar > 0 && t == 5 && b(5) == 1 && hp > 135 && (f > 6 || b(f) < -2)) add(300, 4);
 }
 
 // Rule 276: the last straggler in the human's home board and a 6 to play: moving
@@ -693,7 +687,6 @@ void Bewert::procedureP9() {
 }
 
 void Bewert::rules301to343() {
-    const int humanBar = g.humanBar;
     const int pipDifference = g.pipDifference;
     const int computerOutside = g.computerOutside;
     const int computerFarBack = g.computerFarBack;
@@ -705,22 +698,25 @@ void Bewert::rules301to343() {
         set(301, -999);
     if (b(13) == -2 && computerOutside == 3 && m == 3 && M == 4 && d1 == 6 && t < 7 && in(f, 7, 11)) set(302, -999);
     if (t == 13 && b(13) < 0 && b(f) == -1 && (f != 14 || b(15) >= 0)) add(303, 4);
-    if (cp > 148 && humanBar > 0 && (b(5) < -1 || b(4) < -1 || b(3) < -1) && f == 6 && b(6) < -2 && t == 1 &&
+    if (cp > 148 && g.humanBar > 0 && (b(5) < -1 || b(4) < -1 || b(3) < -1) && f == 6 && b(6) < -2 && t == 1 &&
         b(1) == 1 && (b(2) != -1 || d1 == 1 || d2 == 1))
         add(304, 43);
     if (f == 6 && b(6) < -2 && t == 2 && b(2) == 1 && b(1) == 1 && m < M && d1 * d2 == 4 && cp > 148 &&
         (b(5) < -1 || b(4) < -1 || b(3) < -1))
         add(305, 27);
-    if (m == M && d1 == 5 && b(5) == -1 && f == 6 && b(6) < -2 && b(1) == 1 && cp > 140 && humanBar > 0 && b(10) >= 0)
+    if (m == M && d1 == 5 && b(5) == -1 && f == 6 && b(6) < -2 && b(1) == 1 && cp > 140 && g.humanBar > 0 &&
+        b(10) >= 0)
         add(306, 130);
     if (computerFarBack == 1 && f == 24 && t == 20 && b(20) == 0 && b(5) > 1 && cp > 148 && m == M &&
         someHumanOn(14, 16))
         add(307, -8);
     if (raceBehind() && b(6) == -2 && f > 6 && d1 == 5 && computerOutside > 1 && (m == M || M == 4)) add(308, 10);
     if (raceBehind() && b(5) == -2 && f < 5 && b(f) == -2 && m < M && (d1 == 4 || d2 == 4)) set(309, -999);
-    if (m == M && humanBar == 0 && d1 == 3 && f == 21 && b(18) == 0 && b(17) > 0 && b(12) > 0 && someHumanOn(14, 16))
+    if (m == M && g.humanBar == 0 && d1 == 3 && f == 21 && b(18) == 0 && b(17) > 0 && b(12) > 0 &&
+        someHumanOn(14, 16))
         add(310, -30);
-    if (m == M && humanBar == 0 && d1 == 2 && f == 20 && b(18) == 0 && b(17) > 0 && b(12) > 0 && someHumanOn(14, 16))
+    if (m == M && g.humanBar == 0 && d1 == 2 && f == 20 && b(18) == 0 && b(17) > 0 && b(12) > 0 &&
+        someHumanOn(14, 16))
         add(311, -30);
     if (f == 5 && t == 4 && b(6) < -2 && b(5) == -1 && b(4) == 0 && m == M) add(312, -940);
     if (m < M && M == 4 && d1 == 1 && f == 6 && b(6) < -3 && b(5) >= -1) add(313, 6);
@@ -737,13 +733,13 @@ void Bewert::rules301to343() {
     if (M == 2 && m < M && b(f) + computerOutside == 0 && f - t == 6 && f - d1 - d2 < 1 && f > 6 &&
         computerOutside > 1)
         set(318, 999);
-    if (f < 7 && b(f) == -2 && b(t) == -1) add(319, -(humanBar + 2));
+    if (f < 7 && b(f) == -2 && b(t) == -1) add(319, -(g.humanBar + 2));
     if (computerOutside == 0 && M == 2 && d1 * d2 < 13 && m < M && f == 6 && in(b(4), -3, -2) && b(6) == -2 &&
         b(t) < -1 && b(2) < -1 && t > 2 && (d1 == 4 || d2 == 4))
         add(320, 30);
     if (f == 6 && b(6) < -3 && m < M && M == 4 && d1 == 3 && b(3) >= 0) add(321, 4);
     if (f == 6 && b(6) < -4) add(322, -4 - b(6));
-    if (humanOccupied1to6 == 1 && d1 == 6 && humanBar == 0 && m == M && f == 13 && b(11) == -1 && b(5) < 2 &&
+    if (humanOccupied1to6 == 1 && d1 == 6 && g.humanBar == 0 && m == M && f == 13 && b(11) == -1 && b(5) < 2 &&
         b(7) == 0)
         set(323, -9);
     if (m == 1 && M == 4 && d1 == 2 && in(b(20), -1, 1) && f == 24 && b(24) < -1 && b(22) >= 0) add(324, 2);
@@ -760,19 +756,19 @@ void Bewert::rules301to343() {
         (b(6) == -2 || (b(6) >= 0 && b(5) == -2) || (b(6) >= 0 && b(5) >= 0 && b(4) == -2)))
         set(329, -999);
     if (computerFarBack == 2 && b(f) == -2 && b(t) >= -1 && M == 4 && m < M && in(f, 14, 17)) add(330, 9);
-    if (humanBar > 0 && t == 4 && b(4) == 1 && hp > 140 && (f > 6 || b(f) < -2)) add(331, 5);
-    if (f < 13 && computerHomePoints > 1 && m < M && humanBar > 0 && M == 2 && t < 7 && b(t) >= 0 &&
+    if (g.humanBar > 0 && t == 4 && b(4) == 1 && hp > 140 && (f > 6 || b(f) < -2)) add(331, 5);
+    if (f < 13 && computerHomePoints > 1 && m < M && g.humanBar > 0 && M == 2 && t < 7 && b(t) >= 0 &&
         (t + d2 > 6 || b(t + d2) < -2 || b(t + d2) == -1) && (f > 6 || b(f) < -2 || b(f) == -1) && f - t == d1 &&
         b(t + d2) < 0)
         add(332, 7);
-    if (f < 13 && computerHomePoints > 1 && m < M && humanBar > 0 && M == 2 && t < 7 && b(t) >= 0 &&
+    if (f < 13 && computerHomePoints > 1 && m < M && g.humanBar > 0 && M == 2 && t < 7 && b(t) >= 0 &&
         (t + d1 > 6 || b(t + d1) < -2 || b(t + d1) == -1) && (f > 6 || b(f) < -2 || b(f) == -1) && f - t == d2 &&
         b(t + d1) < 0)
         add(333, 7);
-    if (humanBar > 0 && f < 13 && M == 4 && m < M && t < 7 && b(t) >= 0 && computerHomePoints > 1 &&
+    if (g.humanBar > 0 && f < 13 && M == 4 && m < M && t < 7 && b(t) >= 0 && computerHomePoints > 1 &&
         (f < 7 ? b(f) < -3 : b(f) < -1))
         add(334, 5);
-    if (!raceBehind() && g.humanFivePrime == 1 && f - t == 6 && f > 19 && humanBar > 0) add(335, 25);
+    if (!raceBehind() && g.humanFivePrime == 1 && f - t == 6 && f > 19 && g.humanBar > 0) add(335, 25);
     if (hp < 140 && m == M && b(t) == 0 && humanOccupied1to6 > 1 && in(t, 4, 5)) add(336, -10);
     if (g.humanBackCount == 0 && computerFarBack == 2 && M == 2 && b(f) == -2 && m < M && f - d1 < 12 &&
         f - d2 < 12 && pipDifference < 4 && in(f, 14, 17))
@@ -781,7 +777,7 @@ void Bewert::rules301to343() {
     if (f == 6 && b(6) < -3 && m < M && M == 4 && d1 == 2 && b(4) >= 0) add(339, 4);
     if (cp < 130 && b(f) < -2 && b(t) == -1 && t == 1 && humanOccupied1to6 > 1) add(340, 8);
     if (m == M && t < 7 && b(t) == 1 && g.humanHomePoints - computerHomePoints > 0) add(341, -3);
-    if (m == M && humanBar == 0 && cp <= 139 && d1 == 6 && f == 24 && b(18) == 0 && b(2) <= 1 && b(17) > 0 &&
+    if (m == M && g.humanBar == 0 && cp <= 139 && d1 == 6 && f == 24 && b(18) == 0 && b(2) <= 1 && b(17) > 0 &&
         b(12) > 0 && humanOccupied1to6 >= 2 && someHumanOn(14, 16) && (b(8) < -2 || b(8) == -1))
         add(342, -20);
     procedureP9();  // rule 343

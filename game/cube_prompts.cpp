@@ -16,7 +16,7 @@ CubeOutcome humanOffersDouble(GameIo& io, GameState& g, CubeTrace* trace) {
     writeAt(s, 24, 3, colour::kLightGreen, io.texts[Text::HumanOffers]);
     if (!computerTakesDouble(g, trace)) {
         writeAt(s, 24, 12, colour::kYellow, io.texts[Text::KeyNo]);
-        g.computerDeclined = "1";
+        g.computerDeclined = true;
         click(io);
         waitForKey(io, g, WaitFor::CubeAnswerSeen);
         return CubeOutcome::Refused;
@@ -29,7 +29,7 @@ CubeOutcome humanOffersDouble(GameIo& io, GameState& g, CubeTrace* trace) {
     blankAt(s, 23, 22, 10);
     blankAt(s, 24, 3, 10);
     showCubeField(s, io.texts, false, g.cubeValue);
-    g.cubeOwner = 2;
+    g.cubeOwner = CubeOwner::Computer;
     click(io);
     return CubeOutcome::PlayOn;
 }
@@ -42,7 +42,7 @@ CubeOutcome computerCubeDecision(GameIo& io, GameState& g, CubeTrace* trace) {
     s.setForeground(colour::kWhite);
     std::string reply = firstChars(readTrimmedLine(io, g, WaitFor::CubeOffer, true, 1), 1);
     if (io.texts.isKey(reply, Text::KeyNo)) {
-        g.humanDeclined = "1";
+        g.humanDeclined = true;
         return CubeOutcome::Refused;
     }
     g.cubeValue *= 2;
@@ -50,7 +50,7 @@ CubeOutcome computerCubeDecision(GameIo& io, GameState& g, CubeTrace* trace) {
     blankAt(s, 3, 22, 10);
     addRecordLine(g, "Dopp" + cubeText(g.cubeValue) + "   Annahme");
     showCubeField(s, io.texts, true, g.cubeValue);
-    g.cubeOwner = 1;
+    g.cubeOwner = CubeOwner::Human;
     click(io);
     return CubeOutcome::PlayOn;
 }

@@ -52,7 +52,7 @@ void clearEntryRows(GameIo& io) {
 // Typed dice of a turn roll: the first replaces humanDie1 (or die1 when it is
 // the computer's roll), the second humanDie2 (or die2).
 void typeTurnDice(GameIo& io, GameState& g) {
-    if (g.manualDice != "j") return;
+    if (!g.manualDice) return;
     const bool humanRoll = g.humanDie1 != 0;
     prompt(io, 2, Text::TypedDie1);
     int first = readDie(io, g, DieField{2, 10, false, 3, 1, 1, 17, 8});
@@ -64,7 +64,7 @@ void typeTurnDice(GameIo& io, GameState& g) {
 }
 
 void typeOpeningDice(GameIo& io, GameState& g) {
-    if (g.manualDice != "j") return;
+    if (!g.manualDice) return;
     prompt(io, 3, Text::TypedHumanDie);
     g.humanDie1 = readDie(io, g, DieField{3, 17, true, 2, 1, 1, 17, 1});
     prompt(io, 2, Text::TypedComputerDie);
@@ -74,7 +74,7 @@ void typeOpeningDice(GameIo& io, GameState& g) {
 
 }  // namespace
 
-void openingRoll(GameIo& io, GameState& g) {
+void rollOpeningDice(GameIo& io, GameState& g) {
     g.die1 = rollDie(io.random);
     do {
         g.humanDie1 = rollDie(io.random);

@@ -7,13 +7,13 @@
 
 namespace vemo {
 
-// Each side one die, never equal; typed in instead when manualDice is "j";
+// Each side one die, never equal; typed in instead when manualDice is set;
 // both shown, the click, a wait for a key. Leaves the computer's die in die1
 // and the human's in humanDie1.
-void openingRoll(GameIo& io, GameState& g);
+void rollOpeningDice(GameIo& io, GameState& g);
 
 // A turn roll of the human (humanDie1, humanDie2) or of the computer (die1,
-// die2): random, typed in when manualDice is "j", then shown.
+// die2): random, typed in when manualDice is set, then shown.
 void rollHumanDice(GameIo& io, GameState& g);
 void rollComputerDice(GameIo& io, GameState& g);
 

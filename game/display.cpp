@@ -172,7 +172,7 @@ void drawPosition(CellScreen& s, const Texts& t, const GameState& g, CheckerGlyp
     writeAt(s, 1, 33, colour::kLightGreen, t[Text::PipDifference]);
     writeEndingAt(s, 1, 39, colour::kWhite, g.pipDifference == 0 ? "0" : differenceText(g.pipDifference));
 
-    drawCubeFieldRow(s, t, 2, colour::kLightRed, g.cubeOwner != 1, g.cubeValue);
+    drawCubeFieldRow(s, t, 2, colour::kLightRed, g.cubeOwner != CubeOwner::Human, g.cubeValue);
     writeAt(s, 3, 22, colour::kLightRed, "            0 ");
     writeEndingAt(s, 3, 34, colour::kLightRed, numberText(g.computerOff));
     writeEndingAt(s, 3, 39, colour::kLightRed, numberText(g.computerScore));
@@ -184,7 +184,7 @@ void drawPosition(CellScreen& s, const Texts& t, const GameState& g, CheckerGlyp
     for (int n = 1; n <= std::min(g.humanBar, 15); ++n) drawChecker(s, kHumanBar, n, true, glyphs);
     writeAt(s, 22, 1, colour::kLightGrey, bottomLabels(t));
 
-    drawCubeFieldRow(s, t, 23, colour::kLightGreen, g.cubeOwner != 2, g.cubeValue);
+    drawCubeFieldRow(s, t, 23, colour::kLightGreen, g.cubeOwner != CubeOwner::Computer, g.cubeValue);
     writeAt(s, 24, 21, colour::kLightGreen, t[Text::HumanName]);
     writeEndingAt(s, 24, 31, colour::kLightGreen, numberText(g.humanPips));
     writeAt(s, 24, 32, colour::kLightGreen, "  0 ");

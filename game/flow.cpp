@@ -109,7 +109,7 @@ FlowState GameFlow::newGame() {
 }
 
 FlowState GameFlow::openingRoll() {
-    vemo::openingRoll(io_, g_);
+    rollOpeningDice(io_, g_);
     CellScreen& s = io_.screen();
     const int computerDie = g_.die1, humanDie = g_.humanDie1;
     if (humanDie > computerDie) {
@@ -117,7 +117,7 @@ FlowState GameFlow::openingRoll() {
         g_.humanDie2 = computerDie;
         showDie(s, io_.texts, 24, g_.humanDie2);
         g_.die1 = g_.die2 = 0;
-        g_.openingReplyPending = "j";
+        g_.openingReplyPending = true;
         tell([&](GameEvents& l) { l.rolled(true, humanDie, computerDie); });
         return FlowState::HumanTurnSetUp;  // no cube offer and no roll on this turn
     }
@@ -169,7 +169,7 @@ FlowState GameFlow::humanRoll() {
 FlowState GameFlow::humanPartialMove() {
     const int computerBarBefore = g_.computerBar;
     const std::function<void()> askHint = io_.hints ? std::function<void()>([this] { giveHint(); }) : nullptr;
-    switch (vemo::humanPartialMove(io_, g_, askHint)) {
+    switch (enterHumanPartialMove(io_, g_, askHint)) {
     case HumanMove::Abandoned: return FlowState::SavePrompt;
     case HumanMove::Passed: return FlowState::HumanMoveEnd;
     case HumanMove::Moved: break;

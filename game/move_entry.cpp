@@ -106,7 +106,7 @@ void applyHumanMove(GameIo& io, GameState& g, int fromPoint, int toPoint) {
 
 }  // namespace
 
-HumanMove humanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint) {
+HumanMove enterHumanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint) {
     CellScreen& s = io.screen();
     for (;;) {
         writeAt(s, kFromRow, 12, colour::kLightGreen, io.texts[Text::HumanFrom]);

@@ -18,6 +18,6 @@ enum class HumanMove { Moved, Passed, Abandoned };
 // (a hit with its sound). "0" passes the rest of the turn, "end" abandons the
 // game. The click and the end-of-move steps are the caller's. "?" in the from
 // field calls askHint and asks for the field again, when there is one.
-HumanMove humanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint = {});
+HumanMove enterHumanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint = {});
 
 }  // namespace vemo

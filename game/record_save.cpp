@@ -6,13 +6,13 @@
 namespace vemo {
 
 std::string makeResultLine(GameState& g) {
-    if (g.fromEntry == "end" || g.recordFull == "1") return "       Ende";
+    if (g.fromEntry == "end" || g.recordFull) return "       Ende";
     bool computerWon;
-    if (g.humanDeclined == "1") {
-        g.humanDeclined.clear();
+    if (g.humanDeclined) {
+        g.humanDeclined = false;
         computerWon = true;
-    } else if (g.computerDeclined == "1") {
-        g.computerDeclined.clear();
+    } else if (g.computerDeclined) {
+        g.computerDeclined = false;
         computerWon = false;
     } else {
         computerWon = g.gameRecord[g.recordLineNo].substr(0, 3) != "   ";

@@ -54,7 +54,7 @@ void showTitleScreen(GameIo& io, GameState& g) {
     s.clear();
     s.setForeground(colour::kLightRed);
     if (io.seedRandom) io.seedRandom();
-    if (t.isKey(keyPressed, Text::KeyTypedDice)) g.manualDice = "j";
+    if (t.isKey(keyPressed, Text::KeyTypedDice)) g.manualDice = true;
 }
 
 }  // namespace vemo

@@ -109,7 +109,7 @@ void setUpNewGame(GameState& g) {
     g.recordLineNo = 2;
     g.computerBar = g.humanBar = 0;
     g.computerOff = g.humanOff = 0;
-    g.cubeOwner = 3;
+    g.cubeOwner = CubeOwner::Centred;
     g.cubeValue = 1;
     g.raceMode = 0;
     g.doubleStrength = 0;
@@ -148,9 +148,9 @@ void clearAfterGame(GameState& g) {
     g.die2 = 0;
     g.humanDie2 = 0;
     g.homeBoardStrength = 0;
-    g.recordFull = "0";
-    g.humanDeclined.clear();
-    g.computerDeclined.clear();
+    g.recordFull = false;
+    g.humanDeclined = false;
+    g.computerDeclined = false;
 }
 
 }  // namespace vemo

@@ -139,9 +139,13 @@ void brokenFivePrimesWithStrength(GameState& g, CubeTrace* trace = nullptr) {
 
 }  // namespace
 
-bool computerMayDouble(const GameState& g) { return (g.cubeOwner == 3 || g.cubeOwner == 2) && g.cubeValue < 512; }
+bool computerMayDouble(const GameState& g) {
+    return (g.cubeOwner == CubeOwner::Centred || g.cubeOwner == CubeOwner::Computer) && g.cubeValue < 512;
+}
 
-bool humanMayDouble(const GameState& g) { return g.cubeOwner == 3 || g.cubeOwner == 1; }
+bool humanMayDouble(const GameState& g) {
+    return g.cubeOwner == CubeOwner::Centred || g.cubeOwner == CubeOwner::Human;
+}
 
 void applyComputerPrimeStrength(GameState& g, CubeTrace* trace) {
     Strength s{g, trace};

@@ -27,10 +27,20 @@ inline constexpr Point kHumanBar = 26;
 inline constexpr Point kOff = 30;   // bearing off
 using CandidateMove = std::string;  // "2418w1": from, to, die tag
 
+// The die tag of a candidate: "w1" plays the first die, "w2" the second.
+enum class DieTag { None, First, Second };
+
 inline constexpr int kRecordLines = 504;
 // Lines 3..502 of the record hold the game's events; past 502 it is full.
 inline constexpr int kLastEventLine = 502;
 inline constexpr int kMaxCandidates = 30;
+
+// Who holds the doubling cube: either side may double while it is centred,
+// only its owner once it has been taken. The enumerators carry the codes that
+// files and the engine tool write (1 the human, 2 the computer, 3 centred).
+enum class CubeOwner { Human = 1, Computer = 2, Centred = 3 };
+
+constexpr int cubeOwnerCode(CubeOwner owner) { return static_cast<int>(owner); }
 
 struct GameState {
     // --- board and checkers off the board -------------------------------
@@ -55,7 +65,7 @@ struct GameState {
 
     // --- doubling cube ----------------------------------------------------
     std::int64_t cubeValue = 1;
-    int cubeOwner = 3;  // 3 centred, 1 human, 2 computer
+    CubeOwner cubeOwner = CubeOwner::Centred;
     int doubleStrength = 0;
 
     // --- running score (never reset) ---------------------------------------
@@ -64,9 +74,9 @@ struct GameState {
     // --- game flags ----------------------------------------------------------
     int computerWasHit = 0;
     std::string lastKey;
-    std::string manualDice = "n";
-    std::string openingReplyPending;
-    std::string humanDeclined, computerDeclined;
+    bool manualDice = false;                               // the dice are typed in
+    bool openingReplyPending = false;                      // the human opened: the reply book is due
+    bool humanDeclined = false, computerDeclined = false;  // that side refused a double
     std::string playerName;
     int saveCounter = 0;
 
@@ -77,7 +87,7 @@ struct GameState {
     // --- game record --------------------------------------------------------
     std::array<std::string, kRecordLines + 1> gameRecord{};  // lines 1..504
     int recordLineNo = 2;
-    std::string recordFull = "0";
+    bool recordFull = false;  // a move or cube event found no free line
 
     // --- position features: counters ------------------------------------------
     int humanBackCount = 2;
@@ -103,11 +113,11 @@ struct GameState {
     std::array<CandidateMove, kMaxCandidates + 1> candidates{};  // entries 1..30
     int candidateCount = 0;
     std::array<int, 3> candidateDice{};            // entries 1 and 2
-    std::array<std::string, 16> keepMarks{};       // entries 1..15
+    std::array<bool, 16> keepMarks{};              // entries 1..15
     std::array<int, kMaxCandidates + 1> scores{};  // entries 0..30
     std::array<CandidateMove, kMaxCandidates + 1> bestCandidates{};
     int candidateIndex = 0;
-    std::string dieTagOfCandidate;
+    DieTag dieTagOfCandidate = DieTag::None;
     std::string chosenMove;
     int barEntryCount = 0;
     int previousFromPoint = 0;

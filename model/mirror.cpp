@@ -11,7 +11,15 @@ namespace vemo {
 
 namespace {
 
-int mirroredCubeOwner(int owner) { return owner == 1 ? 2 : owner == 2 ? 1 : owner; }
+// The human's cube is the computer's in the mirrored position, and the other way round.
+CubeOwner mirroredCubeOwner(CubeOwner owner) {
+    switch (owner) {
+    case CubeOwner::Human: return CubeOwner::Computer;
+    case CubeOwner::Computer: return CubeOwner::Human;
+    case CubeOwner::Centred: break;
+    }
+    return CubeOwner::Centred;
+}
 
 }  // namespace
 

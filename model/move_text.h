@@ -26,6 +26,21 @@ inline Point candidateToPoint(std::string_view text) {
     return text.size() >= 4 ? (text[2] - '0') * 10 + (text[3] - '0') : 0;
 }
 
+// The tag after the four digits: "w1" the first die, "w2" the second; None
+// for a text without either.
+inline DieTag candidateDieTag(std::string_view text) {
+    const std::string_view tag = text.size() > 4 ? text.substr(4, 2) : std::string_view{};
+    return tag == "w1" ? DieTag::First : tag == "w2" ? DieTag::Second : DieTag::None;
+}
+inline const char* dieTagText(DieTag tag) {
+    switch (tag) {
+    case DieTag::First: return "w1";
+    case DieTag::Second: return "w2";
+    case DieTag::None: break;
+    }
+    return "";
+}
+
 // The four-digit move text of from (1..25) and to (1..24, 30): "2418", "0630".
 inline std::string computerMoveText(Point from, Point to) {
     auto twoDigits = [](int n) {

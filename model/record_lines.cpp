@@ -39,7 +39,7 @@ std::string cubeText(std::int64_t value) { return rightAligned(" " + std::to_str
 void addRecordLine(GameState& g, const std::string& line) {
     g.recordLineNo += 1;
     if (g.recordLineNo > kLastEventLine) {
-        g.recordFull = "1";
+        g.recordFull = true;
         return;
     }
     g.gameRecord[g.recordLineNo] = line;

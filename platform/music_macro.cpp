@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/music_macro.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
 
 namespace vemo {
 
-namespace {
-
-class Reader {
+// The characters of one string, read one command at a time.
+class MusicMacroReader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    explicit MusicMacroReader(std::string_view text) : text_(text) {}
     bool done() const { return pos_ >= text_.size(); }
     char peek() const {
         return done() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_])));
@@ -31,6 +31,11 @@ public:
         }
         return static_cast<int>(value);
     }
+    // A note or pause length 1..64; the current length when none, or one out of range, follows.
+    int lengthOr(int current) {
+        const auto n = number();
+        return (n && *n >= 1 && *n <= 64) ? *n : current;
+    }
     int dots() {
         int n = 0;
         while (peek() == '.') {
@@ -44,6 +49,8 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+namespace {
 
 // Semitones of the note letters above C.
 int semitoneOf(char letter) {
@@ -67,88 +74,81 @@ double MusicMacro::noteFrequency(int noteNumber) {
 
 std::vector<MusicEvent> MusicMacro::parse(std::string_view text) {
     std::vector<MusicEvent> events;
-    Reader in(text);
-    auto lengthSeconds = [this](int length, int dots) {
-        double seconds = 4.0 * 60.0 / tempo_ / length;
-        double extra = seconds;
-        for (int i = 0; i < dots && i < 8; ++i) {
-            extra /= 2;
-            seconds += extra;
-        }
-        return seconds;
-    };
-    auto play = [&](int noteNumber, int length, int dots) {
-        double seconds = lengthSeconds(length, dots);
-        if (noteNumber <= 0) {
-            events.push_back({0, seconds, 0});
-        } else {
-            events.push_back({noteFrequency(noteNumber), seconds, seconds * articulation_});
-        }
-    };
-    while (!in.done()) {
-        char c = in.take();
-        switch (c) {
-        case 'O':
-            if (auto n = in.number(); n && *n <= 6) octave_ = *n;
-            break;
-        case '<':
-            if (octave_ > 0) --octave_;
-            break;
-        case '>':
-            if (octave_ < 6) ++octave_;
-            break;
-        case 'L':
-            if (auto n = in.number(); n && *n >= 1 && *n <= 64) length_ = *n;
-            break;
-        case 'T':
-            if (auto n = in.number(); n && *n >= 32 && *n <= 255) tempo_ = *n;
-            break;
-        case 'P': {
-            auto n = in.number();
-            int length = (n && *n >= 1 && *n <= 64) ? *n : length_;
-            play(0, length, in.dots());
-            break;
-        }
-        case 'N': {
-            auto n = in.number();
-            if (n && *n <= 84) play(*n, length_, in.dots());
-            break;
-        }
-        case 'M': {
-            char mode = in.take();
-            if (mode == 'N') articulation_ = 7.0 / 8.0;
-            if (mode == 'L') articulation_ = 1.0;
-            if (mode == 'S') articulation_ = 3.0 / 4.0;
-            break;  // MF and MB (fore- and background) change nothing here
-        }
-        case 'A':
-        case 'B':
-        case 'C':
-        case 'D':
-        case 'E':
-        case 'F':
-        case 'G': {
-            int semitone = semitoneOf(c);
-            if (in.peek() == '#' || in.peek() == '+') {
-                in.take();
-                ++semitone;
-            } else if (in.peek() == '-') {
-                in.take();
-                --semitone;
-            }
-            auto n = in.number();
-            int length = (n && *n >= 1 && *n <= 64) ? *n : length_;
-            int dots = in.dots();
-            int noteNumber = octave_ * 12 + semitone + 1;
-            if (noteNumber < 1) noteNumber = 1;
-            if (noteNumber > 84) noteNumber = 84;
-            play(noteNumber, length, dots);
-            break;
-        }
-        default: break;  // blanks, separators and anything unknown
-        }
-    }
+    MusicMacroReader in(text);
+    while (!in.done()) command(in.take(), in, events);
     return events;
+}
+
+void MusicMacro::command(char c, MusicMacroReader& in, std::vector<MusicEvent>& events) {
+    switch (c) {
+    case 'O':
+        if (auto n = in.number(); n && *n <= 6) octave_ = *n;
+        break;
+    case '<':
+        if (octave_ > 0) --octave_;
+        break;
+    case '>':
+        if (octave_ < 6) ++octave_;
+        break;
+    case 'L':
+        if (auto n = in.number(); n && *n >= 1 && *n <= 64) length_ = *n;
+        break;
+    case 'T':
+        if (auto n = in.number(); n && *n >= 32 && *n <= 255) tempo_ = *n;
+        break;
+    case 'P': {
+        const int length = in.lengthOr(length_);
+        events.push_back(event(0, length, in.dots()));
+        break;
+    }
+    case 'N':
+        if (auto n = in.number(); n && *n <= 84) events.push_back(event(*n, length_, in.dots()));
+        break;
+    case 'M': setMode(in.take()); break;
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G': events.push_back(letterNote(c, in)); break;
+    default: break;  // blanks, separators and anything unknown
+    }
+}
+
+void MusicMacro::setMode(char mode) {
+    if (mode == 'N') articulation_ = 7.0 / 8.0;
+    if (mode == 'L') articulation_ = 1.0;
+    if (mode == 'S') articulation_ = 3.0 / 4.0;
+    // MF and MB (fore- and background) change nothing here
+}
+
+// A..G, a sharp or flat, an optional length and dots; kept within notes 1..84.
+MusicEvent MusicMacro::letterNote(char letter, MusicMacroReader& in) const {
+    int semitone = semitoneOf(letter);
+    if (in.peek() == '#' || in.peek() == '+') {
+        in.take();
+        ++semitone;
+    } else if (in.peek() == '-') {
+        in.take();
+        --semitone;
+    }
+    const int length = in.lengthOr(length_);
+    const int dots = in.dots();
+    const int noteNumber = std::clamp(octave_ * 12 + semitone + 1, 1, 84);
+    return event(noteNumber, length, dots);
+}
+
+// A note (or a pause, note number 0) of the given length and dots at the current tempo.
+MusicEvent MusicMacro::event(int noteNumber, int length, int dots) const {
+    double seconds = 4.0 * 60.0 / tempo_ / length;
+    double extra = seconds;
+    for (int i = 0; i < dots && i < 8; ++i) {
+        extra /= 2;
+        seconds += extra;
+    }
+    if (noteNumber <= 0) return {0, seconds, 0};
+    return {noteFrequency(noteNumber), seconds, seconds * articulation_};
 }
 
 MusicEvent toneEvent(double frequency, int ticks) {

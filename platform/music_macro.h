@@ -19,6 +19,8 @@
 
 namespace vemo {
 
+class MusicMacroReader;
+
 struct MusicEvent {
     double frequency = 0;  // Hz; 0 for a pause
     double seconds = 0;    // the whole length of the note or pause
@@ -37,6 +39,11 @@ public:
     static double noteFrequency(int noteNumber);
 
 private:
+    void command(char c, MusicMacroReader& in, std::vector<MusicEvent>& events);
+    void setMode(char mode);
+    MusicEvent letterNote(char letter, MusicMacroReader& in) const;
+    MusicEvent event(int noteNumber, int length, int dots) const;
+
     int octave_ = 4;
     int length_ = 4;
     int tempo_ = 120;

@@ -85,8 +85,9 @@ std::vector<std::string> checkCheckers(const GameState& g) {
         if (n < 0 || n > 15) v.push_back("a bar or borne-off count is " + std::to_string(n));
     if (g.cubeValue < 1 || (g.cubeValue & (g.cubeValue - 1)) != 0)
         v.push_back("the cube value " + std::to_string(g.cubeValue) + " is no power of two");
-    if (g.cubeOwner < 1 || g.cubeOwner > 3) v.push_back(stateLine("cubeOwner", g.cubeOwner, 3));
-    if (g.cubeOwner == 3 && g.cubeValue != 1)
+    if (const int owner = cubeOwnerCode(g.cubeOwner); owner < 1 || owner > 3)
+        v.push_back(stateLine("cubeOwner", owner, 3));
+    if (g.cubeOwner == CubeOwner::Centred && g.cubeValue != 1)
         v.push_back("the cube is centred at value " + std::to_string(g.cubeValue));
     return v;
 }
@@ -223,7 +224,7 @@ std::vector<std::string> RecordReplay::check(const GameState& g) {
                     std::to_string(g.recordLineNo));
         return v;
     }
-    if (g.recordLineNo > kLastEventLine || g.recordFull == "1") overflowed_ = true;
+    if (g.recordLineNo > kLastEventLine || g.recordFull) overflowed_ = true;
     for (int line = lineNo_ + 1; line <= g.recordLineNo && line <= kLastEventLine; ++line) {
         const std::string& text = g.gameRecord[line];
         RecordMove m;

@@ -300,7 +300,7 @@ void RobotConsole::endGame() {
     if (humanGain > 0 && computerGain > 0) fail("both sides scored in one game");
     const bool humanWon = humanGain > 0;
     if (humanGain > 0 || computerGain > 0) {
-        const bool refused = humanWon ? g_.computerDeclined == "1" : g_.humanDeclined == "1";
+        const bool refused = humanWon ? g_.computerDeclined : g_.humanDeclined;
         const std::string word = trimmed(humanWon ? screen_.text(24, 3, 12) : screen_.text(3, 22, 31));
         const std::string winner = humanWon ? "Spieler" : "Vemo";
         if (refused) {
@@ -344,7 +344,7 @@ void RobotConsole::afterPartialMove(const GameState& g) {
     for (int p = 1; p <= 24; ++p) mix(g.board[p]);
     mix(g.humanBar * 100 + g.computerBar);
     mix(g.humanOff * 100 + g.computerOff);
-    mix(g.cubeValue * 10 + g.cubeOwner);
+    mix(g.cubeValue * 10 + cubeOwnerCode(g.cubeOwner));
 }
 
 }  // namespace vemo::selfplay

@@ -39,7 +39,9 @@ std::string sideText(const GameState& g, bool human) {
 }
 
 std::string cubeText(const GameState& g) {
-    const char* where = g.cubeOwner == 1 ? "owned by Spieler" : g.cubeOwner == 2 ? "owned by Vemo" : "in the middle";
+    const char* where = g.cubeOwner == CubeOwner::Human      ? "owned by Spieler"
+                        : g.cubeOwner == CubeOwner::Computer ? "owned by Vemo"
+                                                             : "in the middle";
     return "cube " + std::to_string(g.cubeValue) + " " + where + (g.raceMode != 0 ? ", race" : "");
 }
 

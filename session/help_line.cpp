@@ -89,7 +89,7 @@ std::string toFieldText(const Texts& t, const GameState& g) {
 }
 
 std::string winText(const Texts& t, const GameState& g, bool human) {
-    const bool refused = human ? g.computerDeclined == "1" : g.humanDeclined == "1";
+    const bool refused = human ? g.computerDeclined : g.humanDeclined;
     const Result result = human ? humanWinResult(g, refused) : computerWinResult(g, refused);
     const std::string points = pointsText(t, g.cubeValue);  // already the points won
     const std::string human_ = word(t, Text::HumanName), vemo = word(t, Text::ComputerName);
@@ -316,8 +316,8 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
         return t.filled(Text::HelpCubeOffer,
                         {{"cube", std::to_string(2 * g.cubeValue)}, {"points", pointsText(t, g.cubeValue)}});
     case WaitFor::CubeAnswerSeen:
-        return g.computerDeclined == "1" ? t[Text::HelpVemoDrops]
-                                         : t.filled(Text::HelpVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
+        return g.computerDeclined ? t[Text::HelpVemoDrops]
+                                  : t.filled(Text::HelpVemoTakes, {{"cube", std::to_string(g.cubeValue)}});
     case WaitFor::WrongEntrySeen:
         return wrongReason.empty() ? t[Text::HelpWrongWithoutReason]
                                    : t.filled(Text::HelpWrong, {{"reason", wrongReason}});

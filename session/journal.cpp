@@ -179,8 +179,8 @@ std::uint32_t positionDigest(const GameState& g) {
     for (std::int64_t v : {std::int64_t{g.humanBar}, std::int64_t{g.computerBar}, std::int64_t{g.humanOff},
                            std::int64_t{g.computerOff}, std::int64_t{g.die1}, std::int64_t{g.die2},
                            std::int64_t{g.humanDie1}, std::int64_t{g.humanDie2}, std::int64_t{g.moveNumber},
-                           std::int64_t{g.movesInTurn}, g.cubeValue, std::int64_t{g.cubeOwner}, g.computerScore,
-                           g.humanScore, std::int64_t{g.recordLineNo}, std::int64_t{g.saveCounter}})
+                           std::int64_t{g.movesInTurn}, g.cubeValue, std::int64_t{cubeOwnerCode(g.cubeOwner)},
+                           g.computerScore, g.humanScore, std::int64_t{g.recordLineNo}, std::int64_t{g.saveCounter}})
         text += std::to_string(v) + ",";
     text += g.gameRecord[static_cast<std::size_t>(g.recordLineNo)];
     return fnv1a(text);

@@ -38,10 +38,11 @@ std::string positionWords(const Texts& t, const GameState& g) {
     parts.push_back(
         t.filled(Text::SayPips, {{"human", std::to_string(g.humanPips)}, {"vemo", std::to_string(g.computerPips)}}));
     const std::string cube = std::to_string(g.cubeValue);
-    if (g.cubeOwner == 1 || g.cubeOwner == 2)
+    if (g.cubeOwner == CubeOwner::Human || g.cubeOwner == CubeOwner::Computer)
         parts.push_back(
             t.filled(Text::SayCubeOwned,
-                     {{"cube", cube}, {"side", word(t, g.cubeOwner == 1 ? Text::HumanName : Text::ComputerName)}}));
+                     {{"cube", cube},
+                      {"side", word(t, g.cubeOwner == CubeOwner::Human ? Text::HumanName : Text::ComputerName)}}));
     else
         parts.push_back(t.filled(Text::SayCubeCentred, {{"cube", cube}}));
     parts.push_back(t.filled(Text::SayScore,

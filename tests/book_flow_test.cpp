@@ -82,7 +82,7 @@ TEST(BookInTheGame, TheComputersFirstTurnRepliesToTheHumansOpening) {
         h.lines({c.roll1, c.roll2});  // the computer's first roll, typed
         h.lines({"3", "1"});          // the human's second roll
         h.flow.run();                 // ends at the human's from field
-        EXPECT_TRUE(h.g.openingReplyPending.empty());
+        EXPECT_FALSE(h.g.openingReplyPending);
         std::vector<std::string> played;
         for (std::size_t k = 0; k < c.reply.size(); ++k) played.push_back(h.g.gameRecord[5 + k]);
         EXPECT_EQ(played, recordLines(c.reply, c.hits));

@@ -163,7 +163,7 @@ TEST_P(SingleDieRule, KeepsTheMovesThatLetTheOtherDiePlay) {
     EXPECT_EQ(aitest::candidateList(g), c.filtered);
     EXPECT_TRUE(aitest::entriesPastCountEmpty(g));
     EXPECT_EQ(g.homeCount, c.homeCount);  // the rule counts for itself, homeCount stays
-    for (const auto& mark : g.keepMarks) EXPECT_TRUE(mark.empty());
+    for (bool mark : g.keepMarks) EXPECT_FALSE(mark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SingleDieRule, testing::ValuesIn(kSingleDieCases),

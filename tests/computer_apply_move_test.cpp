@@ -75,7 +75,7 @@ TEST(ApplyComputerMove, FullRecordDropsTheLine) {
     GameState g = aitest::makeTurn(kStart62);
     g.recordLineNo = 502;
     applyComputerMove(g, "1307");
-    EXPECT_EQ(g.recordFull, "1");
+    EXPECT_TRUE(g.recordFull);
     EXPECT_EQ(g.board[7], -1);  // the move is still played
 }
 

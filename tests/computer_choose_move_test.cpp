@@ -49,9 +49,9 @@ TEST(BeginComputerTurn, ReplyBookAfterTheHumansOpening) {
     g.board[12] = 4;
     g.board[17] = 2;
     g.board[18] = 2;
-    g.openingReplyPending = "j";
+    g.openingReplyPending = true;
     beginComputerTurn(g);
-    EXPECT_EQ(g.openingReplyPending, "");
+    EXPECT_FALSE(g.openingReplyPending);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(g.bookMoves[k], "1307");
 
     ScriptedRandom random({});
@@ -59,7 +59,7 @@ TEST(BeginComputerTurn, ReplyBookAfterTheHumansOpening) {
     played.board[12] = 4;
     played.board[17] = 2;
     played.board[18] = 2;
-    played.openingReplyPending = "j";
+    played.openingReplyPending = true;
     EXPECT_EQ(playTurn(played, random), (std::vector<std::string>{"1307", "1307", "1307", "1307"}));
     EXPECT_EQ(played.board[13], -1);
     EXPECT_EQ(played.board[7], -4);

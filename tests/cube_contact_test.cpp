@@ -200,10 +200,10 @@ TEST(CubeDoubleStrength, RecomputesFeaturesAndScratchSums) {
 // A contact position where the computer may not double: no offer, and the
 // turn start still brings the rearmost checkers and the features up to date.
 TEST(CubeDoubleStrength, NoOfferAtTheLimitStillRecomputesFeatures) {
-    for (int owner : {3, 1}) {
+    for (CubeOwner owner : {CubeOwner::Centred, CubeOwner::Human}) {
         GameState g = makeGame(kPrimeBar);
         g.cubeOwner = owner;
-        g.cubeValue = owner == 3 ? 512 : 2;
+        g.cubeValue = owner == CubeOwner::Centred ? 512 : 2;
         g.doubleStrength = 0;
         g.computerRearmost = 0;
         g.humanRearmost = 0;

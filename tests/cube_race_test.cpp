@@ -187,21 +187,23 @@ TEST(CubeRace, WaysHome) {
 }
 
 TEST(CubeOwnership, WhoMayDouble) {
+    constexpr CubeOwner centred = CubeOwner::Centred, byVemo = CubeOwner::Computer, byHuman = CubeOwner::Human;
     struct Case {
-        int owner;
+        CubeOwner owner;
         std::int64_t value;
         bool computer, human;
     };
     const Case cases[] = {
-        {3, 1, true, true},    {2, 4, true, false},    {1, 2, false, true},    {3, 256, true, true},
-        {3, 512, false, true}, {2, 512, false, false}, {1, 1024, false, true},
+        {centred, 1, true, true},     {byVemo, 4, true, false},    {byHuman, 2, false, true},
+        {centred, 256, true, true},   {centred, 512, false, true}, {byVemo, 512, false, false},
+        {byHuman, 1024, false, true},
     };
     for (const auto& c : cases) {
         GameState g;
         g.cubeOwner = c.owner;
         g.cubeValue = c.value;
-        EXPECT_EQ(computerMayDouble(g), c.computer) << c.owner << " at " << c.value;
-        EXPECT_EQ(humanMayDouble(g), c.human) << c.owner << " at " << c.value;
+        EXPECT_EQ(computerMayDouble(g), c.computer) << cubeOwnerCode(c.owner) << " at " << c.value;
+        EXPECT_EQ(humanMayDouble(g), c.human) << cubeOwnerCode(c.owner) << " at " << c.value;
     }
 }
 
@@ -209,19 +211,20 @@ TEST(CubeOwnership, WhoMayDouble) {
 // it, it does not, and the turn start recomputes the rearmost checkers.
 TEST(CubeOwnership, NoOfferWhenTheComputerMayNotDouble) {
     const Position doubling{{{4, -5}, {21, 4}, {20, 1}}, 10, 10};
+    constexpr CubeOwner centred = CubeOwner::Centred, byVemo = CubeOwner::Computer, byHuman = CubeOwner::Human;
     struct Case {
-        int owner;
+        CubeOwner owner;
         std::int64_t value;
         bool expected;
     };
-    for (const Case c :
-         {Case{3, 256, true}, Case{2, 256, true}, Case{3, 512, false}, Case{2, 512, false}, Case{1, 2, false}}) {
+    for (const Case c : {Case{centred, 256, true}, Case{byVemo, 256, true}, Case{centred, 512, false},
+                         Case{byVemo, 512, false}, Case{byHuman, 2, false}}) {
         GameState g = makeGame(doubling);
         g.cubeOwner = c.owner;
         g.cubeValue = c.value;
         g.computerRearmost = 17;
         g.humanRearmost = 3;
-        EXPECT_EQ(computerOffersDouble(g), c.expected) << c.owner << " at " << c.value;
+        EXPECT_EQ(computerOffersDouble(g), c.expected) << cubeOwnerCode(c.owner) << " at " << c.value;
         if (!c.expected) {
             EXPECT_EQ(g.computerRearmost, 4);
             EXPECT_EQ(g.humanRearmost, 20);

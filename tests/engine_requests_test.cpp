@@ -125,6 +125,36 @@ TEST(EngineRequests, StateRoundTrip) {
     EXPECT_EQ(writeState(g), turn["state"]);
 }
 
+// The flags and codes the state holds as bools and enums are read and written
+// as the texts and numbers the game has always used for them.
+TEST(EngineRequests, FlagsAndCodesKeepTheirTexts) {
+    const json fresh = writeState(newGameState());
+    const json newGame = json::parse(R"({"manualDice":"n","openingReplyPending":"","humanDeclined":"",
+        "computerDeclined":"","recordFull":"0","cubeOwner":3,"dieTagOfCandidate":"","keepMarks":[]})");
+    for (const auto& [key, value] : newGame.items()) EXPECT_EQ(fresh.at(key), value) << key;
+
+    const json set = json::parse(R"({"manualDice":"j","openingReplyPending":"j","humanDeclined":"1",
+        "computerDeclined":"1","recordFull":"1","cubeOwner":2,"dieTagOfCandidate":"w2","keepMarks":["","j"]})");
+    GameState g = newGameState();
+    readState(set, g);
+    EXPECT_TRUE(g.manualDice && g.openingReplyPending && g.humanDeclined && g.computerDeclined && g.recordFull);
+    EXPECT_EQ(g.cubeOwner, CubeOwner::Computer);
+    EXPECT_EQ(g.dieTagOfCandidate, DieTag::Second);
+    EXPECT_FALSE(g.keepMarks[1]);
+    EXPECT_TRUE(g.keepMarks[2]);
+    const json written = writeState(g);
+    for (const auto& [key, value] : set.items()) EXPECT_EQ(written.at(key), value) << key;
+
+    json mirrored = set;
+    mirrored["cubeOwner"] = 1;
+    mirrored["dieTagOfCandidate"] = "w1";
+    readState(mirrored, g);
+    EXPECT_EQ(g.cubeOwner, CubeOwner::Human);
+    EXPECT_EQ(g.dieTagOfCandidate, DieTag::First);
+    EXPECT_EQ(writeState(g).at("cubeOwner"), 1);
+    EXPECT_EQ(writeState(g).at("dieTagOfCandidate"), "w1");
+}
+
 struct BadRequest {
     const char* line;
     const char* error;  // a part of the message
@@ -159,6 +189,13 @@ const BadRequest kBadRequests[] = {
     {R"({"op":"features","state":{"candidates":["2418w3"]}})", "candidates: malformed entry"},
     {R"({"op":"features","state":{"gameRecord":[1]}})", "gameRecord: expected a text"},
     {R"({"op":"features","state":{"computerRearmost":25}})", "computerRearmost"},
+    {R"({"op":"features","state":{"cubeOwner":0}})", "cubeOwner: 0 is not in 1..3"},
+    {R"({"op":"features","state":{"manualDice":"y"}})", "manualDice: expected \"j\" or \"n\""},
+    {R"({"op":"features","state":{"recordFull":""}})", "recordFull: expected \"1\" or \"0\""},
+    {R"({"op":"features","state":{"humanDeclined":"0"}})", "humanDeclined: expected \"1\" or \"\""},
+    {R"({"op":"features","state":{"openingReplyPending":true}})", "openingReplyPending: expected a text"},
+    {R"({"op":"features","state":{"dieTagOfCandidate":"w3"}})", "dieTagOfCandidate: expected"},
+    {R"({"op":"features","state":{"keepMarks":["x"]}})", "keepMarks: expected \"j\" or \"\""},
     {R"({"op":"choose","random":1.0})", "random"},
     {R"({"op":"choose","random":-0.1})", "random"},
     {R"({"op":"choose","random":"0.5"})", "random"},

@@ -31,7 +31,7 @@ TEST(Explain, ThePositionOfANewGame) {
               "  cube 1 in the middle\n");
     g.board.fill(0);
     g.computerBar = 2;
-    g.cubeOwner = 1;
+    g.cubeOwner = CubeOwner::Human;
     g.cubeValue = 4;
     g.raceMode = 1;
     EXPECT_NE(positionText(g).find("(moves 24 -> 1):  -   bar 2"), std::string::npos);

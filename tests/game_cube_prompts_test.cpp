@@ -18,11 +18,11 @@ using testing::humanWellAhead;
 TEST(HumanDouble, TheComputerTakesAndOwnsTheCube) {
     Harness h;
     computerWellAhead(h);
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.keys({"v", " "});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the human's typed die
     EXPECT_EQ(h.g.cubeValue, 2);
-    EXPECT_EQ(h.g.cubeOwner, 2);
+    EXPECT_EQ(h.g.cubeOwner, CubeOwner::Computer);
     EXPECT_EQ(h.g.gameRecord[3], "Annahme   Dopp   2");
     EXPECT_EQ(h.text(2, 22, 39), "Dopp.:   2 Ab Pkt:");
     EXPECT_EQ(h.fg(2, 31), 14);
@@ -46,9 +46,9 @@ TEST(HumanDouble, TheAnswerIsShownBeforeTheKey) {
 TEST(HumanDouble, WhileTheComputerOwnsTheCubeOnlyTheToneSounds) {
     Harness h;
     computerWellAhead(h);
-    h.g.cubeOwner = 2;
+    h.g.cubeOwner = CubeOwner::Computer;
     h.g.cubeValue = 4;
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.keys({"v"});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the human's typed die
     EXPECT_EQ(h.sound.played, std::vector<std::string>{"tone 220 15"});
@@ -62,13 +62,13 @@ TEST(HumanDouble, TheComputerDropsAndTheHumanWinsASingleGame) {
     Harness h;
     humanWellAhead(h);
     h.g.cubeValue = 2;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     h.keys({"v", " ", " ", " ", " "});
     h.lines({"j", "", "n"}).keys({" "});
     EXPECT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);
     EXPECT_EQ(h.g.humanScore, 2);
     EXPECT_EQ(h.files.files["VEMO.001"], "  Vemo     Spieler\r\n\r\n\r\n        0 - 2\r\n");
-    EXPECT_TRUE(h.g.computerDeclined.empty());  // read and cleared by the save
+    EXPECT_FALSE(h.g.computerDeclined);  // read and cleared by the save
     EXPECT_TRUE(h.played("O2GL4P12EL4P12CL4"));
 }
 
@@ -78,15 +78,15 @@ TEST(HumanDouble, TheResultWordOverwritesTheOffer) {
     h.keys({"v", " "});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends in the wait after the result
     EXPECT_EQ(h.text(24, 2, 12), " Einfach   ");
-    EXPECT_EQ(h.g.computerDeclined, "1");
+    EXPECT_TRUE(h.g.computerDeclined);
 }
 
 TEST(HumanDouble, TheHumanMayDoubleBeyond512) {
     Harness h;
     computerWellAhead(h);
     h.g.cubeValue = 512;
-    h.g.cubeOwner = 1;
-    h.g.manualDice = "j";
+    h.g.cubeOwner = CubeOwner::Human;
+    h.g.manualDice = true;
     h.keys({"v", " "});
     h.flow.runFrom(FlowState::HumanTurnStart);
     EXPECT_EQ(h.g.cubeValue, 1024);
@@ -98,7 +98,7 @@ TEST(ComputerDouble, TheHumanRefusesAndTheComputerWinsTheCubeValue) {
     Harness h;
     computerAboutToWin(h);
     h.g.cubeValue = 2;
-    h.g.cubeOwner = 2;
+    h.g.cubeOwner = CubeOwner::Computer;
     h.lines({"n"}).keys({" ", " ", " "});
     h.lines({"j", "", "n"}).keys({" "});
     EXPECT_EQ(h.flow.runFrom(FlowState::ComputerTurnStart), GameFlow::Ending::Exit);
@@ -120,7 +120,7 @@ TEST(ComputerDouble, TheOfferAndTheResultWordShareTheRow) {
     r.lines({"n"});
     r.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the result
     EXPECT_EQ(r.text(3, 21, 31), " Einfach   ");
-    EXPECT_EQ(r.g.humanDeclined, "1");
+    EXPECT_TRUE(r.g.humanDeclined);
 }
 
 TEST(ComputerDouble, AnythingButALowerCaseNAccepts) {
@@ -130,7 +130,7 @@ TEST(ComputerDouble, AnythingButALowerCaseNAccepts) {
         h.lines({reply});
         h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the first move
         EXPECT_EQ(h.g.cubeValue, 2) << reply;
-        EXPECT_EQ(h.g.cubeOwner, 1);
+        EXPECT_EQ(h.g.cubeOwner, CubeOwner::Human);
         EXPECT_EQ(h.g.gameRecord[3], "Dopp   2   Annahme");
         EXPECT_EQ(h.text(23, 22, 31), "Dopp.:   2");
         EXPECT_EQ(h.fg(23, 22), 10);

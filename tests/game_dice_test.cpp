@@ -19,11 +19,11 @@ TEST(Dice, ARollIsTheIntegerPartOfSixTimesTheDrawPlusOne) {
 
 TEST(Dice, TheOpeningRollNeverTies) {
     Harness h;
-    h.g.manualDice = "n";
+    h.g.manualDice = false;
     ScriptedRandom r({0.5, 0.5, 0.55, 0.0});  // 4, then 4 again, 4, then 1
     GameIo io{h.console, h.sound, h.files, r};
     h.keys({" "});
-    openingRoll(io, h.g);
+    rollOpeningDice(io, h.g);
     EXPECT_EQ(h.g.die1, 4);
     EXPECT_EQ(h.g.humanDie1, 1);
     EXPECT_EQ(r.used(), 4u);
@@ -31,7 +31,7 @@ TEST(Dice, TheOpeningRollNeverTies) {
 
 TEST(TypedDice, OnlyAFirstCharacterOneToSixIsTaken) {
     Harness h;
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.g.humanDie1 = 1;  // the human's roll
     h.g.humanDie2 = 1;
     h.lines({"0"}).keys({" "}).lines({"7"}).keys({" "}).lines({""}).keys({" "}).lines({"6x"});
@@ -63,14 +63,14 @@ TEST(TypedDice, WrongEntriesAreReportedWhereTheFormSays) {
     };
     for (const auto& c : cases) {
         Harness h;
-        h.g.manualDice = "j";
+        h.g.manualDice = true;
         if (!c.opening) h.g.die1 = h.g.die2 = 1;  // the computer's roll
         for (const char* l : c.goodLines) h.console.type(l);
         h.lines({"9"});
         ScriptedRandom r({0.1, 0.5, 0.9});
         GameIo io{h.console, h.sound, h.files, r};
         try {
-            c.opening ? openingRoll(io, h.g) : rollComputerDice(io, h.g);
+            c.opening ? rollOpeningDice(io, h.g) : rollComputerDice(io, h.g);
         } catch (const EndOfInput&) {
         }
         EXPECT_EQ(h.text(c.messageRow, c.messageCol, c.messageCol + 16), "Falsche Eingabe !") << c.name;
@@ -81,7 +81,7 @@ TEST(TypedDice, WrongEntriesAreReportedWhereTheFormSays) {
 TEST(TypedDice, AWrongDieIsBlankedAsFarAsItWasEchoed) {
     // leading blanks are echoed too: all of it goes before the field is read again
     Harness h;
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.g.die1 = h.g.die2 = 1;  // the computer's roll
     h.lines({"  9 7"}).keys({" "});
     ScriptedRandom r({0.1, 0.5});
@@ -94,11 +94,11 @@ TEST(TypedDice, AWrongDieIsBlankedAsFarAsItWasEchoed) {
 
 TEST(TypedDice, TheComputersOpeningDieMustDifferFromTheHumans) {
     Harness h;
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.lines({"4", "4"}).keys({" "}).lines({"44"}).keys({" "}).lines({"5"}).keys({" "});
     ScriptedRandom r({0.1, 0.5});
     GameIo io{h.console, h.sound, h.files, r};
-    openingRoll(io, h.g);
+    rollOpeningDice(io, h.g);
     EXPECT_EQ(h.g.humanDie1, 4);
     EXPECT_EQ(h.g.die1, 5);
     EXPECT_EQ(h.text(2, 1, 10), "Würfelt: 5");
@@ -109,7 +109,7 @@ TEST(TypedDice, TheComputersOpeningDieMustDifferFromTheHumans) {
 TEST(TypedDice, EqualTypedDiceGiveFourPartialMoves) {
     Harness h;
     h.position({{1, 2}, {12, 13}, {6, -15}});
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.keys({" "}).lines({"2", "2"});
     h.lines({"12", "14", "12", "14", "12", "14"});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the fourth partial move

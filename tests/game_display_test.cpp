@@ -231,7 +231,7 @@ TEST(BoardScreen, APreparedPositionShowsBarsOffCountsAndTheCubeOwner) {
     g.computerOff = 12;
     g.humanOff = 2;
     g.cubeValue = 16;
-    g.cubeOwner = 1;
+    g.cubeOwner = CubeOwner::Human;
     g.humanScore = 10;
     computePipCounts(g);
     drawPosition(s, Texts::german(), g, CheckerGlyphs::AllO);

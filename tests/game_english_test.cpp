@@ -265,7 +265,7 @@ TEST(EnglishPrompts, StandInTheGermanCellsWithTheGermanCursor) {
         {"a typed turn die",
          FlowState::HumanTurnStart,
          [](Harness& h, const Texts&) {
-             h.g.manualDice = "j";
+             h.g.manualDice = true;
              h.keys({"x"});
          },
          {{2, 1, 10, "   Die 1: "}}},
@@ -413,7 +413,7 @@ TEST(EnglishKeys, DOrVOffersADoubleAndTheComputerAnswersY) {
     }
     auto h = englishGame();  // any other key rolls
     computerWellAhead(*h);
-    h->g.manualDice = "j";
+    h->g.manualDice = true;
     h->keys({"x"});
     h->flow.runFrom(FlowState::HumanTurnStart);  // ends at the typed first die
     EXPECT_EQ(h->g.cubeValue, 1);
@@ -431,8 +431,8 @@ TEST(EnglishKeys, NRefusesTheComputersDoubleAnythingElseTakes) {
         computerAboutToWin(*h);
         h->lines({c.reply});
         h->flow.runFrom(FlowState::ComputerTurnStart);
-        EXPECT_EQ(h->g.cubeValue == 1 || h->g.humanDeclined == "1", c.refused) << c.reply;
-        EXPECT_EQ(h->g.cubeOwner == 1, !c.refused) << c.reply;
+        EXPECT_EQ(h->g.cubeValue == 1 || h->g.humanDeclined, c.refused) << c.reply;
+        EXPECT_EQ(h->g.cubeOwner == CubeOwner::Human, !c.refused) << c.reply;
     }
     auto h = englishGame();
     computerAboutToWin(*h);

@@ -29,8 +29,8 @@ TEST(OpeningRoll, HumanWinsWithTypedDiceAndMovesFirstWithoutRolling) {
     h.lines({"12", "18", "12", "15"});
     h.flow.run();  // ends at the computer's first question
 
-    EXPECT_EQ(h.g.manualDice, "j");
-    EXPECT_EQ(h.g.openingReplyPending, "j");
+    EXPECT_TRUE(h.g.manualDice);
+    EXPECT_TRUE(h.g.openingReplyPending);
     EXPECT_EQ(h.g.gameRecord[3], "           12 - 18");
     EXPECT_EQ(h.g.gameRecord[4], "           12 - 15");
     EXPECT_EQ(h.g.board[12], 3);
@@ -70,7 +70,7 @@ TEST(OpeningRoll, ComputerWinsAndPlaysBothDiceBeforeTheHumansFirstRoll) {
     EXPECT_EQ(h.g.recordLineNo, 4);
     EXPECT_NE(h.g.gameRecord[3].substr(0, 3), "   ");  // both lines are the computer's
     EXPECT_NE(h.g.gameRecord[4].substr(0, 3), "   ");
-    EXPECT_TRUE(h.g.openingReplyPending.empty());
+    EXPECT_FALSE(h.g.openingReplyPending);
     EXPECT_EQ(h.g.die1, 0);
     EXPECT_EQ(h.text(2, 1, 20), std::string(20, ' '));  // the computer's dice and move lines cleared
     EXPECT_EQ(h.text(3, 1, 20), std::string(20, ' '));
@@ -84,8 +84,8 @@ TEST(ClosedOut, AHumanOnTheBarAgainstAClosedBoardGetsNoDice) {
     Harness h;
     h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
     h.g.humanBar = 1;
-    h.g.cubeOwner = 1;  // the computer may not double
-    h.g.manualDice = "j";
+    h.g.cubeOwner = CubeOwner::Human;  // the computer may not double
+    h.g.manualDice = true;
     h.keys({" "});                              // the human's turn start
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the computer's typed die
     EXPECT_EQ(h.console.waits(), 1);
@@ -98,8 +98,8 @@ TEST(ClosedOut, AComputerOnTheBarAgainstAClosedBoardGoesStraightToTheHuman) {
     Harness h;
     h.position({{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 3}, {6, -14}});
     h.g.computerBar = 1;
-    h.g.cubeOwner = 1;
-    h.g.manualDice = "j";
+    h.g.cubeOwner = CubeOwner::Human;
+    h.g.manualDice = true;
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends at the human's turn start wait
     EXPECT_EQ(h.g.die1, 0);
     EXPECT_EQ(h.text(2, 1, 10), std::string(10, ' '));
@@ -144,8 +144,8 @@ TEST(ComputerMove, EveryPartialMoveOfADoubleWaitsForAKeyTheFourthToo) {
     Harness h;
     h.position({{24, -1}, {1, 15}});  // one computer checker: every move is forced
     h.g.computerOff = 14;
-    h.g.cubeOwner = 1;
-    h.g.manualDice = "j";
+    h.g.cubeOwner = CubeOwner::Human;
+    h.g.manualDice = true;
     h.lines({"4", "4"}).keys({" ", " ", " "});
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends in the wait after the fourth move
     EXPECT_EQ(h.g.movesInTurn, 4);
@@ -202,7 +202,7 @@ TEST(EndOfGame, ComputerGammonAtCubeTwoGivesFourPoints) {
     h.position({{1, -1}, {10, 5}, {12, 5}, {15, 5}});
     h.g.computerOff = 14;
     h.g.cubeValue = 2;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     computePipCounts(h.g);
     h.keys({" ", " ", " ", " "});  // the move; the result; the points; the score
     h.lines({"j", "Alexander Bell", "n"}).keys({" "});
@@ -219,7 +219,7 @@ TEST(EndOfGame, ComputerResultFieldsAndTheSinglesTune) {
     h.position({{1, -1}, {10, 5}, {12, 5}, {15, 4}});
     h.g.computerOff = 14;
     h.g.humanOff = 1;
-    h.g.cubeOwner = 1;
+    h.g.cubeOwner = CubeOwner::Human;
     computePipCounts(h.g);
     h.keys({" ", " ", " ", " "});
     h.flow.runFrom(FlowState::ComputerTurnStart);  // ends at the save prompt
@@ -280,7 +280,7 @@ TEST(TitleScreen, ShowsTheInstructionsAndAnUpperCaseMRollsTheDice) {
     Harness h;
     h.keys({"M"});
     h.flow.run();  // ends in the new game's wait
-    EXPECT_EQ(h.g.manualDice, "n");
+    EXPECT_FALSE(h.g.manualDice);
     Harness t;
     t.flow.run();  // ends on the title screen itself
     EXPECT_EQ(t.text(2, 17, 23), "V E M O");

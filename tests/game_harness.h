@@ -66,8 +66,8 @@ struct Harness {
         position({{19, 2}, {20, 1}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 4}});
         g.computerBar = 1;
         g.computerOff = 14;
-        g.cubeOwner = 1;
-        g.manualDice = "j";
+        g.cubeOwner = CubeOwner::Human;
+        g.manualDice = true;
     }
 
     int count(bool human) const {
@@ -122,7 +122,7 @@ inline void humanAboutToWin(Harness& h, std::initializer_list<std::pair<int, int
 // turn's start, saves the game as "Max" and wants no new one.
 inline void humanWinsAndSavesAsMax(Harness& h) {
     humanAboutToWin(h, {{6, -5}, {5, -5}, {4, -5}});
-    h.g.manualDice = "j";
+    h.g.manualDice = true;
     h.keys({" "}).lines({"6", "5", "24", "ab"});
     h.keys({" ", " ", " ", " "});  // 15 off; the result; the points; the score
     h.lines({"j", "Max", "n"}).keys({" "});

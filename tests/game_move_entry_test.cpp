@@ -289,8 +289,8 @@ TEST(HumanEntry, AHitIsRecordedDrawnAndClickedBeforeTheMove) {
 TEST(HumanEntry, BarEntryAndPassEndTheTurn) {
     EntryHarness h;
     h.start(kOnBar);
-    h.g.cubeOwner = 1;  // the computer may not double: its turn goes straight to the roll
-    h.g.manualDice = "j";
+    h.g.cubeOwner = CubeOwner::Human;  // the computer may not double: its turn goes straight to the roll
+    h.g.manualDice = true;
     h.lines({"5"}).keys({" "});  // a point while on the bar
     h.lines({"bar", "2"});
     h.lines({"0"});  // the 4 is left and point 1 can move with it

@@ -119,14 +119,14 @@ TEST(Narrator, ThePositionInWords) {
     g.humanPips = 105;
     g.computerPips = 53;
     g.cubeValue = 4;
-    g.cubeOwner = 2;
+    g.cubeOwner = CubeOwner::Computer;
     g.humanScore = 3;
     g.computerScore = 12;
     EXPECT_EQ(positionWords(Texts::german(), g),
               "Punkt 3: 1 Stein Vemo. Punkt 20: 4 Steine Spieler. auf der Bar: 1 Stein Spieler. "
               "auf der Bar: 2 Steine Vemo. abgetragen: 10 Steine Spieler. abgetragen: 12 Steine Vemo. "
               "Augen: Spieler 105, Vemo 53. Doppler 4 bei Vemo. Stand: Spieler 3, Vemo 12.");
-    g.cubeOwner = 1;
+    g.cubeOwner = CubeOwner::Human;
     EXPECT_EQ(positionWords(*Texts::forLanguage("en"), g),
               "point 3: 1 checker of Vemo. point 20: 4 checkers of Player. on the bar: 1 checker of Player. "
               "on the bar: 2 checkers of Vemo. borne off: 10 checkers of Player. borne off: 12 checkers of Vemo. "

@@ -16,16 +16,18 @@ using testing::Harness;
 TEST(ResultLine, NamesTheWinnerAndThePoints) {
     struct Case {
         const char* name;
-        std::string fromEntry, recordFull, humanDeclined, computerDeclined, lastLine;
+        std::string fromEntry;
+        bool recordFull, humanDeclined, computerDeclined;
+        std::string lastLine;
         std::int64_t points;
         const char* expected;
     } cases[] = {
-        {"abandoned", "end", "0", "", "", "           1 -  5", 1, "       Ende"},
-        {"record full", "13", "1", "", "", "           1 -  5", 1, "       Ende"},
-        {"human refused", "13", "0", "1", "", "           1 -  5", 2, "        2 - 0"},
-        {"computer refused", "13", "0", "", "1", "  6 -  4", 16, "        0 - 16"},
-        {"human moved last", "13", "0", "", "", "          24 - ab", 3, "        0 - 3"},
-        {"computer moved last", "13", "0", "", "", "  1 - ab", 4, "        4 - 0"},
+        {"abandoned", "end", false, false, false, "           1 -  5", 1, "       Ende"},
+        {"record full", "13", true, false, false, "           1 -  5", 1, "       Ende"},
+        {"human refused", "13", false, true, false, "           1 -  5", 2, "        2 - 0"},
+        {"computer refused", "13", false, false, true, "  6 -  4", 16, "        0 - 16"},
+        {"human moved last", "13", false, false, false, "          24 - ab", 3, "        0 - 3"},
+        {"computer moved last", "13", false, false, false, "  1 - ab", 4, "        4 - 0"},
     };
     for (const auto& c : cases) {
         GameState g;
@@ -36,7 +38,7 @@ TEST(ResultLine, NamesTheWinnerAndThePoints) {
         addRecordLine(g, c.lastLine);
         g.cubeValue = c.points;
         EXPECT_EQ(makeResultLine(g), c.expected) << c.name;
-        EXPECT_TRUE(g.humanDeclined.empty() && g.computerDeclined.empty()) << c.name;
+        EXPECT_FALSE(g.humanDeclined || g.computerDeclined) << c.name;
     }
 }
 
@@ -44,7 +46,7 @@ TEST(RecordFile, SkipsEmptyEventLinesAndDropsEventsBeyondLine502) {
     GameState g;
     g.gameRecord[1] = "  Vemo     Spieler";
     for (int i = 0; i < 505; ++i) addRecordLine(g, "  6 -  4");
-    EXPECT_EQ(g.recordFull, "1");
+    EXPECT_TRUE(g.recordFull);
     EXPECT_EQ(g.recordLineNo, 507);
     g.gameRecord[504] = makeResultLine(g);
     EXPECT_EQ(g.gameRecord[504], "       Ende");

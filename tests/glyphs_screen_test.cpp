@@ -56,8 +56,8 @@ TEST(Glyphs, OnlyTheComputersCheckerCellsChange) {
 TEST(Glyphs, AHumanHitSendsAnXToTheComputersBar) {
     Harness h(withGlyphs(CheckerGlyphs::ComputerX));
     h.position({{5, -1}, {6, -14}, {1, 15}});
-    h.g.cubeOwner = 2;  // no cube question
-    h.g.manualDice = "j";
+    h.g.cubeOwner = CubeOwner::Computer;  // no cube question
+    h.g.manualDice = true;
     h.keys({" "}).lines({"4", "3", "1", "5"});
     h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the second partial move
     ASSERT_EQ(h.g.computerBar, 1);

@@ -188,7 +188,7 @@ TEST(HelpLineInTheGame, TypedDiceThatAreRefusedTellWhy) {
     {
         HelpHarness h;
         setUpNewGame(h.g);
-        h.g.manualDice = "j";
+        h.g.manualDice = true;
         h.keys({" "}).lines({"7"}).keys({" "});
         h.flow.runFrom(FlowState::HumanTurnStart);
         EXPECT_TRUE(h.showed("Falsch: ein Würfel zeigt 1 bis 6. Taste: weiter"));
@@ -200,8 +200,8 @@ TEST(HelpLineInTheGame, AClosedOutHumanAndAHumanWithoutAMove) {
         HelpHarness h;
         h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
         h.g.humanBar = 1;
-        h.g.cubeOwner = 1;
-        h.g.manualDice = "j";
+        h.g.cubeOwner = CubeOwner::Human;
+        h.g.manualDice = true;
         h.keys({" "}).lines({"6", "5"}).keys({" "});
         h.flow.runFrom(FlowState::HumanTurnStart);  // ends after Vemo's second partial move
         EXPECT_TRUE(h.showed("Bar, 1-6 besetzt: Taste, dann zieht Vemo. v: verdoppeln auf 2"));
@@ -251,7 +251,7 @@ TEST(HelpLineInTheGame, TheCubeAndTheResultWithWhoWonHowMuch) {
         h.position({{24, 1}, {6, -5}, {5, -5}, {4, -5}});
         h.g.humanOff = 14;
         computePipCounts(h.g);
-        h.g.manualDice = "j";
+        h.g.manualDice = true;
         h.keys({" "}).lines({"6", "5", "24", "ab"}).keys({" ", " ", " ", " "});
         h.lines({"j", "Max", "n"}).keys({" "});
         EXPECT_EQ(h.flow.runFrom(FlowState::HumanTurnStart), GameFlow::Ending::Exit);

@@ -95,16 +95,16 @@ TEST_F(HelpLineTest, SaysWhatEachKeyWaitIsFor) {
 
 TEST_F(HelpLineTest, TheRollKeyTellsWhetherVDoublesNow) {
     EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln, v: verdoppeln auf 2");
-    g.cubeOwner = 1;  // the human's cube
+    g.cubeOwner = CubeOwner::Human;  // the human's cube
     g.cubeValue = 4;
     EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln, v: verdoppeln auf 8");
-    g.cubeOwner = 2;
+    g.cubeOwner = CubeOwner::Computer;
     EXPECT_EQ(at(WaitFor::RollKey), "Taste: würfeln (kein v: Doppler bei Vemo)");
     // on the bar against a closed board the key brings no roll
     position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {12, 14}});
     g.humanBar = 1;
     EXPECT_EQ(at(WaitFor::RollKey), "Bar, 1-6 besetzt: kein Wurf. Taste: Vemo zieht");
-    g.cubeOwner = 3;
+    g.cubeOwner = CubeOwner::Centred;
     g.cubeValue = 1;
     EXPECT_EQ(at(WaitFor::RollKey), "Bar, 1-6 besetzt: Taste, dann zieht Vemo. v: verdoppeln auf 2");
 }
@@ -148,7 +148,7 @@ TEST_F(HelpLineTest, TheCubeWaitsSayWhatTheAnswerDoes) {
     EXPECT_EQ(at(WaitFor::CubeOffer), "Vemo verdoppelt auf 8: n + Enter gibt auf (4 Punkte für Vemo), sonst Enter");
     g.cubeValue = 2;  // Vemo took the human's double
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo nimmt an, Doppler bei Vemo auf 2. Taste: weiter");
-    g.computerDeclined = "1";
+    g.computerDeclined = true;
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo gibt auf. Taste: weiter");
 }
 
@@ -245,11 +245,11 @@ TEST_F(HelpLineTest, TheResultSaysWhoWonHowManyPoints) {
     g.cubeValue = 2;
     EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt Gammon: 2 Punkte. Taste: weiter");
     g.humanOff = 0;
-    g.computerDeclined = "1";  // Vemo refused the human's double at 2
+    g.computerDeclined = true;  // Vemo refused the human's double at 2
     g.cubeValue = 2;
     EXPECT_EQ(at(WaitFor::HumanWinSeen), "Spieler gewinnt, Vemo gab auf: 2 Punkte. Taste: weiter");
-    g.computerDeclined.clear();
-    g.humanDeclined = "1";
+    g.computerDeclined = false;
+    g.humanDeclined = true;
     EXPECT_EQ(at(WaitFor::ComputerWinSeen), "Vemo gewinnt, Spieler gab auf: 2 Punkte. Taste: weiter");
 
     // the prompts after it keep the result
@@ -272,7 +272,7 @@ TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
         EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
         EXPECT_EQ(line.rfind("Vemo 5-5: bar/20* 24/19* 23/18* 22/17*. ", 0), 0u) << line;
     }
-    g.cubeOwner = 2;
+    g.cubeOwner = CubeOwner::Computer;
     g.humanBar = 1;
     for (int p = 1; p <= 6; ++p) g.board[p] = -2;
     g.fromEntry = "bar";
@@ -280,7 +280,7 @@ TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
         EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);
     // a cube beyond any real game still gives a line of the width
     g.cubeValue = std::int64_t{1} << 61;
-    g.humanDeclined = "1";
+    g.humanDeclined = true;
     help.won(false, g.cubeValue);
     for (WaitFor w : {WaitFor::CubeOffer, WaitFor::ComputerWinSeen, WaitFor::SaveAnswer, WaitFor::PlayerName})
         EXPECT_LE(charCount(at(w)), HelpLine::kMaxChars) << at(w);
@@ -345,7 +345,7 @@ TEST_F(HelpLineTest, TheKeyBarHasTheKeysTheWaitTakes) {
     EXPECT_EQ(console.keyBar()[0].key, " ");
     EXPECT_EQ(labels(WaitFor::ComputerMoveSeen), "weiter");
     EXPECT_EQ(labels(WaitFor::RollKey), "weiter v");
-    g.cubeOwner = 2;  // Vemo's cube: no double
+    g.cubeOwner = CubeOwner::Computer;  // Vemo's cube: no double
     EXPECT_EQ(labels(WaitFor::RollKey), "weiter");
     humanDice(5, 3);
     EXPECT_EQ(labels(WaitFor::FromField), "end \u232b Enter");

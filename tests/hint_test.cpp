@@ -29,7 +29,7 @@ struct MirrorCase {
     const char* name;
     std::vector<std::pair<int, int>> points;  // {point, count}: positive human, negative computer
     int humanBar, computerBar, humanOff, computerOff;
-    int cubeOwner;
+    CubeOwner cubeOwner;
     std::int64_t cubeValue;
     int raceMode;
 };
@@ -41,14 +41,22 @@ const MirrorCase kMirrorCases[] = {
      0,
      0,
      0,
-     3,
+     CubeOwner::Centred,
      1,
      0},
-    {"race", {{20, 5}, {22, 6}, {23, 2}, {6, -6}, {4, -5}, {2, -2}}, 0, 0, 2, 2, 1, 2, 1},
-    {"bearing off", {{24, 3}, {19, 2}, {1, -4}, {3, -1}}, 0, 0, 10, 10, 2, 4, 1},
-    {"both bars", {{5, 2}, {18, 3}, {21, 4}, {2, -3}, {11, -2}, {20, -5}}, 2, 1, 4, 4, 3, 1, 0},
-    {"cube with the human", {{3, 1}, {9, 5}, {16, 6}, {15, -4}, {7, -5}, {1, -3}}, 0, 3, 3, 0, 1, 8, 0},
-    {"cube with Vemo", {{10, 7}, {14, 8}, {22, -2}, {12, -6}, {4, -7}}, 0, 0, 0, 0, 2, 16, 0},
+    {"race", {{20, 5}, {22, 6}, {23, 2}, {6, -6}, {4, -5}, {2, -2}}, 0, 0, 2, 2, CubeOwner::Human, 2, 1},
+    {"bearing off", {{24, 3}, {19, 2}, {1, -4}, {3, -1}}, 0, 0, 10, 10, CubeOwner::Computer, 4, 1},
+    {"both bars", {{5, 2}, {18, 3}, {21, 4}, {2, -3}, {11, -2}, {20, -5}}, 2, 1, 4, 4, CubeOwner::Centred, 1, 0},
+    {"cube with the human",
+     {{3, 1}, {9, 5}, {16, 6}, {15, -4}, {7, -5}, {1, -3}},
+     0,
+     3,
+     3,
+     0,
+     CubeOwner::Human,
+     8,
+     0},
+    {"cube with Vemo", {{10, 7}, {14, 8}, {22, -2}, {12, -6}, {4, -7}}, 0, 0, 0, 0, CubeOwner::Computer, 16, 0},
 };
 
 GameState mirrorCaseState(const MirrorCase& c) {
@@ -73,10 +81,10 @@ struct Sides {
     bool operator==(const Sides&) const = default;
 };
 Sides sidesOf(const GameState& g) {
-    return {
-        g.board,
-        {g.humanBar, g.computerBar, g.humanOff, g.computerOff, g.die1, g.die2, g.humanDie1, g.humanDie2, g.humanPips,
-         g.computerPips, g.pipDifference, g.cubeOwner, g.cubeValue, g.raceMode, g.moveNumber, g.movesInTurn}};
+    return {g.board,
+            {g.humanBar, g.computerBar, g.humanOff, g.computerOff, g.die1, g.die2, g.humanDie1, g.humanDie2,
+             g.humanPips, g.computerPips, g.pipDifference, cubeOwnerCode(g.cubeOwner), g.cubeValue, g.raceMode,
+             g.moveNumber, g.movesInTurn}};
 }
 
 TEST(Mirror, TurnsEverySideRoundAndTwiceGivesThePositionBack) {
@@ -95,7 +103,7 @@ TEST(Mirror, TurnsEverySideRoundAndTwiceGivesThePositionBack) {
         EXPECT_EQ(m.humanDie1, 2);
         EXPECT_EQ(m.humanPips, g.computerPips);
         EXPECT_EQ(m.computerPips, g.humanPips);
-        EXPECT_EQ(m.cubeOwner, c.cubeOwner == 3 ? 3 : 3 - c.cubeOwner);
+        EXPECT_EQ(cubeOwnerCode(m.cubeOwner), c.cubeOwner == CubeOwner::Centred ? 3 : 3 - cubeOwnerCode(c.cubeOwner));
         // the pips of the mirrored board are the mirrored pips
         GameState recounted = m;
         computePipCounts(recounted);
@@ -212,7 +220,7 @@ TEST(Hint, OpeningTurnsComeFromTheBooks) {
     start.humanDie1 = 6;
     start.humanDie2 = 3;
     GameState opening = start;
-    opening.openingReplyPending = "j";
+    opening.openingReplyPending = true;
     EXPECT_EQ(notations(hintForHuman({opening, {}, false})),
               (std::vector<std::string>{"1/7 12/15 book", "1/7 7/10 book"}));
     // after the first partial move of one option, that option goes on

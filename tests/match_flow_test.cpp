@@ -111,8 +111,8 @@ TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
         const MatchExport& exporter = h.exporter;
         h.position({{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {13, -3}, {12, 14}});
         h.g.humanBar = 1;
-        h.g.cubeOwner = 1;  // the computer may not double
-        h.g.manualDice = "j";
+        h.g.cubeOwner = CubeOwner::Human;  // the computer may not double
+        h.g.manualDice = true;
         h.keys({" "});
         h.flow.runFrom(FlowState::HumanTurnStart);  // ends at the computer's typed die
         ASSERT_EQ(exporter.log().actions.size(), 1u);
@@ -124,7 +124,7 @@ TEST(MatchExportInTheGame, ClosedOutTurnsHaveNoRollInTheLog) {
         const MatchExport& exporter = h.exporter;
         h.position({{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 3}, {6, -14}});
         h.g.computerBar = 1;
-        h.g.cubeOwner = 1;
+        h.g.cubeOwner = CubeOwner::Human;
         h.flow.runFrom(FlowState::ComputerTurnStart);  // ends at the human's turn start wait
         ASSERT_EQ(exporter.log().actions.size(), 1u);
         EXPECT_FALSE(exporter.log().actions[0].human);
@@ -151,7 +151,7 @@ public:
         FinishedGame f;
         f.log = exporter_.log();
         for (int line = 3; line <= std::min(g_.recordLineNo, 502); ++line) f.record.push_back(g_.gameRecord[line]);
-        f.recordFull = g_.recordFull == "1";
+        f.recordFull = g_.recordFull;
         f.winnerScoreAfter = human ? g_.humanScore : g_.computerScore;
         games.push_back(f);
     }

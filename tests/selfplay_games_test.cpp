@@ -142,7 +142,7 @@ TEST(SelfPlayGames, TheRoughStylesGoThroughTheWrongEntryPath) {
     EXPECT_GT(rough.sound.tones, 10);  // "Falsche Eingabe !" sounds its tone
     PlantedSession typed(Style::TypedDice, [](GameState&, CellScreen&, int) {});
     EXPECT_EQ(typed.run(), "");
-    EXPECT_EQ(typed.g.manualDice, "j");
+    EXPECT_TRUE(typed.g.manualDice);
     EXPECT_GT(typed.sound.tones, 0);  // wrong dice are typed too
 }
 

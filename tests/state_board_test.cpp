@@ -102,10 +102,10 @@ TEST(RecordLines, Formats) {
 TEST(RecordLines, FullRecordDropsLinesAndSetsFlag) {
     GameState g = newGame();
     for (int i = 0; i < 500; ++i) addRecordLine(g, "x");
-    EXPECT_EQ(g.recordFull, "0");
+    EXPECT_FALSE(g.recordFull);
     EXPECT_EQ(g.gameRecord[502], "x");
     addRecordLine(g, "y");
-    EXPECT_EQ(g.recordFull, "1");
+    EXPECT_TRUE(g.recordFull);
     EXPECT_EQ(g.gameRecord[502], "x");
 }
 
