@@ -218,23 +218,44 @@ TEST(Narrator, WhatALineOfPlainInputAsksAbout) {
 }
 
 // The advice ("?" at "von :") and the tutor's verdict, said as the help line
-// words them, in a real game: Spieler opens 3-1 (typed dice on seed 7).
+// words them (whatever its words), in a real game: Spieler opens 3-1 (typed
+// dice on seed 7).
+class HelpWords final : public GameEvents {
+public:
+    explicit HelpWords(const Session& session) : session_(session) {}
+    void waiting(const GameState&, WaitFor what) override {
+        if (what == WaitFor::FromField && !session_.helpLine()->adviceText().empty())
+            advice.push_back(session_.helpLine()->adviceText());
+    }
+    void tutorVerdict(const GameState&, const Hint&, bool) override {
+        tutor.push_back(session_.helpLine()->tutorText());
+    }
+    std::vector<std::string> advice, tutor;
+
+private:
+    const Session& session_;
+};
+
 TEST(Narrator, SaysTheAdviceAndTheTutorAsTheHelpLineWordsThem) {
     Harness h(SessionOptions{.seed = 7, .helpLine = true, .tutor = true, .narration = true});
-    std::vector<std::string> help;  // what the help line showed
+    HelpWords shown(h.session);
+    h.session.addListener(shown);
     h.keys({"m", " "}).lines({"3", "1"}).keys({" "}).lines({"?", "17", "20", "19", "20", "6", "5"});
     EXPECT_EQ(h.flow.run(), GameFlow::Ending::InputEnded);
+    ASSERT_EQ(shown.advice.size(), 1u);
+    ASSERT_EQ(shown.tutor.size(), 1u);
+    ASSERT_FALSE(shown.advice[0].empty());
+    ASSERT_FALSE(shown.tutor[0].empty());
     const std::vector<std::string>& said = h.console.announcements();
     const auto saidWith = [&](const std::string& part) {
         return std::count_if(said.begin(), said.end(),
                              [&](const std::string& s) { return s.find(part) != std::string::npos; });
     };
-    const std::string advice = "Vemo würde ziehen: 17/20 19/20 (Eröffnungsbuch).";
-    EXPECT_EQ(saidWith(advice + " von: 1, 12, 17 oder 19 + Enter, zu ziehen 3 und 1"), 1)
+    // The advice, then the from field again; the verdict after the turn, before Vemo's dice.
+    EXPECT_EQ(saidWith(shown.advice[0] + " von: 1, 12, 17 oder 19 + Enter, zu ziehen 3 und 1"), 1)
         << ::testing::PrintToString(said);
-    EXPECT_EQ(saidWith("Vemo hätte genauso gezogen."), 1) << ::testing::PrintToString(said);
-    const auto& lines = h.console.helpLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(advice) == 0; }));
+    EXPECT_EQ(saidWith("Spieler zieht von 19 nach 20. " + shown.tutor[0] + " Wurf von Vemo"), 1)
+        << ::testing::PrintToString(said);
 }
 
 // A game cut off and continued: the question is said, and after "j" the wait

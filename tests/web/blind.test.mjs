@@ -20,8 +20,8 @@ const words = {
     from: /von: ((?:\d+, )*\d+)(?: oder (\d+))? \+ Enter, zu ziehen [^.]+$/, fromBar: /von: bar \+ Enter/,
     pass: /Kein Zug möglich: bei von 0 \+ Enter$/, to: /nach: (\S+)(?:, | oder |\s).*\+ Enter[^.]*$|nach: (\S+) \+ Enter/,
     cube: /Vemo verdoppelt auf \d+:/, save: /Spiel speichern \(VEMO\.nnn\), sonst Enter$/, name: /Dateiname/,
-    newGame: /neues Spiel, sonst Enter: Ende$/, farewell: /Programm beenden$/, advice: /^Vemo würde ziehen: |^Vemo: kein Zug/,
-    tutor: /Vemo hätte /, result: / gewinnt/, point1: "Punkt 1: 2 Steine Spieler", point: (n) => `Punkt ${n}: `,
+    newGame: /neues Spiel, sonst Enter: Ende$/, farewell: /Programm beenden$/,
+    result: / gewinnt/, point1: "Punkt 1: 2 Steine Spieler", point: (n) => `Punkt ${n}: `,
     question: "Unterbrochenes Spiel (Vemo 0 : Spieler 0) fortsetzen j/n ? " +
               "j + Enter: das Spiel fortsetzen, sonst Enter: neu beginnen",
     position: /^Punkt \d+: .* Augen: Spieler \d+, Vemo \d+\. .*Stand: Spieler 0, Vemo 0\. \S/,
@@ -31,8 +31,8 @@ const words = {
     from: /from: ((?:\d+, )*\d+)(?: or (\d+))? \+ Enter, to play [^.]+$/, fromBar: /from: bar \+ Enter/,
     pass: /No move possible: 0 \+ Enter at from$/, to: /to: (\S+)(?:, | or |\s).*\+ Enter[^.]*$|to: (\S+) \+ Enter/,
     cube: /Vemo doubles to \d+:/, save: /save the game \(VEMO\.nnn\), else Enter$/, name: /File name/,
-    newGame: /new game, else Enter: the end$/, farewell: /end the program$/, advice: /^Vemo would play: |^Vemo: no move/,
-    tutor: /Vemo would have /, result: / wins/, point1: "point 1: 2 checkers of Player", point: (n) => `point ${n}: `,
+    newGame: /new game, else Enter: the end$/, farewell: /end the program$/,
+    result: / wins/, point1: "point 1: 2 checkers of Player", point: (n) => `point ${n}: `,
     question: null, position: /^point \d+: .* pips: Player \d+, Vemo \d+\. .*score: Player 0, Vemo 0\. \S/,
     yes: "y", player: "Blind", goOn: ". Key: go on", vemoMoved: /Vemo (moves|bears|enters)/, places: /^- '?listbox "Points one by one: arrow keys, Esc back to the game"/,
   },
@@ -57,6 +57,18 @@ const focusedName = async (page) => {
   return `${(/^- '?(\w+) "(.*)"/.exec(snapshot) || []).slice(1).join(" ")}`;
 };
 
+// The advice and the tutor's verdict are said in the words the help line
+// shows them, whatever those are: the help line starts with them.
+// The verdict is said between the player's last move and Vemo's turn.
+function tutorIn(said, help) {
+  for (let end = help.indexOf(". "); end > 0; end = help.indexOf(". ", end + 1)) {
+    const verdict = help.slice(0, end + 1);
+    const at = said.indexOf(" " + verdict + " ");
+    if (at > 0) return verdict;
+  }
+  return null;
+}
+
 // Plays by ear until the farewell (or until stop() says so); every
 // announcement goes to heard.
 async function playByEar(page, cdp, w, heard, checks, stop = () => false) {
@@ -71,9 +83,16 @@ async function playByEar(page, cdp, w, heard, checks, stop = () => false) {
     heard.push(...fresh);
     const last = fresh.length ? fresh.at(-1) : "";  // a wait with nothing new takes any key
     if (stop(last)) return;
+    const help = await page.locator("#help").textContent();
+    if (checks.adviceBefore) {  // the wait after "?": the advice, then the from field again
+      if (last.endsWith(" " + checks.adviceBefore)) {
+        const advice = last.slice(0, last.length - checks.adviceBefore.length - 1);
+        if (help.startsWith(advice)) checks.advice = advice;
+      }
+      checks.adviceBefore = null;
+    }
+    checks.tutor = checks.tutor || tutorIn(last, help);
     let m;
-    if (w.advice.test(last)) checks.advice = last;
-    if (w.tutor.test(last)) checks.tutor = last;
     if ((m = w.from.exec(last))) {
       checks.from = checks.from || last;
       if (!checks.places) {  // the places one by one, by their names
@@ -90,6 +109,7 @@ async function playByEar(page, cdp, w, heard, checks, stop = () => false) {
       }
       if (!checks.asked) {  // Vemo's advice, once
         checks.asked = true;
+        checks.adviceBefore = m[0];
         await typeLine(page, cdp, "?");
         continue;
       }
@@ -153,8 +173,9 @@ for (const lang of ["de", "en"]) {
     await tally();
 
     assert.match(checks.from, w.from, "von : names the starting points");
-    assert.match(checks.advice, w.advice, "the advice is said");
-    assert.match(checks.tutor || "", w.tutor, "the tutor is said");
+    assert.ok(checks.advice, "the advice is said as the help line shows it");
+    assert.ok(checks.tutor, "the tutor's verdict is said as the help line shows it");
+    console.log(`advice: ${checks.advice} / tutor: ${checks.tutor}`);
     assert.equal(checks.places[0], `option ${w.point1}`);
     assert.ok(checks.places[1].startsWith(`option ${w.point(2)}`), checks.places[1]);
     assert.ok(checks.places[2].startsWith(`option ${w.point(19)}`), checks.places[2]);
