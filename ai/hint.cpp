@@ -9,6 +9,7 @@
 #include "ai/book.h"
 #include "ai/candidates.h"
 #include "ai/choose_computer_move.h"
+#include "model/human_move.h"
 #include "model/mirror.h"
 #include "model/move_text.h"
 
@@ -42,6 +43,49 @@ std::vector<int> outcomeOf(const GameState& m) {
     std::vector<int> out(m.board.begin() + 1, m.board.end());
     out.insert(out.end(), {m.humanBar, m.computerBar, m.humanOff, m.computerOff});
     return out;
+}
+
+// The mirrored game's checkers on the human's side of the board again.
+Position unmirrored(const GameState& m) {
+    Position p;
+    for (int q = 1; q <= 24; ++q) p.board[static_cast<std::size_t>(q)] = -m.board[static_cast<std::size_t>(25 - q)];
+    p.humanBar = m.computerBar;
+    p.computerBar = m.humanBar;
+    p.humanOff = m.computerOff;
+    p.computerOff = m.humanOff;
+    return p;
+}
+
+// The human's game once the moves made so far are played.
+GameState humanNow(const HumanTurnSoFar& turn) {
+    GameState g = turn.start;
+    for (HintMove move : turn.made) playTypedMove(g, move);
+    return g;
+}
+
+// The moves typed one after the other from g; false at the first one a field
+// refuses. Each move's hit is the one typing it makes.
+bool typed(GameState g, std::vector<HintMove>& moves) {
+    for (HintMove& move : moves)
+        if (!playTypedMove(g, move)) return false;
+    return true;
+}
+
+// The moves in an order the human can type: a move played more than once
+// together at its first place where that can be typed, else as Vemo played
+// them (bearing off 24/off, 23/24, 24/off from two checkers on 24 must keep
+// its order).
+std::vector<HintMove> typingOrder(const GameState& now, const std::vector<HintMove>& played) {
+    std::vector<HintMove> grouped;
+    for (const HintMove& move : played) {
+        const auto same = [&](const HintMove& m) { return m.from == move.from && m.to == move.to; };
+        if (std::any_of(grouped.begin(), grouped.end(), same)) continue;
+        for (const HintMove& m : played)
+            if (same(m)) grouped.push_back(m);
+    }
+    if (typed(now, grouped)) return grouped;
+    std::vector<HintMove> asPlayed = played;
+    return typed(now, asPlayed) ? asPlayed : played;
 }
 
 // The human's partial moves so far, played on the mirrored game as Vemo's
@@ -119,38 +163,13 @@ std::optional<HintReason> reasonFor(const GameState& m, const DriverTrace& trace
 
 class Follower {
 public:
-    Follower(bool withChoices, Hint& hint) : withChoices_(withChoices), hint_(hint) {}
+    Follower(bool withChoices, Hint& hint, GameState now)
+        : withChoices_(withChoices), hint_(hint), now_(std::move(now)) {}
 
     // Plays the rest of the turn from m, following every one of equal best
     // moves; main: the line of the first best move at every step.
     void follow(GameState m, HintLine line, bool main) {
-        while (!turnOver(m)) {
-            if (std::optional<std::string> book = nextBookMove(m)) {
-                line.fromBook = true;
-                line.moves.push_back(humanMoveOf(m, *book));
-                playOn(m, *book);
-                continue;
-            }
-            clearCandidates(m);
-            generateCandidates(m);
-            DriverTrace trace;
-            const BestSet best = findBestCandidates(m, &trace);
-            if (best.count == 0) {
-                passComputerMove(m);
-                finishComputerPartialMove(m);
-                break;
-            }
-            if (best.scored && !line.reason) line.reason = reasonFor(m, trace);
-            if (main && withChoices_) {
-                hint_.choices.push_back(HintChoice{m, trace});
-                playBestCandidate(hint_.choices.back().state, 1);
-            }
-            for (int k = 2; k <= best.count && followed_ < kMaxFollowed; ++k)
-                alternatives_.push_back(branch(m, line, k));
-            playBestCandidate(m, 1);
-            line.moves.push_back(humanMoveOf(m, m.chosenMove));
-            playOn(m, m.chosenMove);
-        }
+        playOut(m, line, main ? Mode::Main : Mode::Alternative);
         ++followed_;
         addLine(m, std::move(line));
     }
@@ -164,11 +183,89 @@ public:
         }
     }
 
+    // Once every best line is known: the candidates scored below the best at
+    // the main line's first clear choice, best first, each played out as Vemo
+    // plays, until one ends elsewhere than every best line.
+    void findNextBest() {
+        if (!nextStart_) return;
+        const GameState& m = nextStart_->state;
+        std::vector<int> lower;
+        for (int i = 1; i <= m.candidateCount; ++i)
+            if (m.scores[i] < nextStart_->bestScore) lower.push_back(i);
+        std::stable_sort(lower.begin(), lower.end(), [&](int x, int y) { return m.scores[x] > m.scores[y]; });
+        for (int i : lower) {
+            GameState a = m;
+            a.bestCandidates[1] = a.candidates[i];
+            playBestCandidate(a, 1);
+            HintLine line = nextStart_->line;
+            line.reason.reset();
+            line.moves.push_back(humanMoveOf(a, a.chosenMove));
+            playOn(a, a.chosenMove);
+            playOut(a, line, Mode::Plain);
+            if (outcomes_.count(outcomeOf(a)) != 0) continue;
+            finish(a, line);
+            hint_.nextBest = std::move(line);
+            return;
+        }
+    }
+
 private:
+    enum class Mode {
+        Main,         // the advice: the reason, the choices, the start of the next best
+        Alternative,  // an equal way
+        Plain,        // the first best at every step, nothing aside
+    };
+
     struct Alternative {
         GameState state;
         HintLine line;
     };
+
+    struct NextStart {
+        GameState state;  // the candidates scored
+        HintLine line;    // the moves before this choice
+        int bestScore;
+    };
+
+    void playOut(GameState& m, HintLine& line, Mode mode) {
+        while (!turnOver(m)) {
+            if (std::optional<std::string> book = nextBookMove(m)) {
+                line.fromBook = true;
+                line.moves.push_back(humanMoveOf(m, *book));
+                playOn(m, *book);
+                continue;
+            }
+            clearCandidates(m);
+            generateCandidates(m);
+            DriverTrace trace;
+            const BestSet best = findBestCandidates(m, mode == Mode::Plain ? nullptr : &trace);
+            if (best.count == 0) {
+                passComputerMove(m);
+                finishComputerPartialMove(m);
+                break;
+            }
+            if (mode != Mode::Plain && best.scored && !line.reason) line.reason = reasonFor(m, trace);
+            if (mode == Mode::Main) noteChoice(m, trace, line, best);
+            for (int k = 2; mode != Mode::Plain && k <= best.count && followed_ < kMaxFollowed; ++k)
+                alternatives_.push_back(branch(m, line, k));
+            playBestCandidate(m, 1);
+            line.moves.push_back(humanMoveOf(m, m.chosenMove));
+            playOn(m, m.chosenMove);
+        }
+    }
+
+    void noteChoice(const GameState& m, const DriverTrace& trace, const HintLine& line, const BestSet& best) {
+        if (withChoices_) {
+            hint_.choices.push_back(HintChoice{m, trace});
+            playBestCandidate(hint_.choices.back().state, 1);
+        }
+        if (nextStart_ || !best.scored) return;
+        int top = m.scores[1];
+        bool lower = false;
+        for (int i = 2; i <= m.candidateCount; ++i) top = std::max(top, m.scores[i]);
+        for (int i = 1; i <= m.candidateCount; ++i) lower = lower || m.scores[i] < top;
+        if (lower) nextStart_ = NextStart{m, line, top};
+    }
 
     static Alternative branch(const GameState& m, const HintLine& line, int k) {
         Alternative a{m, line};
@@ -178,16 +275,25 @@ private:
         return a;
     }
 
+    // The line's moves in the order to type them, and where it ends.
+    void finish(const GameState& m, HintLine& line) const {
+        line.moves = typingOrder(now_, line.moves);
+        line.after = unmirrored(m);
+    }
+
     void addLine(const GameState& m, HintLine line) {
         if (line.moves.empty() || !outcomes_.insert(outcomeOf(m)).second) return;
+        finish(m, line);
         if (hint_.lines.size() < kMaxHintLines) hint_.lines.push_back(std::move(line));
     }
 
     bool withChoices_;
     Hint& hint_;
+    GameState now_;
     std::vector<Alternative> alternatives_;
     std::set<std::vector<int>> outcomes_;
     std::size_t followed_ = 0;
+    std::optional<NextStart> nextStart_;
 };
 
 // The human's turn at its start, as Vemo's turn at its start. A start taken
@@ -219,7 +325,9 @@ std::vector<std::vector<std::string>> openingOptions(const GameState& m) {
 
 Hint hintForHuman(const HumanTurnSoFar& turn, bool withChoices) {
     Hint hint;
-    Follower follower(withChoices, hint);
+    const GameState now = humanNow(turn);
+    hint.before = positionOf(now);
+    Follower follower(withChoices, hint, now);
     const GameState start = mirroredTurnStart(turn);
     std::vector<std::vector<std::string>> openings;
     if (turn.start.openingReplyPending) openings = openingOptions(start);
@@ -232,6 +340,7 @@ Hint hintForHuman(const HumanTurnSoFar& turn, bool withChoices) {
         follower.follow(std::move(m), HintLine{}, k == 0);
     }
     follower.followAlternatives();
+    follower.findNextBest();
     return hint;
 }
 
@@ -246,6 +355,11 @@ bool playsHint(const HumanTurnSoFar& turn, const Hint& hint) {
         if (outcomeOf(m) == outcome) return true;
     }
     return false;
+}
+
+bool typesInOrder(const HumanTurnSoFar& turn, const std::vector<HintMove>& moves) {
+    std::vector<HintMove> copy = moves;
+    return typed(humanNow(turn), copy);
 }
 
 }  // namespace vemo

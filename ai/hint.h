@@ -13,6 +13,7 @@
 
 #include "ai/driver.h"
 #include "model/game_state.h"
+#include "model/move_effects.h"
 #include "model/move_text.h"
 
 namespace vemo {
@@ -44,17 +45,27 @@ struct HintChoice {
     DriverTrace trace;
 };
 
-// One way to play the rest of the turn.
+// One way to play the rest of the turn, its moves in an order that the human
+// can type them in, one after the other (a move played more than once stands
+// together where that order allows it).
 struct HintLine {
     std::vector<HintMove> moves;
     bool fromBook = false;
     std::optional<HintReason> reason;  // of its first scored partial move with a clear best
+    Position after;                    // where the checkers stand once it is played
 };
 
 struct Hint {
+    // Where the checkers stand when the advice is asked for.
+    Position before;
     // The first line is the advice, the others are equally good; empty when no
     // move is possible.
     std::vector<HintLine> lines;
+    // The best way to play that ends elsewhere than every line: from the
+    // first partial move the driver scored with a clear best, its best
+    // candidate scored lower, the rest played as Vemo plays. None when the
+    // driver scored no such choice (one way only, the book, ties throughout).
+    std::optional<HintLine> nextBest;
     // The scored partial moves of the first line, when asked for.
     std::vector<HintChoice> choices;
 };
@@ -67,5 +78,9 @@ Hint hintForHuman(const HumanTurnSoFar& turn, bool withChoices = false);
 // The human's turn that plays these moves from the start of the turn plays a
 // move of the advice: the same position after it.
 bool playsHint(const HumanTurnSoFar& turn, const Hint& hint);
+
+// The moves, typed in this order from the position of turn after its moves
+// so far, are each taken by the from and to fields.
+bool typesInOrder(const HumanTurnSoFar& turn, const std::vector<HintMove>& moves);
 
 }  // namespace vemo

@@ -99,4 +99,30 @@ UsedDie humanDiceBookkeeping(GameState& g) {
     return UsedDie::Second;
 }
 
+bool playTypedMove(GameState& g, PlayedMove& move) {
+    const Point p = move.from == kHumanBar ? 0 : move.from;
+    if (!fromFieldAccepted(g, p == 0 ? "bar" : std::to_string(p))) return false;
+    if (move.to == p || !toFieldAccepted(g, move.to == kOff ? "ab" : std::to_string(move.to), p)) return false;
+    move.hit = move.to != kOff && boardAt(g.board, move.to) == -1;
+    if (move.to == kOff) {
+        g.humanOff += 1;
+    } else {
+        if (move.hit) {
+            g.board[move.to] = 0;
+            g.computerBar += 1;
+        }
+        g.board[move.to] += 1;
+    }
+    if (p == 0)
+        g.humanBar -= 1;
+    else
+        g.board[p] -= 1;
+    g.moveFrom = move.from;
+    g.moveTo = move.to;
+    humanDiceBookkeeping(g);
+    g.moveNumber = g.humanOff == 15 ? g.movesInTurn + 1 : g.moveNumber + 1;
+    computePipCounts(g);
+    return true;
+}
+
 }  // namespace vemo

@@ -8,6 +8,7 @@
 #include "model/board.h"
 #include "model/entry_fault.h"
 #include "model/game_state.h"
+#include "model/move_text.h"
 
 namespace vemo {
 
@@ -30,5 +31,12 @@ Point pointNumber(const std::string& entry);
 // used gives way to the other one. Returns that die, or None when nothing
 // changes. A bearing-off move leaves moveTo at 25.
 UsedDie humanDiceBookkeeping(GameState& g);
+
+// The partial move typed as a player types it ("bar" and "ab" for the bar
+// and bearing off), through the checks of both fields, and played: the
+// checkers, the dice bookkeeping, the count of partial moves and the pips.
+// False, with g as it was, when a field would refuse it; move.hit tells
+// whether it hit.
+bool playTypedMove(GameState& g, PlayedMove& move);
 
 }  // namespace vemo

@@ -71,8 +71,10 @@ public:
 
     // One line of help for new players, shown outside the 40 x 25 cells where
     // the backend has room for it (below the classic screen); "" clears it. A
-    // backend without such room ignores it, and the cells never change. It
-    // holds at most kHelpLineChars characters.
+    // backend without such room ignores it, and the cells never change. Each
+    // of its lines ("\n" between them: the first is the line itself, the
+    // others go below it where there is room) holds at most kHelpLineChars
+    // characters.
     virtual void setHelpLine(std::string_view text) { (void)text; }
     static constexpr std::size_t kHelpLineChars = 80;
 

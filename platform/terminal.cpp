@@ -210,8 +210,9 @@ void TerminalConsole::render() {
     }
     int top = (LINES - kScreenRows) / 2;
     const int left = (COLS - kScreenCols) / 2;
-    // Room for the help line below the board: up by a row at the most.
-    if (helpWanted_ && LINES >= kHelpRows) top = std::min(top, LINES - kHelpRows);
+    // Room for the help line below the board, and from one more row on for
+    // a second line: up by a row at the most.
+    if (helpWanted_ && LINES >= kHelpRows) top = std::min(top, std::max(0, LINES - kHelpRows - 1));
     top_ = top;
     left_ = left;
     for (int r = 1; r <= kScreenRows; ++r) {
@@ -245,16 +246,21 @@ void TerminalConsole::setHelpLine(std::string_view text) {
 
 void TerminalConsole::renderHelpLine(int top, int left) {
     if (!helpWanted_ || LINES < kHelpRows) return;
-    const int row = top + kHelpRows - 1;
     // Every line starts in the same column: under the board where the longest
     // fits beside it, else further left; a narrow terminal shows what fits.
+    // Further lines of the text go on the rows below while the terminal has them.
     const int col = std::max(0, std::min(left, COLS - static_cast<int>(kHelpLineChars)));
-    std::wstring text = shownText(helpLine_);
-    if (text.size() > static_cast<std::size_t>(COLS - col)) text.resize(static_cast<std::size_t>(COLS - col));
     attrset(A_NORMAL);  // the terminal's own colours
-    move(row, 0);
-    clrtoeol();
-    mvaddwstr(row, col, text.c_str());
+    std::size_t start = 0;
+    for (int row = top + kHelpRows - 1; row < LINES; ++row) {
+        const std::size_t end = std::min(helpLine_.find('\n', start), helpLine_.size());
+        std::wstring text = start <= helpLine_.size() ? shownText(helpLine_.substr(start, end - start)) : L"";
+        if (text.size() > static_cast<std::size_t>(COLS - col)) text.resize(static_cast<std::size_t>(COLS - col));
+        move(row, 0);
+        clrtoeol();
+        mvaddwstr(row, col, text.c_str());
+        start = end + 1;
+    }
 }
 
 int TerminalConsole::signalWakeFd() const { return signalPipe[0]; }

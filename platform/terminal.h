@@ -53,7 +53,9 @@ public:
 
     // Shown in the terminal's own colours on a row below the board, with one
     // row between them where there is room, when the terminal has at least
-    // kHelpRows rows; never on the board's rows.
+    // kHelpRows rows; never on the board's rows. A text of several lines
+    // ("\n" between them) takes the rows below as far as the terminal has
+    // them: the second from kHelpRows + 1 rows on.
     void setHelpLine(std::string_view text) override;
     static constexpr int kHelpRows = kScreenRows + 2;
 

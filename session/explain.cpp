@@ -9,6 +9,7 @@
 #include "model/move_text.h"
 #include "model/record_lines.h"
 #include "session/help_line.h"
+#include "session/move_words.h"
 
 namespace vemo {
 
@@ -19,6 +20,15 @@ std::string moveText(const std::string& move) {
     if (move.size() < 4) return move;
     return fromText(candidateFromPoint(move)) + "-" + toText(candidateToPoint(move));
 }
+
+// The explanations are written in English, the words of the moves too.
+const Texts& englishTexts() {
+    const Texts* english = Texts::forLanguage("en");
+    return english ? *english : Texts::german();
+}
+
+// No line of the explanations is cut: the words stand on one line.
+constexpr std::size_t kWordsChars = 1000;
 
 std::string signedText(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
 
@@ -224,6 +234,10 @@ void MoveExplainer::rolled(bool human, int, int) { ++(human ? humanTurn_ : turn_
 
 void MoveExplainer::computerChoosing(const GameState& g) {
     const int m = g.moveNumber;
+    if (m == 1) {
+        turnStart_ = positionOf(g);
+        turnMoves_.clear();
+    }
     // The book's move is played when it holds one for this partial move.
     bookMove_ =
         m >= 1 && m <= 4 && g.bookMoves[m].size() == 4 &&
@@ -247,6 +261,21 @@ void MoveExplainer::computerChose(const GameState& g, const DriverTrace* trace,
         block += candidatesText(g, *trace);
     else
         block += "  Chosen: " + moveText(*move) + ", the only move\n";
+    if (move) {
+        const Point from = candidateFromPoint(*move), to = candidateToPoint(*move);
+        turnMoves_.push_back(PlayedMove{from, to, to >= 1 && to <= 24 && g.board[to] == 1});
+    }
+    // The turn is played: at its last partial move, the 15th checker off, or no move left.
+    const bool last = !move || g.moveNumber >= g.movesInTurn || (g.computerOff == 14 && move->substr(2, 2) == "30");
+    if (last && !turnMoves_.empty()) {
+        Position after = turnStart_;
+        for (const PlayedMove& played : turnMoves_) playMove(after, Side::Computer, played);
+        const Texts& t = englishTexts();
+        block += "  Vemo's turn in words: " + turnNotation(groupedMoves(turnMoves_)) + ": " +
+                 phraseList(t, effectPhrases(t, moveEffects(turnStart_, after, Side::Computer), Side::Computer)) +
+                 ".\n";
+        turnMoves_.clear();
+    }
     emit(block + "\n");
 }
 
@@ -267,6 +296,8 @@ void MoveExplainer::hintGiven(const GameState& g, const Hint& hint) {
         }
         block += "\n";
     }
+    for (const std::string& line : adviceLines(englishTexts(), hint, kWordsChars))
+        block += "  In words: " + line + "\n";
     if (!hint.choices.empty())
         block +=
             "  Vemo plays Spieler's side for the hint: in the positions below the board is turned round\n"

@@ -10,10 +10,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/game_events.h"
 #include "model/cube.h"
 #include "model/game_state.h"
+#include "model/move_effects.h"
+#include "model/move_text.h"
 
 namespace vemo {
 
@@ -95,6 +98,9 @@ private:
     // Taken before the choice: the dice of the candidate tags change with it.
     std::string heading_;
     bool bookMove_ = false;
+    // Vemo's turn so far, for what it does in words once it is played.
+    Position turnStart_;
+    std::vector<PlayedMove> turnMoves_;
     // A cube decision waits for its double and answer, told right after it.
     std::string cubeBlock_;
     CubeDecision cubeDecision_ = CubeDecision::Doubles;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/help_line.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "game/texts.h"
 #include "model/cube.h"
 #include "model/human_move.h"
+#include "model/move_effects.h"
+#include "session/move_words.h"
 
 namespace vemo {
 
@@ -123,18 +126,20 @@ std::string rulesText(const HintReason& reason) {
     return out;
 }
 
-// Vemo's advice in at most maxChars (the moves of the first way are never
-// cut): the equal ways that fit, with what decided the choice if it fits.
-std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars) {
+// Vemo's advice by the rules that decided it, in at most maxChars (the moves
+// of the first way are never cut): the equal ways that fit, with what decided
+// the choice if it fits. withWays: the equal ways too.
+std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::size_t maxChars, bool withWays) {
     if (lines.empty()) return t[Text::HelpHintNoMove];
     const HintLine& first = lines.front();
+    const std::vector<HintLine> shown = withWays ? lines : std::vector<HintLine>{first};
     const auto plain = [&](const std::string& moves) { return t.filled(Text::HelpHint, {{"moves", moves}}); };
     const auto why = [&](const std::string& moves) {
         if (first.fromBook) return t.filled(Text::HelpHintBook, {{"moves", moves}});
         return t.filled(Text::HelpHintDecided, {{"moves", moves}, {"rules", rulesText(*first.reason)}});
     };
-    const std::string withWhy = first.fromBook || first.reason ? alternativesText(t, lines, maxChars, why) : "";
-    const std::string without = alternativesText(t, lines, maxChars, plain);
+    const std::string withWhy = first.fromBook || first.reason ? alternativesText(t, shown, maxChars, why) : "";
+    const std::string without = alternativesText(t, shown, maxChars, plain);
     return !withWhy.empty() && charCount(withWhy) <= maxChars ? withWhy : without;
 }
 
@@ -194,20 +199,25 @@ std::string word(const Texts& t, Text id) {
 }
 
 std::string turnNotation(const std::vector<PlayedMove>& moves) {
-    std::vector<std::pair<PlayedMove, int>> counted;
-    for (const PlayedMove& m : moves) {
-        auto it = counted.begin();
-        while (it != counted.end() && !(it->first == m)) ++it;
-        if (it == counted.end())
-            counted.push_back({m, 1});
-        else
-            ++it->second;
-    }
     std::string out;
-    for (const auto& [m, n] : counted) {
+    for (std::size_t k = 0; k < moves.size();) {
+        const PlayedMove& m = moves[k];
+        std::size_t n = 1;
+        while (k + n < moves.size() && moves[k + n] == m) ++n;
         if (!out.empty()) out += " ";
         out += pointText(m.from) + "/" + pointText(m.to) + (m.hit ? "*" : "");
         if (n > 1) out += "(" + std::to_string(n) + ")";
+        k += n;
+    }
+    return out;
+}
+
+std::vector<PlayedMove> groupedMoves(const std::vector<PlayedMove>& moves) {
+    std::vector<PlayedMove> out;
+    for (const PlayedMove& m : moves) {
+        if (std::find(out.begin(), out.end(), m) != out.end()) continue;
+        for (const PlayedMove& same : moves)
+            if (same == m) out.push_back(same);
     }
     return out;
 }
@@ -218,6 +228,8 @@ void HelpLine::gameStarted(const GameState&) {
     vemoTurnSeen_ = vemoStuck_ = vemoClosedOut_ = humanClosedOut_ = false;
     wrong_.clear();
     tutor_.clear();
+    why_.clear();
+    humanMoves_.clear();
     hint_.reset();
     winner_.reset();
 }
@@ -225,6 +237,8 @@ void HelpLine::gameStarted(const GameState&) {
 void HelpLine::rolled(bool human, int die1, int die2) {
     if (human) {
         tutor_.clear();
+        why_.clear();
+        humanMoves_.clear();
         return;
     }
     vemoDie1_ = die1;
@@ -245,27 +259,33 @@ void HelpLine::closedOut(bool human) {
 }
 
 void HelpLine::moved(bool human, int from, int to, bool hit) {
-    if (!human) vemoMoves_.push_back({from, to, hit});
+    (human ? humanMoves_ : vemoMoves_).push_back({from, to, hit});
 }
 
 void HelpLine::computerChose(const GameState&, const DriverTrace*, const std::optional<std::string>& move) {
     if (!move) vemoStuck_ = true;
 }
 
-void HelpLine::hintGiven(const GameState&, const Hint& hint) { hint_ = hint.lines; }
+void HelpLine::hintGiven(const GameState&, const Hint& hint) {
+    // asked again at the same field: the rules that decided, then the words again
+    hintRules_ = hint_ && !hintRules_;
+    hint_ = hint;
+}
 
-void HelpLine::tutorVerdict(const GameState&, const Hint& hint, bool same) {
+void HelpLine::tutorVerdict(const GameState& g, const Hint& hint, bool same) {
     // Vemo's own turn follows and is told beside it.
     constexpr std::size_t kVerdictChars = 40;
     const auto other = [&](const std::string& moves) {
         return texts_.filled(Text::HelpTutorOther, {{"moves", moves}});
     };
     tutor_ = same ? texts_[Text::HelpTutorSame] : alternativesText(texts_, hint.lines, kVerdictChars, other);
+    why_ = same ? std::vector<std::string>{} : tutorLines(texts_, hint, humanMoves_, positionOf(g), kMaxChars);
 }
 
 void HelpLine::won(bool human, std::int64_t points) {
     winner_ = std::make_pair(human, points);
     tutor_.clear();
+    why_.clear();
 }
 
 void HelpLine::wrongEntry(const GameState& g, EntryFault why) {
@@ -280,7 +300,7 @@ std::vector<std::string> HelpLine::vemoContext() const {
         parts.push_back(t[Text::HelpVemoClosedOut]);
     } else if (vemoTurnSeen_) {
         const std::string dice = std::to_string(vemoDie1_) + "-" + std::to_string(vemoDie2_);
-        const std::string moves = turnNotation(vemoMoves_);
+        const std::string moves = turnNotation(groupedMoves(vemoMoves_));
         if (moves.empty() && vemoStuck_)
             parts.push_back(t.filled(Text::HelpVemoCannotMove, {{"dice", dice}}));
         else if (!moves.empty())
@@ -340,6 +360,7 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
         return;
     }
     hint_.reset();
+    hintRules_ = false;
     std::vector<std::string> context;
     switch (what) {
     case WaitFor::RollKey:
@@ -356,9 +377,14 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
     }
     // The tutor's verdict stays until the human's next roll or the end of
     // the game, the oldest part of the line.
-    if (what == WaitFor::SaveAnswer) tutor_.clear();
+    if (what == WaitFor::SaveAnswer) {
+        tutor_.clear();
+        why_.clear();
+    }
     if (!tutor_.empty()) context.insert(context.begin(), tutor_);
-    show(context, waitText(texts_, g, what, wrong_));
+    // the tutor's why stays below while the verdict holds, even where the
+    // line itself has no room left for the verdict
+    show(context, waitText(texts_, g, what, wrong_), tutor_.empty() ? std::vector<std::string>{} : why_);
     std::vector<KeyButton> keys = keysFor(texts_, g, what);
     if (keys == keys_) return;
     keys_ = std::move(keys);
@@ -366,14 +392,18 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
 }
 
 void HelpLine::showHint(const std::string& state) {
-    const std::string advice = hintText(texts_, *hint_, kMaxChars);
+    std::vector<std::string> lines = adviceLines(texts_, *hint_, kMaxChars);
+    if (hintRules_) lines.front() = hintText(texts_, hint_->lines, kMaxChars, false);
+    const std::string advice = lines.front();
+    lines.erase(lines.begin());
     if (charCount(advice) + 1 + charCount(state) <= kMaxChars)
-        show({advice}, state);
+        show({advice}, state, lines);
     else
-        show({}, advice);
+        show({}, advice, lines);
 }
 
-void HelpLine::show(const std::vector<std::string>& context, const std::string& state) {
+void HelpLine::show(const std::vector<std::string>& context, const std::string& state,
+                    const std::vector<std::string>& below) {
     // What happened gives way to what the keys do, its oldest part first,
     // when the line would be too long.
     std::string line;
@@ -384,6 +414,7 @@ void HelpLine::show(const std::vector<std::string>& context, const std::string& 
         if (charCount(line) <= kMaxChars) break;
     }
     line = firstChars(line, kMaxChars);
+    for (const std::string& more : below) line += "\n" + firstChars(more, kMaxChars);
     if (line == text_) return;
     text_ = line;
     console_.setHelpLine(text_);

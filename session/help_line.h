@@ -22,9 +22,14 @@
 namespace vemo {
 
 // A turn in the usual notation, with the point numbers the board shows:
-// "13/8 13/7*", "bar/20", "6/off"; a move played more than once in the turn
-// is written once with its count, "24/18(2)".
+// "13/8 13/7*", "bar/20", "6/off"; a move played more than once in a row is
+// written once with its count, "24/18(2)", so that the moves read left to
+// right are the moves in their order.
 std::string turnNotation(const std::vector<PlayedMove>& moves);
+
+// The moves with each one played more than once moved up to its first place:
+// how a turn that was played is told ("24/18(2) 13/7(2)").
+std::vector<PlayedMove> groupedMoves(const std::vector<PlayedMove>& moves);
 
 // Why an entry was refused, in the words of the field it was typed in (the
 // to field or the from field, with or without a checker on the bar).
@@ -78,10 +83,14 @@ private:
     // What happened before this wait that the line tells with it.
     std::vector<std::string> vemoContext() const;
     std::vector<std::string> endContext() const;
-    void show(const std::vector<std::string>& context, const std::string& state);
     // Vemo's advice with what the keys do beside it, or alone when both
-    // would not fit: the advice is what was asked for.
+    // would not fit: the advice is what was asked for. Its words first; asked
+    // again, the rules that decided it.
     void showHint(const std::string& state);
+    // The line: what happened (context, oldest first) and what the keys do
+    // now (state); below it the lines of `below`.
+    void show(const std::vector<std::string>& context, const std::string& state,
+              const std::vector<std::string>& below = {});
 
     Console& console_;
     const Texts& texts_;
@@ -94,9 +103,13 @@ private:
     bool vemoTurnSeen_ = false, vemoStuck_ = false, vemoClosedOut_ = false;
     bool humanClosedOut_ = false;
     std::string wrong_;  // why the last entry was refused, or the record not saved
-    // Vemo's advice, shown at the "von :" that follows the question.
-    std::optional<std::vector<HintLine>> hint_;
-    std::string tutor_;  // the tutor's verdict on the human's last turn
+    // Vemo's advice, shown at the "von :" that follows the question, and
+    // whether it was asked again there (then with its rules).
+    std::optional<Hint> hint_;
+    bool hintRules_ = false;
+    std::string tutor_;                   // the tutor's verdict on the human's last turn
+    std::vector<std::string> why_;        // and why, on the lines below
+    std::vector<PlayedMove> humanMoves_;  // the human's partial moves of this turn
     WaitFor lastWait_ = WaitFor::TitleKey;
     std::optional<std::pair<bool, std::int64_t>> winner_;  // human?, points
 };

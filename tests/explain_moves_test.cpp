@@ -114,13 +114,27 @@ TEST(Explain, EveryPartialMoveOfTheComputerInRobotGames) {
     const std::regex heading(
         R"(^Game (\d+), Vemo's turn (\d+), partial move ([1-4]) of ([24]), (dice to play [1-6] and [1-6]|die to play [1-6])$)");
     const std::regex chosen(R"(^  Chosen: ((bar|\d+)-(ab|\d+)))");
+    // Each of Vemo's turns that moved, once played: what it did in words.
+    const std::regex words(R"(^  Vemo's turn in words: (bar|\d+)/(off|\d+)\S*( \S+)*: [a-z].*\.$)");
     std::vector<std::string> explained;
-    int headings = 0, noMove = 0, book = 0, only = 0, scored = 0, ruleLines = 0;
+    std::set<std::string> turnsThatMoved;
+    std::string turn;
+    int headings = 0, noMove = 0, book = 0, only = 0, scored = 0, ruleLines = 0, wordLines = 0;
     std::istringstream lines(text);
     for (std::string l; std::getline(lines, l);) {
         std::smatch m;
-        if (std::regex_match(l, m, heading)) ++headings;
-        if (std::regex_search(l, m, chosen)) explained.push_back(m[1].str());
+        if (std::regex_match(l, m, heading)) {
+            ++headings;
+            turn = m[1].str() + "/" + m[2].str();
+        }
+        if (std::regex_search(l, m, chosen)) {
+            explained.push_back(m[1].str());
+            turnsThatMoved.insert(turn);
+        }
+        if (l.rfind("  Vemo's turn in words: ", 0) == 0) {
+            ++wordLines;
+            EXPECT_TRUE(std::regex_match(l, words)) << l;
+        }
         noMove += l == "  No move is possible." ? 1 : 0;
         book += l.find(", from the opening book") != std::string::npos ? 1 : 0;
         only += l.find(", the only move") != std::string::npos ? 1 : 0;
@@ -133,6 +147,7 @@ TEST(Explain, EveryPartialMoveOfTheComputerInRobotGames) {
     EXPECT_GT(book, 0);
     EXPECT_GT(scored, 10);
     EXPECT_GT(ruleLines, scored);  // the scored choices name the rules that applied
+    EXPECT_EQ(wordLines, static_cast<int>(turnsThatMoved.size()));
 }
 
 // ---------------------------------------------------------------------------

@@ -179,7 +179,7 @@ TEST(EnglishGames, PlayAndRecordExactlyAsTheGermanGamesWithTheSameSeedAndKeys) {
         // The help line below the screen is English too, and keeps to its width.
         EXPECT_GT(en.h->console.helpLines().size(), 100u);
         for (const std::string& line : en.h->console.helpLines()) {
-            EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+            EXPECT_LE(testing::longestRow(line), HelpLine::kMaxChars) << line;
             for (const char* german : {"Taste", "weiter", "Würfel", "würfeln", "Zug", "besetzt", "gewinnt", "verdopp",
                                        "eingeben", "Eröffnung", "Punkt", "Spiel "})
                 EXPECT_EQ(line.find(german), std::string::npos) << line;

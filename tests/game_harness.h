@@ -89,6 +89,17 @@ struct Harness {
 // Clear-cut positions for the cube and the end of a game.
 
 // The computer has 10 off and 5 checkers on points 1 and 2: it takes any double.
+// The longest of the lines of a help text ("\n" between them), in characters.
+inline std::size_t longestRow(const std::string& text) {
+    std::size_t longest = 0, start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        longest = std::max(longest, charCount(text.substr(start, end == std::string::npos ? end : end - start)));
+        if (end == std::string::npos) return longest;
+        start = end + 1;
+    }
+}
+
 inline void computerWellAhead(Harness& h) {
     h.position({{1, -3}, {2, -2}, {12, 5}, {17, 5}, {19, 5}});
     h.g.computerOff = 10;

@@ -283,15 +283,24 @@ TEST(HelpLineInTheGame, RobotGamesShowTheSameScreenWithAndWithoutIt) {
         EXPECT_EQ(plain.robot.signature(), helped.robot.signature());
         for (const std::string& line : helpedProbe.lines) {
             EXPECT_FALSE(line.empty());
-            EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+            EXPECT_LE(testing::longestRow(line), HelpLine::kMaxChars) << line;
         }
     }
 }
 
-// Counts the advice given.
+// Counts the advice given, and the ways that the fields would not take as
+// shown, typed left to right from where the game stands.
 struct HintCount final : GameEvents {
-    void hintGiven(const GameState&, const Hint&) override { ++hints; }
+    void hintGiven(const GameState& g, const Hint& hint) override {
+        ++hints;
+        const HumanTurnSoFar now{g, {}, false};
+        for (const HintLine& line : hint.lines)
+            if (!typesInOrder(now, line.moves)) untyped.push_back(turnNotation(line.moves));
+        if (hint.nextBest && !typesInOrder(now, hint.nextBest->moves))
+            untyped.push_back(turnNotation(hint.nextBest->moves));
+    }
     int hints = 0;
+    std::vector<std::string> untyped;
 };
 
 // The robot's games with Vemo's advice asked at every "von :" and without:
@@ -314,17 +323,19 @@ TEST(HelpLineInTheGame, AdviceAskedAtEveryFromFieldChangesNothingElse) {
         plain.flow.run();
         asking.flow.run();
         EXPECT_GT(count.hints, 50);
+        EXPECT_EQ(count.untyped, std::vector<std::string>{});
         // every "?" adds one wait at "von :", with the screen as it was
         std::vector<std::uint64_t> askingScreens;
         for (std::size_t k = 0; k < askingProbe.screens.size(); ++k)
-            if (askingProbe.lines[k].rfind("Vemo würde ziehen", 0) != 0 &&
+            if (askingProbe.lines[k].rfind("Vemo würde ", 0) != 0 &&
                 askingProbe.lines[k].rfind("Vemo: kein Zug", 0) != 0)
                 askingScreens.push_back(askingProbe.screens[k]);
         EXPECT_EQ(plainProbe.screens, askingScreens);
         EXPECT_EQ(plain.files.files, asking.files.files);
         EXPECT_EQ(plain.robot.signature(), asking.robot.signature());
         EXPECT_EQ(plain.session.random().next(), asking.session.random().next());
-        for (const std::string& line : askingProbe.lines) EXPECT_LE(charCount(line), HelpLine::kMaxChars) << line;
+        for (const std::string& line : askingProbe.lines)
+            EXPECT_LE(testing::longestRow(line), HelpLine::kMaxChars) << line;
     }
 }
 

@@ -24,13 +24,18 @@ TEST(TurnNotation, WritesTheBoardsPointsWithBarOffHitsAndCounts) {
     } cases[] = {
         {{{13, 8, false}, {13, 7, true}}, "13/8 13/7*"},
         {{{25, 20, false}, {6, 30, false}}, "bar/20 6/off"},
-        {{{24, 18, false}, {13, 7, false}, {24, 18, false}, {13, 7, false}}, "24/18(2) 13/7(2)"},
+        {{{24, 18, false}, {24, 18, false}, {13, 7, false}, {13, 7, false}}, "24/18(2) 13/7(2)"},
+        // counted only in a row: read left to right, the moves keep their order
+        {{{24, 30, false}, {24, 30, false}, {23, 24, false}, {24, 30, false}}, "24/off(2) 23/24 24/off"},
         {{{8, 2, true}, {6, 2, false}}, "8/2* 6/2"},  // the hit and the move onto it differ
         {{{6, 30, false}, {6, 30, false}, {6, 30, false}, {5, 30, false}}, "6/off(3) 5/off"},
         {{{26, 3, false}}, "bar/3"},
         {{}, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(turnNotation(c.moves), c.expected);
+    // a turn that was played is told with the same moves together
+    EXPECT_EQ(turnNotation(groupedMoves({{24, 18, false}, {13, 7, false}, {24, 18, false}, {13, 7, false}})),
+              "24/18(2) 13/7(2)");
 }
 
 // Vemo's longest turn: the line's context, which gives way before the state.

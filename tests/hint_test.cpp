@@ -151,9 +151,11 @@ std::vector<std::pair<Point, Point>> fromTo(const std::vector<HintMove>& moves) 
 
 // For Vemo's own turns, the advice to a human holding Vemo's side of the
 // board, against Vemo's play in that position turned back (what Vemo keeps
-// from its earlier turns starts afresh in both): its first way is Vemo's play when every draw picks the first of the
-// best moves, and whatever Vemo draws its play ends where one of the advised
-// ways ends.
+// from its earlier turns starts afresh in both): its first way is Vemo's play
+// when every draw picks the first of the best moves, and whatever Vemo draws
+// its play ends where one of the advised ways ends. Every way, and the next
+// best, can be typed at the fields left to right as shown and ends where the
+// advice says; the next best ends elsewhere than every advised way.
 TEST(Hint, IsVemosOwnPlayForTheMirroredPosition) {
     testing::RobotSession session(5, 8);
     TurnStarts starts;
@@ -173,7 +175,27 @@ TEST(Hint, IsVemosOwnPlayForTheMirroredPosition) {
             continue;
         }
         ASSERT_FALSE(hint.lines.empty());
-        EXPECT_EQ(fromTo(hint.lines[0].moves), fromTo(main));
+        std::vector<std::pair<Point, Point>> advised = fromTo(hint.lines[0].moves), own = fromTo(main);
+        std::sort(advised.begin(), advised.end());
+        std::sort(own.begin(), own.end());
+        EXPECT_EQ(advised, own);
+        std::vector<const HintLine*> ways;
+        for (const HintLine& line : hint.lines) ways.push_back(&line);
+        if (hint.nextBest) ways.push_back(&*hint.nextBest);
+        for (const HintLine* line : ways) {
+            EXPECT_TRUE(typesInOrder(asHuman, line->moves)) << turnNotation(line->moves);
+            Position typed = hint.before;
+            for (const HintMove& m : line->moves) playMove(typed, Side::Human, m);
+            EXPECT_EQ(typed, line->after) << turnNotation(line->moves);
+            if (line != &hint.lines.front()) {
+                EXPECT_NE(line->after, hint.lines.front().after);
+            }
+        }
+        for (const HintLine& line : hint.lines) {
+            if (hint.nextBest) {
+                EXPECT_NE(hint.nextBest->after, line.after);
+            }
+        }
         for (std::uint64_t seed = 1; seed <= 3; ++seed) {
             GameState vemo = vemoStart;
             SeededRandom random(seed);
@@ -203,6 +225,28 @@ TEST(Hint, IsTheSameEveryTimeAndLeavesTheGameAlone) {
         EXPECT_EQ(first.lines[k].moves, second.lines[k].moves);
     EXPECT_EQ(sidesOf(turn.start), sidesOf(before));
     EXPECT_EQ(h.g.gameRecord, before.gameRecord);
+}
+
+// 1-1 with checkers on 21, 23, 23, 24 and 24: from 24 only bearing off is
+// taken, so the third checker off 24 must wait for the one moved up from 23.
+// Every way is shown as it can be typed, left to right.
+TEST(Hint, EveryWayCanBeTypedLeftToRightAsShown) {
+    Harness h;
+    h.position({{21, 1}, {23, 2}, {24, 2}, {6, -3}, {5, -3}});
+    h.g.humanOff = 10;
+    h.g.computerOff = 9;
+    h.g.raceMode = 1;
+    h.g.humanDie1 = h.g.humanDie2 = 1;
+    h.g.movesInTurn = 4;
+    computePipCounts(h.g);
+    const HumanTurnSoFar turn{h.g, {}, false};
+    const Hint hint = hintForHuman(turn);
+    ASSERT_FALSE(hint.lines.empty());
+    for (const HintLine& line : hint.lines) {
+        EXPECT_TRUE(typesInOrder(turn, line.moves)) << turnNotation(line.moves);
+    }
+    EXPECT_EQ(turnNotation(hint.lines.front().moves), "24/off(2) 23/24 24/off");
+    EXPECT_FALSE(typesInOrder(turn, {{24, 30}, {24, 30}, {24, 30}, {23, 24}}));
 }
 
 std::vector<std::string> notations(const Hint& hint) {
@@ -267,16 +311,26 @@ struct HintHarness : Harness {
 };
 
 // Making Vemo's 5-point seen from the other side: the human's 20-point,
-// decided by BEWERT.
-constexpr const char* kStartHint = "Vemo würde ziehen: 19/20 17/20 (BEWERT 20, BEWERT 322).";
+// decided by BEWERT; the next best way leaves three blots.
+constexpr const char* kStartWorse = "1/2 12/15 wäre schlechter: lässt drei Einzelsteine, 34 Würfe treffen.";
+const std::string kStartHint =
+    std::string("Vemo würde 19/20 17/20 ziehen: macht den 5er-Punkt (20).\n") + kStartWorse;
+const std::string kStartRules =
+    std::string("Vemo würde ziehen: 19/20 17/20 (BEWERT 20, BEWERT 322).\n") + kStartWorse;
 
 TEST(HintInTheGame, QuestionMarkAtFromShowsTheAdviceAndAsksAgain) {
     HintHarness h;
-    h.lines({"?"});
+    h.lines({"?", "?", "?"});
     const std::string record = h.g.gameRecord[3];
     EXPECT_EQ(h.play(), GameFlow::Ending::InputEnded);
-    // the advice alone: what the keys do would not fit beside it
-    EXPECT_TRUE(h.showed(kStartHint)) << h.console.helpLine();
+    // the advice alone: what the keys do would not fit beside it; asked
+    // again, the rules that decided, and then the words again
+    const auto& shown = h.console.helpLines();
+    const auto words = std::find(shown.begin(), shown.end(), kStartHint);
+    ASSERT_NE(words, shown.end()) << h.console.helpLine();
+    ASSERT_LE(words + 3, shown.end());
+    EXPECT_EQ(words[1], kStartRules);
+    EXPECT_EQ(words[2], kStartHint);
     EXPECT_TRUE(h.sound.played.empty());  // no tone
     EXPECT_EQ(h.row(3).find("Falsche Eingabe"), std::string::npos);
     EXPECT_EQ(h.text(23, 18, 20), "   ");  // the "?" is taken back
@@ -287,6 +341,10 @@ TEST(HintInTheGame, QuestionMarkAtFromShowsTheAdviceAndAsksAgain) {
     EXPECT_NE(block.find("hint for Spieler, dice 3 and 1"), std::string::npos) << block;
     EXPECT_NE(block.find("Vemo would play: 19/20 17/20  (decided in BEWERT, BEWERT 20, BEWERT 322)"),
               std::string::npos);
+    EXPECT_NE(block.find("  In words: Vemo would play 19/20 17/20: makes the 5-point (20) and leaves no blot "
+                         "(better than 1/2 12/15: leaves three blots, 34 rolls hit).\n"),
+              std::string::npos)
+        << block;
     EXPECT_NE(block.find("Candidates:"), std::string::npos);
     EXPECT_EQ(block.find("drawn at random"), std::string::npos);
 }
@@ -295,7 +353,9 @@ TEST(HintInTheGame, AfterAPartialMoveTheAdviceIsForTheRestOfTheTurn) {
     HintHarness h;
     h.lines({"17", "20", "?"});
     h.play();
-    const std::string advice = "Vemo würde ziehen: 19/20 (C7). von: 1-24 + Enter, zu ziehen 1";
+    const std::string advice =
+        "Vemo würde 19/20 ziehen: macht den 5er-Punkt (20) und lässt keinen Einzelstein.\n"
+        "1/2 wäre schlechter: lässt drei Einzelsteine, 34 Würfe treffen.";
     EXPECT_TRUE(h.showed(advice)) << h.console.helpLine();
 
     // the same turn in a game resumed after its first partial move
@@ -318,14 +378,20 @@ TEST(HintInTheGame, WithoutTheHelpLineTheQuestionMarkIsAWrongEntry) {
     EXPECT_TRUE(h.explained.str().empty());
 }
 
+// The tutor's verdict on the line, why on the line below: what Vemo's move
+// does and what the human's did worse.
 TEST(HintInTheGame, TheTutorJudgesEachTurn) {
     struct Case {
         std::vector<const char*> moves;
         const char* verdict;
+        const char* why;  // "": none
     };
     const Case cases[] = {
-        {{"17", "20", "19", "20"}, "Vemo hätte genauso gezogen."},
-        {{"12", "15", "15", "16"}, "Vemo hätte 19/20 17/20 gezogen."},
+        {{"17", "20", "19", "20"}, "Vemo hätte genauso gezogen.", ""},
+        {{"12", "15", "15", "16"},
+         "Vemo hätte 19/20 17/20 gezogen.",
+         "19/20 17/20 macht den 5er-Punkt (20) und lässt keinen Einzelstein; dein Zug\n"
+         "12/15 15/16 lässt einen Einzelstein, 6 Würfe treffen."},
     };
     for (const Case& c : cases) {
         HintHarness h;
@@ -333,6 +399,12 @@ TEST(HintInTheGame, TheTutorJudgesEachTurn) {
         for (const char* m : c.moves) h.lines({m});
         h.play();
         EXPECT_TRUE(h.showedStart(c.verdict)) << h.console.helpLine();
+        const auto& all = h.console.helpLines();
+        const auto told =
+            std::find_if(all.begin(), all.end(), [&](const std::string& l) { return l.rfind(c.verdict, 0) == 0; });
+        ASSERT_NE(told, all.end());
+        const std::size_t below = told->find('\n');
+        EXPECT_EQ(below == std::string::npos ? "" : told->substr(below + 1), c.why);
     }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the computer's move choice: a whole partial move in positions
 // from self-play, one candidate through the five rule modules and through the
-// driver with tracing off and on, a hint for the human's turn, and whole
-// self-play games.
+// driver with tracing off and on, a hint for the human's turn and its words,
+// and whole self-play games.
 //
 //   vemo-timings --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include "eval/modules.h"
 #include "model/mirror.h"
 #include "selfplay/session.h"
+#include "session/move_words.h"
 #include "timing/positions.h"
 
 namespace vemo::timing {
@@ -187,6 +188,23 @@ void BM_Hint(benchmark::State& st) {
     st.SetLabel(p.name + ", " + std::to_string(lines) + " ways" + (st.range(1) ? ", with choices" : ""));
 }
 
+// The advice in words, once the hint is found: the effects of the advised
+// way and of the next best, their comparison and the lines. range(1): 1 in
+// English.
+void BM_AdviceWords(benchmark::State& st) {
+    const HintPosition& p = hintPositions().at(static_cast<std::size_t>(st.range(0)));
+    const Texts& texts = st.range(1) != 0 ? *Texts::forLanguage("en") : Texts::german();
+    const Hint hint = hintForHuman(p.turn);
+    std::size_t chars = 0;
+    for (auto _ : st) {
+        const std::vector<std::string> lines = adviceLines(texts, hint, 80);
+        chars = 0;
+        for (const std::string& line : lines) chars += line.size();
+        benchmark::DoNotOptimize(chars);
+    }
+    st.SetLabel(p.name + ", " + texts.code() + ", " + std::to_string(chars) + " bytes");
+}
+
 void allPositions(benchmark::internal::Benchmark* b) {
     for (int i = 0; i < static_cast<int>(timedPositions().size()); ++i) b->Arg(i);
 }
@@ -220,6 +238,11 @@ void registerAll() {
         ->Args({0, 1})
         ->Args({1, 0})
         ->Args({1, 1})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_AdviceWords", BM_AdviceWords)
+        ->Args({0, 0})
+        ->Args({0, 1})
+        ->Args({1, 0})
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_SelfPlayGame", BM_SelfPlayGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }

@@ -7,7 +7,8 @@
 # - shrunk to 25 rows the line is gone and the board whole; enlarged again
 #   the line is back;
 # - a window of 25 rows never shows it;
-# - "?" at the from field shows Vemo's advice on it;
+# - "?" at the from field shows Vemo's advice on it, asked again its rules;
+# - a window of 28 rows shows the advice's second line below it;
 # - --classic keeps a 27-row window to the classic screen, centred as ever.
 set -euo pipefail
 source "$(dirname "$0")/lib/terminal.sh"
@@ -53,7 +54,10 @@ tmux send-keys -t "$session:help" Space
 await_line help 27 "von: "
 # "?" asks Vemo for advice: told on the help line, the board left alone
 tmux send-keys -t "$session:help" "?" Enter
-await_line help 27 "Vemo würde ziehen: "
+await_line help 27 "Vemo würde 12/17 1/2 ziehen (Eröffnungsbuch): "
+# asked again: what decided it
+tmux send-keys -t "$session:help" "?" Enter
+await_line help 27 "Vemo würde ziehen: 12/17 1/2 (Eröffnungsbuch)."
 line help 3 | grep -qF "Falsche Eingabe" && fail "'?' was taken for a wrong entry" help
 tmux send-keys -t "$session:help" e n d Enter
 await_line help 27 "Spiel abgebrochen. j + Enter: Spiel speichern"
@@ -63,6 +67,21 @@ tmux send-keys -t "$session:help" n Enter
 await_line help 27 "Taste: Programm beenden"
 tmux send-keys -t "$session:help" x
 ended_with help 0
+
+# --- 28 rows: the board up a row, the advice's second line below the first ---------
+start two 80 28
+await_line two 2 "V E M O"
+for _ in 1 2; do tmux send-keys -t "$session:two" Space; sleep 0.2; done
+await_line two 27 "Vemo beginnt"
+until line two 27 | grep -qF "von: "; do tmux send-keys -t "$session:two" Space; sleep 0.2; done
+for entry in 12 17 1 2; do tmux send-keys -t "$session:two" "$entry" Enter; sleep 0.2; done
+until line two 27 | grep -qF "von: "; do tmux send-keys -t "$session:two" Space; sleep 0.2; done
+tmux send-keys -t "$session:two" "?" Enter
+await_line two 27 "Vemo würde 19/21 17/21 ziehen: macht den 4er-Punkt (21)."
+await_line two 28 "2/4 12/16 wäre schlechter: lässt drei Einzelsteine, 36 Würfe treffen."
+await_line two 24 "Würfelt: 2"  # the board on lines 1..25
+tmux send-keys -t "$session:two" C-c
+ended_with two 130
 
 # --- 25 rows: no help line ---------------------------------------------------------
 start small 80 25

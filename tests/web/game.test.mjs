@@ -106,7 +106,8 @@ test("the hint button at \"von :\" shows Vemo's advice and leaves the screen; ?t
   await page.locator("#hint").click();
   await page.waitForFunction(() => document.querySelector("#help").textContent.startsWith("Vemo würde"));
   assert.equal(await page.evaluate(() => document.activeElement.id), "keys", "the keys go back to the game");
-  assert.equal(await help(), "Vemo würde ziehen: 17/20 19/20 (Eröffnungsbuch).");  // the keys would not fit beside it
+  // the keys would not fit beside it
+  assert.equal(await help(), "Vemo würde 17/20 19/20 ziehen (Eröffnungsbuch): macht den 5er-Punkt (20).");
   await untilWaiting(page);
   assert.deepEqual(await pageScreen(page), before);
   await typeWhenAsked(page, cdp, expandKeys(["17", "20", "19", "20"]));

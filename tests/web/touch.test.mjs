@@ -240,3 +240,31 @@ test("an on-screen keyboard over the page leaves the row being asked in sight", 
   assert.deepEqual(await rowBox(), before, "back in place without the keyboard");
   await context.close();
 });
+
+test("on a phone the tutor's words wrap on the rows below its verdict, inside the width, nothing cut", async () => {
+  const context = await env.browser.newContext({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  await page.goto(env.base + "?seed=7&tutor");
+  await toFirstFrom(page);
+  for (const keys of ["12\r", "15\r", "15\r", "16\r"]) {  // not the book's 17/20 19/20
+    await untilWaiting(page);
+    await page.evaluate((k) => window.vemoPage.pushText(k), keys);
+  }
+  await page.waitForFunction(() => document.querySelector("#help").textContent.startsWith("Vemo hätte 17/20 19/20 gezogen."));
+  const help = await page.evaluate(() => {
+    const el = document.querySelector("#help");
+    const r = el.getBoundingClientRect();
+    return { text: el.textContent, scrollWidth: el.scrollWidth, clientWidth: el.clientWidth,
+             scrollHeight: el.scrollHeight, clientHeight: el.clientHeight, right: r.right,
+             rows: Math.round(r.height / parseFloat(getComputedStyle(el).fontSize)) };
+  });
+  assert.match(help.text, /\n17\/20 19\/20 macht den 5er-Punkt \(20\) und lässt keinen Einzelstein; dein Zug\n12\/15 15\/16 lässt einen Einzelstein/);
+  assert.ok(help.scrollWidth <= help.clientWidth, `${help.scrollWidth} wide in ${help.clientWidth}`);
+  assert.ok(help.right <= 360.5, `right edge at ${help.right}`);
+  assert.ok(help.scrollHeight <= help.clientHeight + 1, "nothing cut off below");
+  assert.ok(help.rows >= 4, `${help.rows} rows`);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
