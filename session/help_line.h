@@ -71,11 +71,12 @@ public:
 
     // The line shown now ("" before the first wait).
     const std::string& text() const { return text_; }
-    // Vemo's advice as the line shows it at the "von :" after "?" ("" when
-    // none was asked for since the last wait), and the tutor's verdict on
-    // the human's last turn ("" when there is none): for a screen reader.
+    // Vemo's advice as the line and the lines below it show it at the
+    // "von :" after "?" ("" when none was asked for since the last wait), and
+    // the tutor's verdict on the human's last turn with its why ("" when there
+    // is none): for a screen reader, each in one text.
     std::string adviceText() const;
-    const std::string& tutorText() const { return tutor_; }
+    std::string tutorText() const;
     // The keys the wait takes now, as the key bar's buttons.
     const std::vector<KeyButton>& keys() const { return keys_; }
 
@@ -87,6 +88,8 @@ private:
     // would not fit: the advice is what was asked for. Its words first; asked
     // again, the rules that decided it.
     void showHint(const std::string& state);
+    // The advice's lines as shown: the first beside what the keys do.
+    std::vector<std::string> shownAdvice() const;
     // The line: what happened (context, oldest first) and what the keys do
     // now (state); below it the lines of `below`.
     void show(const std::vector<std::string>& context, const std::string& state,
