@@ -86,8 +86,12 @@ async function playByEar(page, cdp, w, heard, checks, stop = () => false) {
     const help = await page.locator("#help").textContent();
     if (checks.adviceBefore) {  // the wait after "?": the advice, then the from field again
       if (last.endsWith(" " + checks.adviceBefore)) {
+        // the help line's first line begins with it, its lines below are in it
         const advice = last.slice(0, last.length - checks.adviceBefore.length - 1);
-        if (help.startsWith(advice)) checks.advice = advice;
+        const [line, ...below] = help.split("\n");
+        const first = line.split(/(?<=[.:]) /)[0];
+        if (first && advice.startsWith(first) && below.every((l) => advice.includes(l))) checks.advice = advice;
+        else checks.adviceMismatch = `said: ${advice}\nshown: ${help}`;
       }
       checks.adviceBefore = null;
     }
@@ -173,7 +177,7 @@ for (const lang of ["de", "en"]) {
     await tally();
 
     assert.match(checks.from, w.from, "von : names the starting points");
-    assert.ok(checks.advice, "the advice is said as the help line shows it");
+    assert.ok(checks.advice, `the advice is said as the help line shows it: ${checks.adviceMismatch}`);
     assert.ok(checks.tutor, "the tutor's verdict is said as the help line shows it");
     console.log(`advice: ${checks.advice} / tutor: ${checks.tutor}`);
     assert.equal(checks.places[0], `option ${w.point1}`);
