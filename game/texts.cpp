@@ -67,7 +67,8 @@ constexpr TextInfo kTexts[] = {
     // than the screen; it wraps at the window's edge.
     {Text::TerminalTooSmall,
      "Das Terminal ist zu klein: mindestens {minCols} x {minRows} Zeichen, jetzt {cols} x {rows}. "
-     "Bitte vergrößern - das Spiel wartet.",
+     "Bitte das Fenster größer ziehen oder maximieren, oder die Schrift kleiner stellen (oft Strg und "
+     "Minus) - das Spiel wartet.",
      Fit::Notice, 0},
     // The page's message for an address it cannot start from; {problem} is
     // one of the four after it, {name} and {value} the parameter as given.

@@ -145,6 +145,9 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSm
         error = std::string("the terminal type '") + (term ? term : "") + "' cannot place the cursor";
         return nullptr;
     }
+    const char* kmous = tigetstr("kmous");
+    console->sgrMouseReports_ = kmous != nullptr && kmous != reinterpret_cast<char*>(-1) &&
+                                std::string_view(kmous).size() >= 1 && std::string_view(kmous).back() == '<';
     cbreak();
     noecho();
     nonl();
@@ -281,6 +284,10 @@ std::string TerminalConsole::keyNow() {
                 continue;
             }
             if (ch == KEY_MOUSE) {
+                if (!mouse_) {  // curses names the report's start but leaves the rest
+                    dropEscapeSequence(SequenceRest::MouseReport);
+                    continue;
+                }
                 std::string click = mouseKey();
                 if (click.empty()) continue;
                 return click;
@@ -291,9 +298,71 @@ std::string TerminalConsole::keyNow() {
         }
         if (ch == L'\r' || ch == L'\n') return std::string(key::kEnter);
         if (ch == 0x7F || ch == 0x08) return std::string(key::kBackspace);
-        if (ch == 0x1B) return std::string(key::kSpecial);
+        if (ch == 0x1B) {
+            dropEscapeSequence(SequenceRest::AfterEscape);
+            return std::string(key::kSpecial);
+        }
         return encodeUtf8(static_cast<char32_t>(ch));
     }
+}
+
+// curses names the keys of the terminal type in TERM; a terminal of another
+// type sends its own sequences (the End key of the Linux console and of rxvt
+// is ESC [ 4 ~, its F1 ESC [ [ A), which come as an escape followed by
+// characters. They are read to their end and dropped, so that no "[4~"
+// reaches a field: the control sequences of ECMA-48 (ESC [, parameters,
+// intermediates, a final character; rxvt's shifted keys end in "$"), xterm's
+// mouse reports (ESC [ M and three bytes), the Linux console's F1..F5, the
+// SS3 keys (ESC O and one character, or with parameters) and an escape
+// followed by one character (a key with Alt). An escape followed by nothing
+// within a moment is the Escape key alone. With the mouse off, curses still
+// knows the start of a mouse report (ESC [ M or ESC [ <) and leaves the rest:
+// three bytes, or (where the report starts ESC [ <) parameters up to "M" or
+// "m".
+void TerminalConsole::dropEscapeSequence(SequenceRest rest) {
+    constexpr int kWithinMillis = 50;  // the rest of a sequence arrives with it
+    timeout(kWithinMillis);
+    auto next = [this](wint_t& c) {
+        const int kind = get_wch(&c);
+        if (kind == ERR) return false;
+        if (kind != KEY_CODE_YES) return true;
+        if (c == KEY_RESIZE) forceRender_ = true;
+        return false;  // a key curses knows ends the sequence, and goes with it
+    };
+    // Parameters and intermediates (0x20..0x3f) up to the final character,
+    // or anything else that ends the sequence.
+    auto parameters = [&next](wint_t& c) {
+        while (next(c) && c >= 0x20 && c <= 0x3F && c != L'$') {
+        }
+    };
+    wint_t c = 0;
+    if (rest == SequenceRest::MouseReport) {
+        if (sgrMouseReports_) {
+            parameters(c);
+        } else {
+            for (int i = 0; i < 3 && next(c); ++i) {
+            }
+        }
+        nodelay(stdscr, TRUE);
+        return;
+    }
+    bool more = next(c);
+    while (more && c == 0x1B) more = next(c);  // ESC ESC ...: a key with Alt
+    if (more && c == L'[') {
+        if (next(c)) {
+            if (c == L'[') {
+                next(c);
+            } else if (c == L'M') {
+                for (int i = 0; i < 3 && next(c); ++i) {
+                }
+            } else if (c >= 0x20 && c <= 0x3F && c != L'$') {
+                parameters(c);
+            }
+        }
+    } else if (more && c == L'O') {
+        if (next(c) && c >= 0x20 && c <= 0x3F) parameters(c);
+    }
+    nodelay(stdscr, TRUE);
 }
 
 std::string TerminalConsole::mouseKey() {

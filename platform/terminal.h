@@ -80,6 +80,10 @@ private:
     std::string mouseKey();
     // A key that is already there, or "" (a resize is handled on the way).
     std::string keyNow();
+    // After an escape, or the start of a mouse report with the mouse off: the
+    // rest of its sequence, read and dropped.
+    enum class SequenceRest { AfterEscape, MouseReport };
+    void dropEscapeSequence(SequenceRest rest);
     // Sleeps until input, a signal or a resize; throws at the end of input.
     void block();
     short pairFor(int fg, int bg);
@@ -94,8 +98,9 @@ private:
     short nextPair_ = 1;
     int top_ = 0, left_ = 0;  // where the board's first cell is drawn
     bool mouse_ = false;
-    bool helpWanted_ = false;     // a help line was ever set: the board makes room for it
-    bool stdinTerminal_ = false;  // the keys come from the screen's own terminal
+    bool sgrMouseReports_ = false;  // the terminal's mouse reports start ESC [ < (else ESC [ M)
+    bool helpWanted_ = false;       // a help line was ever set: the board makes room for it
+    bool stdinTerminal_ = false;    // the keys come from the screen's own terminal
     std::string helpLine_;
 };
 

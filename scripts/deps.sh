@@ -12,7 +12,7 @@ set -euo pipefail
 play=(cmake ninja-build g++ libncurses-dev libasound2-dev)
 web=(cmake ninja-build emscripten nodejs fonts-pc fonts-pc-extra librsvg2-bin groff-base)
 tests=(libgtest-dev nlohmann-json3-dev tmux libbenchmark-dev clang-format-14
-       desktop-file-utils appstream dpkg-dev lintian
+       desktop-file-utils appstream dpkg-dev debhelper lintian xvfb xterm
        npm chromium)
 npm_ci=0 apt_options=()
 case "${1:-}" in

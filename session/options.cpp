@@ -205,7 +205,8 @@ std::string usageText() {
     }
     return "Usage: vemo [OPTION]...\n"
            "Play backgammon against the computer \"Vemo\" on a 40x25 colour text screen\n"
-           "(German texts). The terminal must be at least 40 columns by 25 rows.\n"
+           "(German texts, or English with --lang en). The terminal must be at least\n"
+           "40 columns by 25 rows, 27 rows for the help line.\n"
            "\n" +
            options +
            "\n"
@@ -223,7 +224,8 @@ std::string usageText() {
            "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
            "the --explain file cannot be opened, or a record, match file, explanation\n"
            "or the journal of the game in progress could not be written, 2 for a wrong\n"
-           "option. The game in progress is kept in $XDG_STATE_HOME/vemo/ (by default\n"
+           "option, 70 for an internal error; ended by a signal, 128 plus its number.\n"
+           "The game in progress is kept in $XDG_STATE_HOME/vemo/ (by default\n"
            "~/.local/state/vemo/) and offered again when the program was cut off.\n"
            "The manual page vemo(6) tells the whole game.\n";
 }

@@ -207,6 +207,28 @@ TEST(OptionRows, HelpAndTheManualListTheCommandLinesRowsInTheirOrder) {
     EXPECT_EQ(synopsis, rows);
 }
 
+// Every status of the manual's EXIT STATUS (".TP", ".B 70") is in --help's
+// "Exit status:" paragraph, as a number of its own.
+TEST(OptionRows, HelpListsEveryExitStatusOfTheManual) {
+    const std::string statuses = manualSection("EXIT STATUS", "SEE ALSO");
+    const std::string usage = usageText();
+    const std::size_t from = usage.find("Exit status:");
+    ASSERT_NE(from, std::string::npos);
+    const std::string paragraph = usage.substr(from, usage.find("\n\n", from) - from);
+    const std::regex status(R"(\n\.TP\n\.B ([0-9]+)\n)");
+    std::vector<std::string> listed;
+    for (auto it = std::sregex_iterator(statuses.begin(), statuses.end(), status); it != std::sregex_iterator(); ++it)
+        listed.push_back((*it)[1].str());
+    EXPECT_EQ(listed, (std::vector<std::string>{"0", "1", "2", "70"}));
+    for (const std::string& number : listed)
+        EXPECT_TRUE(std::regex_search(paragraph, std::regex("(^|[ :])" + number + " ")))
+            << number << " is not in --help's paragraph:\n"
+            << paragraph;
+    // and the signals' statuses, which the manual tells after the list
+    EXPECT_NE(statuses.find("128 plus its number"), std::string::npos);
+    EXPECT_NE(paragraph.find("128 plus its number"), std::string::npos) << paragraph;
+}
+
 TEST(OptionRows, EveryRowIsReadWhereItSaysAndHasItsHelp) {
     for (const OptionRow& row : optionRows()) {
         SCOPED_TRACE(std::string(row.name));

@@ -6,7 +6,7 @@
 # - in the C locale the umlauts are written as the same plain letters in the
 #   cells and outside them ("wurfeln" on the title screen, "Wurfel" and
 #   "Eroffnungswurf" in the help line,
-#   "vergrossern" in the notice of a too small window), in a Latin-1 locale
+#   "grosser" in the notice of a too small window), in a Latin-1 locale
 #   as Latin-1 bytes, never as UTF-8;
 # - the notice of a too small window breaks its lines at blanks only.
 set -euo pipefail
@@ -56,7 +56,7 @@ for cols in 30 17; do
   too_wide="$(awk -v w="$cols" 'length($0) > w' <<< "$notice")"
   [ -z "$too_wide" ] || fail "notice lines wider than $cols: $too_wide" c_locale
   joined="$(tr '\n' ' ' <<< "$notice" | sed 's/ *$//')"
-  grep -Eqx "Das Terminal ist zu klein: mindestens 40 x 25 Zeichen, jetzt $cols x [0-9]+\. Bitte vergrossern - das Spiel wartet\." <<< "$joined" ||
+  grep -Eqx "Das Terminal ist zu klein: mindestens 40 x 25 Zeichen, jetzt $cols x [0-9]+\. Bitte das Fenster grosser ziehen oder maximieren, oder die Schrift kleiner stellen \(oft Strg und Minus\) - das Spiel wartet\." <<< "$joined" ||
     fail "the notice at $cols columns is not broken at blanks: '$joined'" c_locale
 done
 tmux resize-window -t "$session:c_locale" -x 80 -y 30
