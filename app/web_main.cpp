@@ -8,6 +8,7 @@
 // also ?mute=1 or ?mute=true, and ?mute=0 or ?mute=false turns it off.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/web_page_labels.h"
+#include "game/display.h"
 #include "game/end_of_game.h"
 #include "game/texts.h"
 #include "platform/web_console.h"
@@ -47,6 +49,14 @@ EM_JS(void, vemo_page_languages, (const char* codes, const char* current),
 EM_JS(void, vemo_page_message, (const char* kind, const char* text),
       { Module.vemoPage.showMessage(UTF8ToString(kind), UTF8ToString(text)); });
 EM_JS(void, vemo_page_finished, (), { Module.vemoPage.finished(); });
+// What the game waits for ("from", "to", "vemo-move", ... or "" for any other
+// wait) and the cells of the board a tap on enters a legal target (1000 digits
+// row by row, "1" for such a cell; "" for none).
+EM_JS(void, vemo_page_wait, (const char* kind, const char* targets), {
+    if (Module.vemoPage.waitingFor) Module.vemoPage.waitingFor(UTF8ToString(kind), UTF8ToString(targets));
+});
+// Whether the page takes taps or clicks on the board.
+EM_JS(int, vemo_page_taps, (), { return Module.vemoPage.taps ? 1 : 0; });
 EM_JS(void, vemo_page_note, (const char* text), { console.info(UTF8ToString(text)); });
 // The time of day in microseconds, as the page's clock has it.
 EM_JS(double, vemo_clock_microseconds, (), { return Math.floor((performance.timeOrigin + performance.now()) * 1000); });
@@ -86,6 +96,40 @@ private:
     bool ready_ = false;
 };
 
+// Tells the page what each wait is for (it plays Vemo's moves on by itself
+// where the player asked for it) and, at "nach:", which cells of the board
+// enter a point the chosen checker may move to.
+class PageWaits final : public vemo::GameEvents {
+public:
+    explicit PageWaits(bool marks) : marks_(marks) {}
+    void waiting(const vemo::GameState& g, vemo::WaitFor what) override {
+        std::string cells;
+        if (marks_ && what == vemo::WaitFor::ToField) {
+            const std::vector<std::string> targets = vemo::toFieldTargets(g);
+            for (int r = 1; r <= vemo::kScreenRows; ++r)
+                for (int c = 1; c <= vemo::kScreenCols; ++c) {
+                    const vemo::Point p = vemo::pointAtCell(r, c);
+                    const std::string entry = p == vemo::kOff ? "ab" : p >= 1 && p <= 24 ? std::to_string(p) : "";
+                    const bool target =
+                        !entry.empty() && std::find(targets.begin(), targets.end(), entry) != targets.end();
+                    cells += target ? '1' : '0';
+                }
+        }
+        vemo_page_wait(kind(what), cells.c_str());
+    }
+
+private:
+    static const char* kind(vemo::WaitFor what) {
+        switch (what) {
+        case vemo::WaitFor::FromField: return "from";
+        case vemo::WaitFor::ToField: return "to";
+        case vemo::WaitFor::ComputerMoveSeen: return "vemo-move";
+        default: return "";
+        }
+    }
+    bool marks_;
+};
+
 // The game's machine while it runs, for the page's tutor control.
 vemo::GameIo* runningIo = nullptr;
 
@@ -107,6 +151,7 @@ int play(const vemo::Options& options) {
         session.advice = session.helpLine;
         session.helpLine = true;
         session.narration = true;
+        session.taps = vemo_page_taps() != 0;
         const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
         if (!up.keptAside.empty())
             vemo_page_message("warning", ("The interrupted game could not go on: " + up.keptAside).c_str());
@@ -117,10 +162,16 @@ int play(const vemo::Options& options) {
         vemo::Session& game = journaled.session();
         HintButton hintButton;
         if (game.io().hints) game.addListener(hintButton);
+        // the targets are marked outside ?classic
+        PageWaits pageWaits(game.io().hints);
+        game.addListener(pageWaits);
         runningIo = &game.io();
         game.run();
         runningIo = nullptr;
         journaled.show();
+        // the program has ended: nothing more to do or to tap
+        console.setHelpLine("");
+        console.setKeyBar({});
         console.render();
         for (const std::string& problem : game.matchProblems())
             vemo_page_message("warning", ("?mat: " + problem).c_str());

@@ -34,6 +34,9 @@ void sendPageLabels(const Texts& texts) {
         {"tutor", Text::PageTutor},
         {"keybar", Text::PageKeyBar},
         {"points", Text::PagePoints},
+        {"autoplay", Text::PageAutoPlay},
+        {"keyboard", Text::PageKeyboard},
+        {"newGame", Text::PageNewGame},
     };
     std::string lines;
     for (const auto& [name, id] : kLabels) lines += std::string(name) + "\t" + texts[id] + "\n";

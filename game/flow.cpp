@@ -38,7 +38,10 @@ GameFlow::Ending GameFlow::runFrom(FlowState state) {
     try {
         if (state != FlowState::StartUp && state != FlowState::NewGame) drawPreparedPosition();
         if (state == FlowState::ComputerPartialMove) firstComputerMove_ = true;
-        if (state == FlowState::HumanPartialMove) humanTurn_.start = g_;  // the turn from here on
+        if (state == FlowState::HumanPartialMove) {
+            humanTurn_.start = g_;  // the turn from here on
+            keepTurnStart();
+        }
         while (state != FlowState::Done) state = step(state);
         return Ending::Exit;
     } catch (const EndOfInput&) {
@@ -69,6 +72,7 @@ FlowState GameFlow::step(FlowState s) {
         g_.movesInTurn = g_.humanDie1 == g_.humanDie2 ? 4 : 2;
         g_.moveNumber = 1;
         if (io_.hints || io_.tutor) humanTurn_.start = g_;
+        keepTurnStart();
         humanTurn_.made.clear();
         humanTurn_.replyBookDue = humanRepliesToOpening_;
         humanRepliesToOpening_ = false;
@@ -172,6 +176,7 @@ FlowState GameFlow::humanPartialMove() {
     switch (enterHumanPartialMove(io_, g_, askHint)) {
     case HumanMove::Abandoned: return FlowState::SavePrompt;
     case HumanMove::Passed: return FlowState::HumanMoveEnd;
+    case HumanMove::TakenBack: return takeBackTurn();
     case HumanMove::Moved: break;
     }
     const bool hit = g_.computerBar > computerBarBefore;
@@ -179,6 +184,22 @@ FlowState GameFlow::humanPartialMove() {
     tell([&](GameEvents& l) { l.moved(true, g_.moveFrom, g_.moveTo, hit); });
     click(io_);
     return FlowState::HumanMoveEnd;
+}
+
+void GameFlow::keepTurnStart() {
+    if (!io_.takeBack) return;
+    turnStart_ = g_;
+    turnStartScreen_.copyFrom(io_.screen());
+}
+
+// The state, the record and the screen go back to the turn's start; nothing
+// of the moves taken back stays.
+FlowState GameFlow::takeBackTurn() {
+    g_ = turnStart_;
+    io_.screen().copyFrom(turnStartScreen_);
+    humanTurn_.made.clear();
+    tell([&](GameEvents& l) { l.movesTakenBack(g_); });
+    return FlowState::HumanPartialMove;
 }
 
 FlowState GameFlow::humanMoveEnd() {

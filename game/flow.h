@@ -68,6 +68,7 @@ private:
     FlowState humanRoll();
     FlowState humanPartialMove();
     FlowState humanMoveEnd();
+    FlowState takeBackTurn();
     FlowState computerTurnStart();
     FlowState computerRoll();
     FlowState computerPartialMove();
@@ -78,6 +79,8 @@ private:
     void tellTutorVerdict();
     void drawComputerMove(Point from, Point to, int fromCountBefore, bool hit);
     void drawPreparedPosition();
+    // The human's turn as it was after the roll, for a take-back.
+    void keepTurnStart();
 
     bool tracesWanted() const {
         return std::any_of(listeners_.begin(), listeners_.end(), [](const GameEvents* l) { return l->wantsTrace(); });
@@ -102,6 +105,9 @@ private:
         void recordNotSaved(const std::string& file, const std::string& why, bool givenUp) override {
             for (GameEvents* l : listeners_) l->recordNotSaved(file, why, givenUp);
         }
+        void clickIgnored(const GameState& g, WaitFor what) override {
+            for (GameEvents* l : listeners_) l->clickIgnored(g, what);
+        }
 
     private:
         const std::vector<GameEvents*>& listeners_;
@@ -115,6 +121,8 @@ private:
     // The human's turn so far, for Vemo's advice and the tutor; the reply
     // book is due while the human answers Vemo's opening move.
     HumanTurnSoFar humanTurn_;
+    GameState turnStart_;
+    CellScreen turnStartScreen_;
     bool humanRepliesToOpening_ = false;
     bool humanWon_ = false;
     bool byRefusal_ = false;

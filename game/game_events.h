@@ -58,12 +58,18 @@ public:
     // The tutor, after a turn of the human that moved: whether the turn
     // played one of Vemo's moves for it (the advice at the turn's start).
     virtual void tutorVerdict(const GameState&, const Hint&, bool /*same*/) {}
+    // "<" at "von :" or "nach:": the human's partial moves of this turn are
+    // taken back, g is the turn as it was after the roll, asked again.
+    virtual void movesTakenBack(const GameState& /*g*/) {}
 
     // Before every wait for a key or a typed line: what the game waits for,
     // with the game as it stands at that moment.
     virtual void waiting(const GameState&, WaitFor) {}
     // "Falsche Eingabe !" is shown, for this reason.
     virtual void wrongEntry(const GameState&, EntryFault) {}
+    // A tap or click on the screen while a typed line was asked for that
+    // enters nothing there (off the points, or at a question).
+    virtual void clickIgnored(const GameState&, WaitFor) {}
     // The record the player asked for could not be saved as file (why says
     // why); givenUp once the player declines to try again.
     virtual void recordNotSaved(const std::string& /*file*/, const std::string& /*why*/, bool /*givenUp*/) {}

@@ -19,7 +19,12 @@ const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what) {
 std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars,
                             const Console::ClickEntry& onClick) {
     announceWait(io, g, what);
-    std::string line = io.console.readLine(stayOnRow, maxChars, onClick);
+    const Console::ClickEntry told = [&](int row, int col) {
+        std::string entry = onClick ? onClick(row, col) : std::string();
+        if (entry.empty() && io.events) io.events->clickIgnored(g, what);
+        return entry;
+    };
+    std::string line = io.console.readLine(stayOnRow, maxChars, told);
     std::size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     std::size_t last = line.find_last_not_of(' ');

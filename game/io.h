@@ -47,6 +47,9 @@ struct GameIo {
     // human, Vemo's verdict on it.
     bool hints = false;
     bool tutor = false;
+    // "<" at "von :" or "nach:" takes back the partial moves of this turn and
+    // asks the turn again from its start (otherwise "<" is a wrong entry).
+    bool takeBack = false;
 
     CellScreen& screen() { return console.screen(); }
 };
@@ -65,7 +68,8 @@ void announceWait(GameIo& io, const GameState& g, WaitFor what);
 const std::string& waitForKey(GameIo& io, GameState& g, WaitFor what);
 
 // A typed line without the blanks around it, after telling what it is for;
-// onClick gives the text a click on the screen enters (none: clicks do nothing).
+// onClick gives the text a click on the screen enters (none: clicks do nothing);
+// a click that enters nothing is told to the listeners.
 std::string readTrimmedLine(GameIo& io, const GameState& g, WaitFor what, bool stayOnRow, std::size_t maxChars,
                             const Console::ClickEntry& onClick = {});
 

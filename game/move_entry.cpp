@@ -19,6 +19,8 @@ constexpr int kEntryCol = 18;  // the typed text; the blank before it is column 
 constexpr int kEchoCells = 3;
 // Typed at "von :" for Vemo's advice, in every language.
 constexpr const char* kHintKey = "?";
+// Typed at "von :" or "nach:" to take the turn's partial moves back, in every language.
+constexpr const char* kTakeBackKey = "<";
 
 // Reads the field of row at the cursor in white: a key word of the field
 // ("bar" or "end" from, "ab" to, in the session's language or German) as the
@@ -64,7 +66,8 @@ template <typename Fault>
 std::string readCheckedField(GameIo& io, GameState& g, int row, std::size_t keep, Fault fault,
                              const std::function<void()>& askHint = {}) {
     std::string entry = readFieldOrHint(io, g, row, keep, askHint);
-    for (EntryFault why = fault(entry); why != EntryFault::None; why = fault(entry)) {
+    const auto takesBack = [&io](const std::string& e) { return io.takeBack && e == kTakeBackKey; };
+    for (EntryFault why = fault(entry); !takesBack(entry) && why != EntryFault::None; why = fault(entry)) {
         showWrongEntry(io, g, why, 3, 1);
         blankAt(io.screen(), row, kEntryCol, kEchoCells);
         io.screen().moveTo(row, kEntryCol - 1);
@@ -112,6 +115,10 @@ HumanMove enterHumanPartialMove(GameIo& io, GameState& g, const std::function<vo
         writeAt(s, kFromRow, 12, colour::kLightGreen, io.texts[Text::HumanFrom]);
         std::string from = readCheckedField(
             io, g, kFromRow, 3, [&](const std::string& e) { return fromFieldFault(g, e); }, askHint);
+        if (from == kTakeBackKey) {
+            blankAt(s, kFromRow, kEntryCol, kEchoCells);
+            return HumanMove::TakenBack;
+        }
         g.fromEntry = from;
         if (from == "end") {
             blankAt(s, kFromRow, kEntryCol, 3);
@@ -128,6 +135,11 @@ HumanMove enterHumanPartialMove(GameIo& io, GameState& g, const std::function<vo
         writeAt(s, kToRow, 12, colour::kLightGreen, io.texts[Text::HumanTo]);
         std::string to =
             readCheckedField(io, g, kToRow, 2, [&](const std::string& e) { return toFieldFault(g, e, p); });
+        if (to == kTakeBackKey) {
+            blankAt(s, kFromRow, kEntryCol, kEchoCells);
+            blankAt(s, kToRow, kEntryCol, kEchoCells);
+            return HumanMove::TakenBack;
+        }
         g.toEntry = to;
         const int q = to == "ab" ? kOff : pointNumber(to);
         if (q == p) {  // the same point twice takes the partial move back

@@ -12,12 +12,14 @@
 
 namespace vemo {
 
-enum class HumanMove { Moved, Passed, Abandoned };
+enum class HumanMove { Moved, Passed, Abandoned, TakenBack };
 
 // Asks for the fields until a move is accepted; records, applies and draws it
 // (a hit with its sound). "0" passes the rest of the turn, "end" abandons the
 // game. The click and the end-of-move steps are the caller's. "?" in the from
-// field calls askHint and asks for the field again, when there is one.
+// field calls askHint and asks for the field again, when there is one. "<" in
+// either field takes the turn back (GameIo::takeBack): nothing is recorded or
+// moved, and the fields are blanked.
 HumanMove enterHumanPartialMove(GameIo& io, GameState& g, const std::function<void()>& askHint = {});
 
 }  // namespace vemo

@@ -165,6 +165,22 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpTutorWhyYours, "{moves} {words}; dein Zug {yours} {yourwords}.", Fit::Notice, 0},
     // the key bar's button for a wait that takes any key
     {Text::HelpKeyContinue, "weiter", Fit::Notice, 12},
+    // the key bar's button that takes the turn's partial moves back ("<")
+    {Text::HelpKeyTakeBack, "↶ zurück", Fit::Notice, 12},
+    // asked by the page before its button "end" gives the game up
+    {Text::HelpAskAbandon, "Spiel aufgeben? j/n", Fit::Notice, 40},
+    {Text::HelpTakenBack, "Zurückgenommen.", Fit::Notice, 80},
+    // a tap or click that entered nothing (told before what the keys do now,
+    // where it fits); {points} the points to tap
+    {Text::HelpTapFromPoints, "Dort ist kein Stein zu ziehen. Tippen: {points}", Fit::Notice, 80},
+    {Text::HelpTapNothing, "Dort ist nichts einzugeben.", Fit::Notice, 80},
+    // the from and to fields where a tap on the board enters the point
+    {Text::HelpFromPointTap, "von: Punkt tippen oder 1-24 + Enter, zu ziehen {dice}", Fit::Notice, 80},
+    {Text::HelpFromBarTap, "von: Bar tippen oder bar + Enter (erst einsetzen), zu ziehen {dice}", Fit::Notice, 80},
+    {Text::HelpMustPassTap, "Kein Zug möglich: 0 tippen oder bei von 0 + Enter", Fit::Notice, 80},
+    {Text::HelpToTargetsTap, "nach: {targets} tippen oder + Enter", Fit::Notice, 80},
+    {Text::HelpToTargetsOrBackTap, "nach: {targets} tippen oder + Enter ({from} = zurück)", Fit::Notice, 80},
+    {Text::HelpToAnyTap, "nach: Punkt tippen oder 1-24, ab + Enter", Fit::Notice, 80},
     {Text::WhyNotAPointTo, "bei nach nur 1-24 oder ab", Fit::Notice, 80},
     {Text::WhyNotAPointFrom, "bei von nur 1-24, bar, 0 oder end", Fit::Notice, 80},
     {Text::WhyNoChecker, "dort steht kein eigener Stein", Fit::Notice, 80},
@@ -268,6 +284,9 @@ constexpr TextInfo kTexts[] = {
     {Text::PageTutor, "Tutor", Fit::Notice, 0},
     {Text::PageKeyBar, "Tastenleiste", Fit::Notice, 0},
     {Text::PagePoints, "Punkte einzeln: Pfeiltasten, Esc zurück zum Spiel", Fit::Notice, 0},
+    {Text::PageAutoPlay, "Vemo zieht ohne Tippen weiter", Fit::Notice, 0},
+    {Text::PageKeyboard, "Tastatur", Fit::Notice, 0},
+    {Text::PageNewGame, "Neues Spiel", Fit::Notice, 0},
     // Answers: one letter, also shown as the computer's answer to a double.
     {Text::KeyYes, "j", Fit::Key, 1},
     {Text::KeyNo, "n", Fit::Key, 1},

@@ -35,11 +35,13 @@ std::string click(int row, int col);
 bool isClick(std::string_view k, int& row, int& col);
 }  // namespace key
 
-// A button of the key bar beside the screen: what it shows and the key it
-// sends.
+// A button of the key bar beside the screen: what it shows and the keys it
+// sends; with a question, the bar asks it first and sends the keys only on a
+// yes (the game itself never sees the question).
 struct KeyButton {
     std::string label;
     std::string key;
+    std::string ask = {};
     bool operator==(const KeyButton&) const = default;
 };
 

@@ -15,11 +15,15 @@ EM_JS(void, vemo_set_help_line, (const char* text), { Module.vemoPage.setHelpLin
 
 EM_JS(void, vemo_announce, (const char* text), { Module.vemoPage.announce(UTF8ToString(text)); });
 EM_JS(void, vemo_describe_position, (const char* text), { Module.vemoPage.describePosition(UTF8ToString(text)); });
-// The buttons as "label\x1fkey\x1e..." (neither separator is in a label or a key).
+// The buttons as "label\x1fkey\x1fquestion\x1e..." (neither separator is in a
+// label, a key or a question).
 EM_JS(void, vemo_set_key_bar, (const char* buttons), {
     const text = UTF8ToString(buttons);
     const button = String.fromCharCode(30), field = String.fromCharCode(31);
-    const keys = text ? text.split(button).map((b) => { const [label, key] = b.split(field); return { label, key }; }) : [];
+    const keys = text ? text.split(button).map((b) => {
+        const [label, key, ask] = b.split(field);
+        return { label, key, ask };
+    }) : [];
     if (Module.vemoPage.setKeyBar) Module.vemoPage.setKeyBar(keys);
 });
 
@@ -83,7 +87,7 @@ void WebConsole::announce(std::string_view text) { vemo_announce(std::string(tex
 void WebConsole::describePosition(std::string_view text) { vemo_describe_position(std::string(text).c_str()); }
 void WebConsole::setKeyBar(const std::vector<KeyButton>& keys) {
     std::string text;
-    for (const KeyButton& k : keys) text += (text.empty() ? "" : "\x1e") + k.label + "\x1f" + k.key;
+    for (const KeyButton& k : keys) text += (text.empty() ? "" : "\x1e") + k.label + "\x1f" + k.key + "\x1f" + k.ask;
     vemo_set_key_bar(text.c_str());
 }
 

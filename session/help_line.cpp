@@ -69,26 +69,35 @@ std::string rollKeyText(const Texts& t, const GameState& g) {
     return humanMayDouble(g) ? t.filled(Text::HelpRollOrDouble, {{"cube", cube}}) : t[Text::HelpRollNoDouble];
 }
 
-std::string fromFieldText(const Texts& t, const GameState& g) {
-    if (fromFieldAccepted(g, "0")) return t[Text::HelpMustPass];
-    return t.filled(g.humanBar > 0 ? Text::HelpFromBar : Text::HelpFromPoint, {{"dice", humanDiceText(t, g)}});
+std::string fromFieldText(const Texts& t, const GameState& g, bool taps) {
+    if (fromFieldAccepted(g, "0")) return t[taps ? Text::HelpMustPassTap : Text::HelpMustPass];
+    const Text bar = taps ? Text::HelpFromBarTap : Text::HelpFromBar;
+    const Text point = taps ? Text::HelpFromPointTap : Text::HelpFromPoint;
+    return t.filled(g.humanBar > 0 ? bar : point, {{"dice", humanDiceText(t, g)}});
+}
+
+// The from fields the game accepts now, as the board names them.
+std::string fromPointsText(const Texts& t, const GameState& g) {
+    std::string points;
+    auto add = [&](const std::string& entry, const std::string& shown) {
+        if (fromFieldAccepted(g, entry)) points += (points.empty() ? "" : ", ") + shown;
+    };
+    add("bar", t[Text::KeyBar]);
+    for (int p = 1; p <= 24; ++p) add(std::to_string(p), std::to_string(p));
+    return points;
 }
 
 // The to fields the game accepts after the from field it accepted.
-std::string toFieldText(const Texts& t, const GameState& g) {
-    const int from = pointNumber(g.fromEntry);  // 0 for "bar"
+std::string toFieldText(const Texts& t, const GameState& g, bool taps) {
     std::string targets;
-    auto add = [&](const std::string& entry) {
-        if (!toFieldAccepted(g, entry, from)) return;
+    for (const std::string& entry : toFieldTargets(g))
         targets +=
             (targets.empty() ? std::string() : t[Text::HelpTargetOr]) + (entry == "ab" ? t[Text::KeyBearOff] : entry);
-    };
-    for (int q = 24; q >= 1; --q)
-        if (q != from) add(std::to_string(q));
-    add("ab");
-    if (targets.empty()) return t[Text::HelpToAny];
-    if (from == 0) return t.filled(Text::HelpToTargets, {{"targets", targets}});
-    return t.filled(Text::HelpToTargetsOrBack, {{"targets", targets}, {"from", g.fromEntry}});
+    if (targets.empty()) return t[taps ? Text::HelpToAnyTap : Text::HelpToAny];
+    if (pointNumber(g.fromEntry) == 0)
+        return t.filled(taps ? Text::HelpToTargetsTap : Text::HelpToTargets, {{"targets", targets}});
+    return t.filled(taps ? Text::HelpToTargetsOrBackTap : Text::HelpToTargetsOrBack,
+                    {{"targets", targets}, {"from", g.fromEntry}});
 }
 
 std::string winText(const Texts& t, const GameState& g, bool human) {
@@ -145,10 +154,14 @@ std::string hintText(const Texts& t, const std::vector<HintLine>& lines, std::si
 
 // The key bar: a button for each key or key word the wait takes, and for a
 // typed line Backspace and Enter; the points of the from and to fields are
-// tapped on the board.
-std::vector<KeyButton> keysFor(const Texts& t, const GameState& g, WaitFor what) {
+// tapped on the board. A key word, a die or an answer is one tap: its button
+// ends the line. "end" comes last and asks first; with the take-back, a
+// button takes the turn's moves back.
+std::vector<KeyButton> keysFor(const Texts& t, const GameState& g, WaitFor what, bool takeBack) {
     const KeyButton anyKey{t[Text::HelpKeyContinue], " "};
     auto word = [&t](Text id) { return KeyButton{t[id], t[id]}; };
+    auto answer = [&t](Text id) { return KeyButton{t[id], t[id] + std::string(key::kEnter)}; };
+    const KeyButton back{t[Text::HelpKeyTakeBack], "<" + std::string(key::kEnter)};
     const std::vector<KeyButton> editing{{"\u232b", std::string(key::kBackspace)},
                                          {"Enter", std::string(key::kEnter)}};
     std::vector<KeyButton> keys;
@@ -158,19 +171,24 @@ std::vector<KeyButton> keysFor(const Texts& t, const GameState& g, WaitFor what)
         if (humanMayDouble(g)) return {anyKey, word(Text::KeyDouble)};
         return {anyKey};
     case WaitFor::FromField:
-        if (g.humanBar > 0) keys.push_back(word(Text::KeyBar));
-        if (fromFieldAccepted(g, "0")) keys.push_back({"0", "0"});
-        keys.push_back(word(Text::KeyEnd));
-        break;
+        if (g.humanBar > 0) keys.push_back(answer(Text::KeyBar));
+        if (fromFieldAccepted(g, "0")) keys.push_back({"0", "0" + std::string(key::kEnter)});
+        if (takeBack && g.moveNumber > 1) keys.push_back(back);
+        keys.insert(keys.end(), editing.begin(), editing.end());
+        keys.push_back({t[Text::KeyEnd], t[Text::KeyEnd] + std::string(key::kEnter), t[Text::HelpAskAbandon]});
+        return keys;
     case WaitFor::ToField:
-        if (toFieldAccepted(g, "ab", pointNumber(g.fromEntry))) keys.push_back(word(Text::KeyBearOff));
+        if (toFieldAccepted(g, "ab", pointNumber(g.fromEntry))) keys.push_back(answer(Text::KeyBearOff));
+        if (takeBack) keys.push_back(back);
         break;
     case WaitFor::TypedDie:
-        for (int d = 1; d <= 6; ++d) keys.push_back({std::to_string(d), std::to_string(d)});
-        break;
+        for (int d = 1; d <= 6; ++d)
+            keys.push_back({std::to_string(d), std::to_string(d) + std::string(key::kEnter)});
+        return keys;
     case WaitFor::CubeOffer:
     case WaitFor::SaveAnswer:
-    case WaitFor::NewGameAnswer: keys = {word(Text::KeyYes), word(Text::KeyNo)}; break;
+    case WaitFor::SaveRetryAnswer:
+    case WaitFor::NewGameAnswer: return {answer(Text::KeyYes), answer(Text::KeyNo)};
     case WaitFor::PlayerName: break;
     default: return {anyKey};
     }
@@ -294,6 +312,14 @@ void HelpLine::tutorVerdict(const GameState& g, const Hint& hint, bool same) {
     why_ = same ? std::vector<std::string>{} : tutorLines(texts_, hint, humanMoves_, positionOf(g), kMaxChars);
 }
 
+void HelpLine::clickIgnored(const GameState& g, WaitFor what) {
+    const std::string points = what == WaitFor::FromField ? fromPointsText(texts_, g) : "";
+    if (!points.empty())
+        show({}, texts_.filled(Text::HelpTapFromPoints, {{"points", points}}));
+    else
+        show({texts_[Text::HelpTapNothing]}, waitText(texts_, g, what, wrong_, aids_.taps));
+}
+
 void HelpLine::won(bool human, std::int64_t points) {
     winner_ = std::make_pair(human, points);
     tutor_.clear();
@@ -329,7 +355,16 @@ std::vector<std::string> HelpLine::endContext() const {
                      {{"points", pointsText(t, winner_->second)}})};
 }
 
-std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason) {
+std::vector<std::string> toFieldTargets(const GameState& g) {
+    const int from = pointNumber(g.fromEntry);  // 0 for "bar"
+    std::vector<std::string> targets;
+    for (int q = 24; q >= 1; --q)
+        if (q != from && toFieldAccepted(g, std::to_string(q), from)) targets.push_back(std::to_string(q));
+    if (toFieldAccepted(g, "ab", from)) targets.push_back("ab");
+    return targets;
+}
+
+std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason, bool taps) {
     switch (what) {
     case WaitFor::TitleKey: return t[Text::HelpTitleKey];
     case WaitFor::NewGameKey: return t[Text::HelpNewGameKey];
@@ -337,8 +372,8 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
         return t.filled(g.humanDie1 > g.die1 ? Text::HelpOpeningHumanStarts : Text::HelpOpeningVemoStarts,
                         {{"human", std::to_string(g.humanDie1)}, {"vemo", std::to_string(g.die1)}});
     case WaitFor::RollKey: return rollKeyText(t, g);
-    case WaitFor::FromField: return fromFieldText(t, g);
-    case WaitFor::ToField: return toFieldText(t, g);
+    case WaitFor::FromField: return fromFieldText(t, g, taps);
+    case WaitFor::ToField: return toFieldText(t, g, taps);
     case WaitFor::TypedDie:
         // the opening roll is typed while neither side has a second die
         if (g.die2 == 0 && g.humanDie2 == 0) return t[Text::HelpTypedOpeningDie];
@@ -368,7 +403,7 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
 void HelpLine::waiting(const GameState& g, WaitFor what) {
     lastWait_ = what;
     if (hint_ && what == WaitFor::FromField) {
-        showHint(waitText(texts_, g, what, wrong_));
+        showHint(waitText(texts_, g, what, wrong_, aids_.taps));
         return;
     }
     hint_.reset();
@@ -394,10 +429,12 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
         why_.clear();
     }
     if (!tutor_.empty()) context.insert(context.begin(), tutor_);
+    if (takenBack_ && what == WaitFor::FromField) context.push_back(texts_[Text::HelpTakenBack]);
+    takenBack_ = false;
     // the tutor's why stays below while the verdict holds, even where the
     // line itself has no room left for the verdict
-    show(context, waitText(texts_, g, what, wrong_), tutor_.empty() ? std::vector<std::string>{} : why_);
-    std::vector<KeyButton> keys = keysFor(texts_, g, what);
+    show(context, waitText(texts_, g, what, wrong_, aids_.taps), tutor_.empty() ? std::vector<std::string>{} : why_);
+    std::vector<KeyButton> keys = keysFor(texts_, g, what, aids_.takeBack);
     if (keys == keys_) return;
     keys_ = std::move(keys);
     console_.setKeyBar(keys_);

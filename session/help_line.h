@@ -38,7 +38,13 @@ std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool on
 // What the game waits for and what the keys do at this wait, in the words of
 // the help line; wrongReason is what entryFaultText said of the last refusal
 // (or why the record could not be saved).
-std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason);
+// taps: a tap or click on the board enters a point, and the line says so.
+std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason,
+                     bool taps = false);
+
+// The to fields the game accepts now after the from field it accepted
+// (g.fromEntry): the points from 24 down, then "ab".
+std::vector<std::string> toFieldTargets(const GameState& g);
 
 // The dice the human still has to play in this turn: "3 und 1", "3 x 4".
 std::string diceToPlayText(const Texts& t, const GameState& g);
@@ -54,8 +60,17 @@ public:
     // No line is longer: it fits an 80-column terminal.
     static constexpr std::size_t kMaxChars = Console::kHelpLineChars;
 
+    // What the player has besides the keyboard: points entered by a tap or
+    // a click (the line says "tippen"), and "<" that takes the turn back
+    // (the key bar has a button for it).
+    struct Aids {
+        bool taps = false;
+        bool takeBack = false;
+    };
+
     // The line in the language of texts.
-    HelpLine(Console& console, const Texts& texts) : console_(console), texts_(texts) {}
+    HelpLine(Console& console, const Texts& texts) : HelpLine(console, texts, Aids{false, false}) {}
+    HelpLine(Console& console, const Texts& texts, Aids aids) : console_(console), texts_(texts), aids_(aids) {}
 
     void gameStarted(const GameState& g) override;
     void rolled(bool human, int die1, int die2) override;
@@ -65,6 +80,11 @@ public:
     void won(bool human, std::int64_t points) override;
     void waiting(const GameState& g, WaitFor what) override;
     void wrongEntry(const GameState& g, EntryFault why) override;
+    void clickIgnored(const GameState& g, WaitFor what) override;
+    void movesTakenBack(const GameState&) override {
+        takenBack_ = true;
+        humanMoves_.clear();
+    }
     void recordNotSaved(const std::string&, const std::string& why, bool) override { wrong_ = why; }
     void hintGiven(const GameState& g, const Hint& hint) override;
     void tutorVerdict(const GameState& g, const Hint& hint, bool same) override;
@@ -97,6 +117,7 @@ private:
 
     Console& console_;
     const Texts& texts_;
+    Aids aids_;
     std::string text_;
     std::vector<KeyButton> keys_;
     // Vemo's last turn: its dice, the partial moves so far, whether it could
@@ -105,7 +126,8 @@ private:
     std::vector<PlayedMove> vemoMoves_;
     bool vemoTurnSeen_ = false, vemoStuck_ = false, vemoClosedOut_ = false;
     bool humanClosedOut_ = false;
-    std::string wrong_;  // why the last entry was refused, or the record not saved
+    bool takenBack_ = false;  // told at the "von :" that follows
+    std::string wrong_;       // why the last entry was refused, or the record not saved
     // Vemo's advice, shown at the "von :" that follows the question, and
     // whether it was asked again there (then with its rules).
     std::optional<Hint> hint_;

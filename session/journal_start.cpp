@@ -50,7 +50,12 @@ void showRows(CellScreen& s, std::initializer_list<std::pair<int, std::string>> 
 // it says that the answer ends with Enter, as the game's other questions do.
 bool askToContinue(Console& console, const Texts& t, const JournalFinding& f, bool helpLine) {
     CellScreen& s = console.screen();
-    if (helpLine) console.setHelpLine(t[Text::HelpContinueAnswer]);
+    if (helpLine) {
+        console.setHelpLine(t[Text::HelpContinueAnswer]);
+        // a tap on j or n answers at once
+        console.setKeyBar({{t[Text::KeyYes], t[Text::KeyYes] + std::string(key::kEnter)},
+                           {t[Text::KeyNo], t[Text::KeyNo] + std::string(key::kEnter)}});
+    }
     const std::string score =
         t.filled(Text::JournalAskScore, {{"vemo", numberText(f.computerScore)}, {"human", numberText(f.humanScore)}});
     showRows(s, {{10, t[Text::JournalAskGame]}, {11, score}});
@@ -65,7 +70,10 @@ bool askToContinue(Console& console, const Texts& t, const JournalFinding& f, bo
     s.setForeground(colour::kWhite);
     std::string answer = console.readLine(true, 1);
     s.clear();
-    if (helpLine) console.setHelpLine("");
+    if (helpLine) {
+        console.setHelpLine("");
+        console.setKeyBar({});
+    }
     return t.isKey(firstChars(answer, 1), Text::KeyYes);
 }
 
@@ -80,7 +88,9 @@ void showBroken(Console& console, const Texts& t, const JournalFault& fault, con
                              " " + std::filesystem::path(keptAs).filename().string() + ". " + t[Text::JournalAnyKey];
     console.announce(told);
     console.describePosition(told);
+    console.setKeyBar({{t[Text::HelpKeyContinue], " "}});
     console.waitKey();
+    console.setKeyBar({});
     s.clear();
 }
 

@@ -135,6 +135,14 @@ void MatchLog::move(bool human, Point from, Point to, bool hit) {
     }
 }
 
+void MatchLog::takeBackHumanMoves() {
+    for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
+        if (!it->human) continue;
+        if (it->kind == Action::Kind::Roll) it->moves.clear();
+        return;
+    }
+}
+
 void MatchLog::offerDouble(bool human, std::int64_t newValue) {
     Action a;
     a.kind = Action::Kind::Double;

@@ -50,6 +50,8 @@ struct MatchLog {
     void closedOut(bool human);
     // Belongs to the side's last roll; a move without one is dropped.
     void move(bool human, Point from, Point to, bool hit);
+    // The human's moves of its last roll are taken back; the roll stays.
+    void takeBackHumanMoves();
     void offerDouble(bool human, std::int64_t newValue);
     void answerDouble(bool human, bool take);
     void win(bool human, std::int64_t pointsWon);
@@ -79,6 +81,7 @@ public:
     void rolled(bool human, int die1, int die2) override { log_.roll(human, die1, die2); }
     void closedOut(bool human) override { log_.closedOut(human); }
     void moved(bool human, Point from, Point to, bool hit) override { log_.move(human, from, to, hit); }
+    void movesTakenBack(const GameState&) override { log_.takeBackHumanMoves(); }
     void doubled(bool human, std::int64_t newValue) override { log_.offerDouble(human, newValue); }
     void answered(bool human, bool take) override { log_.answerDouble(human, take); }
     void won(bool human, std::int64_t points) override { log_.win(human, points); }

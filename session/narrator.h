@@ -61,6 +61,11 @@ public:
     void wrongEntry(const GameState& g, EntryFault why) override;
     void recordNotSaved(const std::string&, const std::string& why, bool) override { wrong_ = why; }
     void hintGiven(const GameState&, const Hint&) override { adviceDue_ = true; }
+    void movesTakenBack(const GameState&) override { say(texts_[Text::HelpTakenBack]); }
+    // A tap that enters nothing: said as the help line answers it.
+    void clickIgnored(const GameState&, WaitFor) override {
+        if (helpLine_ && !helpLine_->text().empty()) console_.announce(helpLine_->text());
+    }
     void tutorVerdict(const GameState& g, const Hint& hint, bool same) override;
 
 private:

@@ -20,10 +20,14 @@ Session::Session(GameState& g, const SessionPlatform& platform, SessionOptions o
         io_.recordCompanion = &matchExport_;
     }
     if (explainer_.writes()) flow_.addListener(explainer_);
-    if (options.helpLine) flow_.addListener(helpLine_.emplace(platform.console, *options.texts));
-    // The advice ("?" at "von :") and the tutor's verdict are told on the help line.
+    // The advice ("?" at "von :") and the tutor's verdict are told on the help
+    // line; with them "<" takes the turn back.
     io_.hints = options.helpLine && options.advice;
     io_.tutor = options.tutor && io_.hints;
+    io_.takeBack = io_.hints;
+    if (options.helpLine)
+        flow_.addListener(helpLine_.emplace(platform.console, *options.texts,
+                                            HelpLine::Aids{options.taps && io_.hints, io_.takeBack}));
     if (options.narration)
         flow_.addListener(narrator_.emplace(platform.console, *options.texts, helpLine_ ? &*helpLine_ : nullptr));
 }

@@ -51,6 +51,9 @@ struct SessionOptions {
     // keeps its help line under ?classic, hidden, and turns the advice off.
     bool advice = true;
     bool narration = false;  // the game in words for a screen reader (Narrator)
+    // A tap or click on the board enters a point (the page): the help line
+    // says "tippen" where it does.
+    bool taps = false;
     // Where the explanations of Vemo's choices go; none when empty. The run's
     // separator in them names when the run started and its options as typed.
     ExplainWriter explain = {};

@@ -64,6 +64,12 @@ TEST(Narrator, EachEventInWordsBeforeTheWaitsOwn) {
          },
          "Vemo würfelt 6 und 6. Vemo zieht von 24 nach 18. Vemo kann nicht weiter ziehen. "},
         {"a closed board", [](Narrator& n) { n.closedOut(true); }, "Spieler kommt nicht herein (1-6 besetzt). "},
+        {"the human's moves taken back",
+         [](Narrator& n) {
+             n.moved(true, 1, 4, false);
+             n.movesTakenBack(GameState{});
+         },
+         "Spieler zieht von 1 nach 4. Zurückgenommen. "},
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +176,25 @@ TEST(Narrator, AClosedBoardToldAtTheTurnStartIsNotToldAgain) {
     ASSERT_EQ(console.announcements().size(), 2u);
     EXPECT_EQ(console.announcements()[0].find("Bar"), 0u) << console.announcements()[0];
     EXPECT_EQ(console.announcements()[1], "Vemo würfelt 6 und 5. Taste: weiter");
+}
+
+TEST(Narrator, ATapThatEntersNothingIsAnsweredAsTheHelpLineAnswersIt) {
+    MemoryConsole console;
+    HelpLine help(console, Texts::german());
+    Narrator narrator(console, Texts::german(), &help);
+    GameState g;
+    setUpNewGame(g);
+    g.humanDie1 = 3;
+    g.humanDie2 = 1;
+    g.movesInTurn = 2;
+    g.moveNumber = 1;
+    for (GameEvents* l : {static_cast<GameEvents*>(&help), static_cast<GameEvents*>(&narrator)})
+        l->waiting(g, WaitFor::FromField);
+    for (GameEvents* l : {static_cast<GameEvents*>(&help), static_cast<GameEvents*>(&narrator)})
+        l->clickIgnored(g, WaitFor::FromField);
+    ASSERT_EQ(console.announcements().size(), 2u);
+    EXPECT_EQ(console.announcements()[1], console.helpLine());
+    EXPECT_NE(console.announcements()[1].find("1, 12, 17"), std::string::npos) << console.announcements()[1];
 }
 
 TEST(Narrator, FromTheFieldItNamesThePointsAndDescribesEachPlace) {

@@ -4,6 +4,7 @@
 // closed-out turn, the result, and the width every line keeps to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -294,8 +295,9 @@ TEST_F(HelpLineTest, EveryLineFitsAndVemosLongestTurnStaysBesideTheFields) {
 // The waits that read a typed line need Enter; the line says so, in each
 // language, whatever the position; the waits for one key never ask for it.
 TEST(HelpLineEnter, EveryLineReadingWaitMentionsEnterAndNoKeyWaitDoes) {
-    const WaitFor lineWaits[] = {WaitFor::FromField,  WaitFor::ToField,    WaitFor::TypedDie,     WaitFor::CubeOffer,
-                                 WaitFor::SaveAnswer, WaitFor::PlayerName, WaitFor::NewGameAnswer};
+    const WaitFor lineWaits[] = {WaitFor::FromField,       WaitFor::ToField,      WaitFor::TypedDie,
+                                 WaitFor::CubeOffer,       WaitFor::SaveAnswer,   WaitFor::PlayerName,
+                                 WaitFor::SaveRetryAnswer, WaitFor::NewGameAnswer};
     const WaitFor keyWaits[] = {WaitFor::TitleKey,       WaitFor::NewGameKey,       WaitFor::OpeningRollSeen,
                                 WaitFor::RollKey,        WaitFor::ComputerMoveSeen, WaitFor::CubeAnswerSeen,
                                 WaitFor::WrongEntrySeen, WaitFor::BoreOffSeen,      WaitFor::ComputerWinSeen,
@@ -327,7 +329,12 @@ TEST(HelpLineEnter, EveryLineReadingWaitMentionsEnterAndNoKeyWaitDoes) {
                 help.waiting(g, w);
                 EXPECT_NE(console.helpLine().find("Enter"), std::string::npos)
                     << texts->code() << ": " << console.helpLine();
-                EXPECT_EQ(console.keyBar().back(), (KeyButton{"Enter", "\r"})) << console.helpLine();
+                // every button of the key bar there ends the line, or one is Enter
+                const std::vector<KeyButton>& bar = console.keyBar();
+                const bool hasEnter = std::find(bar.begin(), bar.end(), KeyButton{"Enter", "\r"}) != bar.end();
+                for (const KeyButton& k : bar)
+                    EXPECT_TRUE(hasEnter || (k.key.size() > 1 && k.key.back() == '\r'))
+                        << console.helpLine() << ": " << k.label;
             }
             for (WaitFor w : keyWaits) {
                 help.waiting(g, w);
@@ -353,31 +360,83 @@ TEST_F(HelpLineTest, TheKeyBarHasTheKeysTheWaitTakes) {
     g.cubeOwner = CubeOwner::Computer;  // Vemo's cube: no double
     EXPECT_EQ(labels(WaitFor::RollKey), "weiter");
     humanDice(5, 3);
-    EXPECT_EQ(labels(WaitFor::FromField), "end \u232b Enter");
+    // "end" comes last and asks before it gives the game up
+    EXPECT_EQ(labels(WaitFor::FromField), "\u232b Enter end");
+    EXPECT_EQ(console.keyBar().back(), (KeyButton{"end", "end\r", "Spiel aufgeben? j/n"}));
     g.humanBar = 1;
-    EXPECT_EQ(labels(WaitFor::FromField), "bar end \u232b Enter");
+    EXPECT_EQ(labels(WaitFor::FromField), "bar \u232b Enter end");
+    EXPECT_EQ(console.keyBar()[0].key, "bar\r");   // one tap enters it
     for (int p = 1; p <= 6; ++p) g.board[p] = -2;  // closed: only a pass
-    EXPECT_EQ(labels(WaitFor::FromField), "bar 0 end \u232b Enter");
+    EXPECT_EQ(labels(WaitFor::FromField), "bar 0 \u232b Enter end");
     position({{20, 2}, {23, 13}, {3, -15}});
     humanDice(5, 1);
     g.fromEntry = "20";
     EXPECT_EQ(labels(WaitFor::ToField), "ab \u232b Enter");
-    g.fromEntry = "23";  // 20 stands behind it, and no die bears it off exactly
+    EXPECT_EQ(console.keyBar()[0].key, "ab\r");  // bearing off is one tap
+    g.fromEntry = "23";                          // 20 stands behind it, and no die bears it off exactly
     EXPECT_EQ(labels(WaitFor::ToField), "\u232b Enter");
     g.humanDie1 = g.humanDie2 = 0;
     g.die2 = 0;
-    EXPECT_EQ(labels(WaitFor::TypedDie), "1 2 3 4 5 6 \u232b Enter");
-    EXPECT_EQ(labels(WaitFor::CubeOffer), "j n \u232b Enter");
+    EXPECT_EQ(labels(WaitFor::TypedDie), "1 2 3 4 5 6");
+    EXPECT_EQ(console.keyBar()[2].key, "3\r");
     EXPECT_EQ(labels(WaitFor::PlayerName), "\u232b Enter");
-    EXPECT_EQ(labels(WaitFor::NewGameAnswer), "j n \u232b Enter");
+    // at every j/n question a tap on j or n answers at once
+    for (WaitFor w : {WaitFor::CubeOffer, WaitFor::SaveAnswer, WaitFor::SaveRetryAnswer, WaitFor::NewGameAnswer}) {
+        help.waiting(g, w);
+        EXPECT_EQ(console.keyBar(), (std::vector<KeyButton>{{"j", "j\r"}, {"n", "n\r"}}));
+    }
 
     MemoryConsole english;
     HelpLine en(english, *Texts::forLanguage("en"));
     en.waiting(g, WaitFor::SaveAnswer);
-    ASSERT_EQ(english.keyBar().size(), 4u);
-    EXPECT_EQ(english.keyBar()[0], (KeyButton{"y", "y"}));
+    EXPECT_EQ(english.keyBar(), (std::vector<KeyButton>{{"y", "y\r"}, {"n", "n\r"}}));
     en.waiting(g, WaitFor::WrongEntrySeen);
     EXPECT_EQ(english.keyBar(), (std::vector<KeyButton>{{"go on", " "}}));
+}
+
+// With the take-back, "↶" takes the turn's moves back once a partial move
+// was made, and at "nach:" always (it gives the chosen checker back too); a
+// tap on the board says where it says "tippen", and a tap that enters nothing
+// names the points to tap.
+TEST(HelpLineAids, TakeBackButtonsTappingWordsAndTapsThatEnterNothing) {
+    for (const Texts* texts : {&Texts::german(), Texts::forLanguage("en")}) {
+        MemoryConsole console;
+        HelpLine help(console, *texts, HelpLine::Aids{true, true});
+        GameState g;
+        setUpNewGame(g);
+        help.gameStarted(g);
+        g.humanDie1 = 3;
+        g.humanDie2 = 1;
+        g.movesInTurn = 2;
+        g.moveNumber = 1;
+        const KeyButton back{(*texts)[Text::HelpKeyTakeBack], "<\r"};
+        auto hasBack = [&] {
+            const auto& bar = console.keyBar();
+            return std::find(bar.begin(), bar.end(), back) != bar.end();
+        };
+        help.waiting(g, WaitFor::FromField);
+        EXPECT_FALSE(hasBack()) << "nothing to take back yet";
+        EXPECT_EQ(console.helpLine(),
+                  texts->filled(Text::HelpFromPointTap,
+                                {{"dice", texts->filled(Text::HelpTwoDice, {{"d1", "3"}, {"d2", "1"}})}}));
+        help.clickIgnored(g, WaitFor::FromField);
+        EXPECT_EQ(console.helpLine(), texts->filled(Text::HelpTapFromPoints, {{"points", "1, 12, 17, 19"}}));
+        g.fromEntry = "17";
+        help.waiting(g, WaitFor::ToField);
+        EXPECT_TRUE(hasBack());
+        EXPECT_EQ(toFieldTargets(g), (std::vector<std::string>{"20", "18"}));
+        EXPECT_NE(console.helpLine().find("20"), std::string::npos) << console.helpLine();
+        help.clickIgnored(g, WaitFor::ToField);
+        EXPECT_EQ(console.helpLine().rfind((*texts)[Text::HelpTapNothing] + " ", 0), 0u) << console.helpLine();
+        EXPECT_NE(console.helpLine().find("20"), std::string::npos) << console.helpLine();
+        g.moveNumber = 2;
+        help.waiting(g, WaitFor::FromField);
+        EXPECT_TRUE(hasBack());
+        help.movesTakenBack(g);
+        g.moveNumber = 1;
+        help.waiting(g, WaitFor::FromField);
+        EXPECT_NE(console.helpLine().find((*texts)[Text::HelpTakenBack]), std::string::npos) << console.helpLine();
+    }
 }
 
 TEST_F(HelpLineTest, TheConsoleGetsEachNewLineOnce) {

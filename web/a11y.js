@@ -142,7 +142,7 @@
   // The address as the game reads it: the kept settings added where it is silent.
   function query() {
     let q = window.location.search;
-    for (const name of ["glyphs", "classic"])
+    for (const name of ["glyphs", "classic", "mute", "tutor"])
       if (addressSays(name) === null && stored(name) === "1") q += (q ? "&" : "?") + name;
     return q;
   }
@@ -242,5 +242,5 @@
   }
 
   window.vemoAccess = { announce, describePosition, readPosition, setLabels, label, nameDeleteButton,
-                        query, showHelpLine, setUp, stats };
+                        query, showHelpLine, setUp, stats, keep: store, kept: stored };
 })();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page on phones and with the mouse: the grid sized to the device (on a
-// narrow portrait screen the single-width face, so that the rows are tall
-// enough to read and tap), the help line and the controls in the board's
-// width, taps and clicks on the board as the game's click keys, the key bar
-// with the keys the game takes at this wait, the rows being asked kept above
-// an on-screen keyboard, and a new game after the farewell.
+// narrow portrait screen, and on a low landscape one, the single-width face,
+// so that the rows are tall enough to read and tap), the help line and the
+// key bar in the board's width or beside it, the settings below them, taps
+// and clicks on the board as the game's click keys, the legal targets marked
+// at "nach:", the key bar with the keys the game takes at this wait (one tap
+// answers; "end" asks first), Vemo's moves played on by themselves when the
+// player asks for it, the rows being asked kept above an on-screen keyboard,
+// and a new game after the farewell.
 "use strict";
 (function () {
   const page = window.vemoPage;
@@ -14,6 +17,10 @@
   const HELP_CHARS = 80;                // the help line's longest text
   const MIN_ROW_PX = 14;                // below this a double-width row is too low to read
   const SIDE_MIN_PX = 190;              // the narrowest column beside the board
+  const MIN_LOW_ROW_PX = 13;            // rows in a low landscape window, in the single-width face if need be
+  const MIN_POINT_PX = 24;              // a point (3 cells wide) is at least this wide to tap
+  const HELP_MIN_PX = 16;               // the help line's text, never smaller
+  const AUTO_PLAY_MS = 700;             // the pause before Vemo's next partial move plays on
   const root = document.documentElement;
   const main = document.getElementById("game");
   const screenEl = document.getElementById("screen");
@@ -36,59 +43,93 @@
   keysEl.after(panel);
   for (const el of [...main.children]) if (el !== screenEl && el !== keysEl && el !== panel) panel.appendChild(el);
   helpEl.after(bar);
+  // What comes and goes (a message, the saved games) stands below the
+  // settings, so that nothing above it moves.
+  for (const id of ["credits", "message", "records"]) {
+    const el = document.getElementById(id);
+    if (el) panel.appendChild(el);
+  }
 
   const touch = window.matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
   document.body.classList.toggle("touch", touch);
 
   // --- the size ----------------------------------------------------------------
+  // The board, the help line and the key bar fit the window; on a phone (or
+  // in a window as small) the settings follow below them (or below the key
+  // bar beside the board) and may need a scroll, elsewhere they fit too. A message or the saved games
+  // come below all that: nothing moves when they come.
   function viewport() { return { w: root.clientWidth, h: window.innerHeight }; }
+  const credits = document.getElementById("credits");
+  // a phone, or a window as small as one
+  const small = () => touch || viewport().w < 600 || viewport().h < 480;
+  const playBottom = () => Math.max(screenEl.getBoundingClientRect().bottom,
+                                    (bar.hidden ? helpEl : bar).getBoundingClientRect().bottom,
+                                    small() ? 0 : (credits || controlsEl || helpEl).getBoundingClientRect().bottom);
   function fitsIn(v) {
-    const r = main.getBoundingClientRect();
-    return r.bottom <= v.h + 0.5 && r.right <= v.w + 0.5 && panel.getBoundingClientRect().right <= v.w + 0.5;
+    return playBottom() <= v.h + 0.5 && screenEl.getBoundingClientRect().right <= v.w + 0.5 &&
+           panel.getBoundingClientRect().right <= v.w + 0.5;
   }
+  // A cell's width in px: the face's, and in the single-width face never so
+  // narrow that a point is hard to tap.
+  function cellPx(narrow, px) { return narrow ? Math.max(NARROW * px, MIN_POINT_PX / 3) : WIDE * px; }
   function apply(narrow, side, px) {
     document.body.classList.toggle("narrow", narrow);
     document.body.classList.toggle("side", side);
-    const cell = narrow ? NARROW : WIDE;
-    const boardPx = COLS * cell * px;
+    const boardPx = COLS * cellPx(narrow, px);
     root.style.setProperty("--cell-px", px + "px");
-    root.style.setProperty("--cell-w", cell + "em");
+    root.style.setProperty("--cell-w", cellPx(narrow, px) / px + "em");
     // The help line in the single-width face: as many lines as its longest
     // text needs in the width it has, and one more for the words' wrapping.
-    const helpPx = side ? Math.max(11, Math.min(16, Math.round(px * 0.9))) : px;
+    const helpPx = side ? HELP_MIN_PX : Math.max(HELP_MIN_PX, px);
     const helpWidth = side ? Math.max(SIDE_MIN_PX, viewport().w - boardPx - 24) : boardPx;
     root.style.setProperty("--panel-w", Math.floor(helpWidth) + "px");
     root.style.setProperty("--help-px", helpPx + "px");
     root.style.setProperty("--help-lines", String(Math.ceil((HELP_CHARS * NARROW * helpPx) / helpWidth) + 1));
   }
+  // The least room below the board when stacked: the help line's two rows of
+  // 16 px, the key bar (when shown), the margins.
+  const stackedBelow = () => (bar.hidden ? 60 : 100);
   // The largest whole pixel size at which the layout fits the window; from 32
   // on a multiple of 16, so that every pixel of a glyph is a square of pixels.
+  // Every try lays the grid out anew: the first guess leaves the least room
+  // the rest needs, and each step takes what is over from the rows.
   function largest(narrow, side, v) {
     const cell = narrow ? NARROW : WIDE;
     const width = side ? v.w - SIDE_MIN_PX - 24 : v.w - 8;
-    let px = Math.max(6, Math.floor(Math.min(width / (COLS * cell), (v.h - 16) / ROWS)));
+    const height = side ? v.h - 8 : v.h - stackedBelow();
+    let px = Math.max(6, Math.floor(Math.min(width / (COLS * cell), height / ROWS)));
     if (px >= 32) px -= px % 16;
     for (;;) {
       apply(narrow, side, px);
       if (fitsIn(v) || px <= 6) return px;
-      // a pixel less takes a pixel from each row of the grid and of the help line
-      const over = main.getBoundingClientRect().bottom - v.h;
-      px = px > 32 ? px - 16 : Math.max(6, px - Math.max(1, Math.floor(over / (ROWS + 3))));
+      // a pixel less takes a pixel from each row of the grid (and from each
+      // row of the help line where its text is larger than 16 px)
+      const over = playBottom() - v.h;
+      const step = px > HELP_MIN_PX ? Math.floor(over / (ROWS + 3)) : Math.ceil(over / ROWS);
+      px = px > 32 ? px - 16 : Math.max(6, px - Math.max(1, step));
     }
   }
   function fit() {
     main.style.transform = "";
     const v = viewport();
     const portrait = v.h > v.w;
-    const narrow = portrait && Math.floor((v.w - 8) / (COLS * WIDE)) < MIN_ROW_PX;
-    const stacked = largest(narrow, false, v);
-    let best = { side: false, px: stacked };
-    // beside the board the rows can be no higher than the window allows
-    if (!portrait && stacked < Math.floor((v.h - 16) / ROWS)) {
-      const side = largest(narrow, true, v);
-      if (side > stacked) best = { side: true, px: side };
+    let best = null;
+    // beside the board in a landscape window; in a low one the single-width
+    // face leaves the room beside it
+    if (!portrait) {
+      best = { narrow: false, side: true, px: largest(false, true, v) };
+      if (best.px < MIN_LOW_ROW_PX) {
+        const single = largest(true, true, v);
+        if (single > best.px) best = { narrow: true, side: true, px: single };
+      }
     }
-    apply(narrow, best.side, best.px);
+    // stacked where it may give rows as high (it wins a tie)
+    if (!best || Math.floor((v.h - stackedBelow()) / ROWS) >= best.px) {
+      const narrow = portrait && Math.floor((v.w - 8) / (COLS * WIDE)) < MIN_ROW_PX;
+      const stacked = largest(narrow, false, v);
+      if (!best || stacked >= best.px) best = { narrow, side: false, px: stacked };
+    }
+    apply(best.narrow, best.side, best.px);
     page.rowPx = best.px;
     keepAskedRowsVisible();
   }
@@ -146,13 +187,54 @@
     const row = Math.floor(((e.clientY - r.top) * ROWS) / r.height) + 1;
     return row >= 1 && row <= ROWS && col >= 1 && col <= COLS ? { row, col } : null;
   }
+  // At "nach:" with bearing off allowed, the whole corner of the borne-off
+  // count (rows 23 to 25 right of the cube) is the tray a tap bears off on.
+  const TRAY = { row: 23, col: 33 };
+  function trayTap(cell) {
+    return waitKind === "to" && bearOffMarked && cell.row >= 23 && cell.col >= 32 ? TRAY : cell;
+  }
   screenEl.addEventListener("pointerdown", (e) => {
     if (e.button !== 0) return;
     e.preventDefault();
-    const cell = cellAt(e);
-    if (cell && !page.done) page.pushKey(`\x1b@${cell.row},${cell.col}`);
+    // a tap on the board while a button's question is asked is a no
+    if (asking) {
+      cancelAsk();
+      return;
+    }
+    const found = cellAt(e);
+    const cell = found && trayTap(found);
+    if (cell && !page.done) {
+      page.tapCount++;
+      page.pushKey(`\x1b@${cell.row},${cell.col}`);
+    }
     page.giveKeysBack();
   });
+
+  // --- what the game waits for: the targets at "nach:", Vemo's moves played on ---
+  let waitKind = "", bearOffMarked = false, autoPlay = false, waitToken = 0;
+  const cellEls = () => screenEl.querySelectorAll("#screen > div > span");
+  let marked = [];
+  page.waitingFor = (kind, targets) => {
+    waitKind = page.waitKind = kind;
+    for (const el of marked) delete el.dataset.target;
+    marked = [];
+    bearOffMarked = false;
+    if (targets) {
+      const all = cellEls();
+      for (let i = 0; i < targets.length && i < all.length; ++i)
+        if (targets[i] === "1") {
+          all[i].dataset.target = "";
+          marked.push(all[i]);
+          if (i % COLS === COLS - 1) bearOffMarked = true;  // column 40: bearing off
+        }
+    }
+    // Only while this is still the game's last word and it waits for a key:
+    // a wait answered meanwhile (by a tap, or from the journal when a game is
+    // continued) is never answered twice.
+    const token = ++waitToken;
+    if (kind === "vemo-move" && autoPlay && !document.body.classList.contains("classic"))
+      setTimeout(() => { if (token === waitToken && page.waiting && !page.done) page.pushKey(" "); }, AUTO_PLAY_MS);
+  };
 
   // --- the key bar -----------------------------------------------------------------
   // On a phone the key bar and the taps do without the on-screen keyboard:
@@ -177,34 +259,103 @@
     b.addEventListener("click", onPress);
     return b;
   }
+  const label = (name, fallback) => (window.vemoAccess ? window.vemoAccess.label(name, fallback) : fallback);
+  // The field that brings up the on-screen keyboard: ⌨ opens it on the first
+  // tap and closes it on the next.
+  let typing = false;
+  keysEl.addEventListener("blur", () => { typing = false; });
+  function toggleTyping() {
+    const open = !typing;
+    keysEl.blur();
+    if (!open) return;
+    keysEl.focus({ preventScroll: true });
+    typing = true;
+  }
+  // A button with a question asks it on the help line, with a yes and a no
+  // that answer at once; the keys go to the game only on a yes.
+  let asking = null;
+  function ask(k) {
+    asking = { before: helpEl.textContent };
+    helpEl.textContent = k.ask;
+    if (page.announce) page.announce(k.ask);
+    const yes = english() ? "y" : "j";
+    const answer = (on) => () => {
+      cancelAsk();
+      if (on) { page.tapCount++; page.pushText(k.key); }
+    };
+    const buttons = [button(yes, answer(true), "answer"), button("n", answer(false), "answer")];
+    buttons[0].dataset.answer = "yes";
+    buttons[1].dataset.answer = "no";
+    bar.replaceChildren(...buttons);
+  }
+  function cancelAsk() {
+    if (asking) helpEl.textContent = asking.before;
+    asking = null;
+    showBar();
+  }
   function showBar() {
     bar.hidden = hiddenByChoice || document.body.classList.contains("classic");
     if (page.done) {
-      const again = button(english() ? "New game" : "Neues Spiel", () => window.location.reload(), "new-game");
+      const again = button(label("newGame", english() ? "New game" : "Neues Spiel"), () => window.location.reload(), "new-game");
       again.tabIndex = 0;  // after the farewell the one thing left to do
       bar.replaceChildren(again);
       bar.hidden = false;
       return;
     }
     const buttons = keys.map((k) => {
-      const b = button(k.label, () => page.pushText(k.key));
+      const b = button(k.label, () => {
+        if (k.ask) { ask(k); return; }
+        page.tapCount++;
+        page.pushText(k.key);
+      });
       b.dataset.key = k.key;
+      if (k.key === "\b") b.classList.add("erase");
+      if (k.ask) b.classList.add("asks");
       return b;
     });
     if (touch) {
-      const typing = button("\u2328", () => {
-        if (document.activeElement === keysEl) keysEl.blur();
-        else keysEl.focus({ preventScroll: true });
-      }, "keyboard");
-      typing.title = english() ? "Keyboard" : "Tastatur";
-      buttons.push(typing);
+      const typingButton = button("\u2328", toggleTyping, "keyboard");
+      typingButton.title = label("keyboard", english() ? "Keyboard" : "Tastatur");
+      typingButton.setAttribute("aria-label", typingButton.title);
+      // before a button that asks, which stays last
+      const last = buttons.length && keys[keys.length - 1].ask ? buttons.length - 1 : buttons.length;
+      buttons.splice(last, 0, typingButton);
     }
     bar.replaceChildren(...buttons);
   }
   page.setKeyBar = (k) => {
     keys = k;
+    asking = null;
     showBar();
   };
+
+  // Vemo's partial moves follow one another after a short pause (kept with
+  // the settings; never in the classic game).
+  if (controlsEl) {
+    const item = document.createElement("label");
+    const box = document.createElement("input");
+    box.type = "checkbox";
+    box.id = "autoplay";
+    const kept = window.vemoAccess && window.vemoAccess.kept ? window.vemoAccess.kept("autoplay") : null;
+    box.checked = autoPlay = kept === "1";
+    box.addEventListener("change", () => {
+      autoPlay = box.checked;
+      if (window.vemoAccess && window.vemoAccess.keep) window.vemoAccess.keep("autoplay", autoPlay);
+      // at a wait for Vemo's move already shown, it plays on now
+      if (autoPlay && waitKind === "vemo-move" && page.waiting) page.pushKey(" ");
+      page.giveKeysBack();
+    });
+    const name = document.createElement("span");
+    name.dataset.label = "autoplay";
+    name.textContent = label("autoplay", "Vemo zieht ohne Tippen weiter");
+    item.append(box, " ", name);
+    const advice = controlsEl.querySelector(".advice");
+    const wrapper = document.createElement("span");
+    wrapper.className = "advice";
+    wrapper.append("· ", item);
+    if (advice) advice.after(" ", wrapper);
+    else controlsEl.append(" ", wrapper);
+  }
 
   // Elsewhere than on a touch screen the bar can be hidden (and stays so).
   if (!touch && controlsEl) {

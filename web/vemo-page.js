@@ -171,6 +171,7 @@
   }
   muteEl.addEventListener("change", () => {
     page.muted = muteEl.checked;
+    access.keep("mute", page.muted);  // kept for the next visit
     if (!page.muted) startAudio();
     // A click gives the keys back to the game; from the keyboard the focus stays.
     if (!muteEl.matches(":focus-visible")) page.giveKeysBack();
@@ -297,6 +298,7 @@
     page.giveKeysBack();
   });
   tutorEl.addEventListener("change", () => {
+    access.keep("tutor", tutorEl.checked);  // kept for the next visit
     if (window.Module && window.Module._vemo_set_tutor) window.Module._vemo_set_tutor(tutorEl.checked ? 1 : 0);
     page.giveKeysBack();
   });
@@ -347,6 +349,10 @@
   const page = {
     waits: 0, renders: 0, firstDrawnAt: null, waiting: false, muted: false, seed: null, done: false,
     soundLog: [],
+    // A tap or a click on the board enters a point where the page has a
+    // pointer; the help line then says so. The taps and clicks so far.
+    taps: window.matchMedia("(any-pointer: coarse), (any-pointer: fine)").matches || navigator.maxTouchPoints > 0,
+    tapCount: 0,
     render, nextKey, pushKey, pushText, playSamples, storeHas, storePut, journalClaim, journalCall,
     pollKey: () => (queue.length ? queue.shift() : ""),
     setHelpLine: (text) => { helpEl.textContent = text; },

@@ -46,12 +46,12 @@ test("Tab goes from the game through every control and back, the focus always sh
     if (now.id) order.push(now);  // past the last control the browser's own UI may have it
   }
   assert.deepEqual(order.map((f) => f.id),
-                   ["VEMO.001", "×", "read", "mute", "tutor", "show-help", "glyphs", "keybar-shown", "lang", "manual",
-                    "int10h.org", "CC BY-SA 4.0"], "the key bar's keys are typed at the board, not tab stops");
+                   ["read", "mute", "tutor", "autoplay", "show-help", "glyphs", "keybar-shown", "lang", "manual",
+                    "int10h.org", "CC BY-SA 4.0", "VEMO.001", "×"], "the key bar's keys are typed at the board, not tab stops");
   for (const f of order) assert.ok(f.outline, `focus shown on ${f.id}`);
   assert.equal((await focused(page)).id, "keys", "Tab comes back to the game");
   await page.keyboard.press("Tab");
-  assert.equal((await focused(page)).id, "VEMO.001");
+  assert.equal((await focused(page)).id, "read");
   await page.keyboard.press("Shift+Tab");
   assert.equal((await focused(page)).id, "keys", "Shift+Tab comes back to the game");
   // Space on a box toggles it and leaves the focus there.

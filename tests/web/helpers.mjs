@@ -60,8 +60,9 @@ export const untilWaiting = (page) =>
   page.waitForFunction(() => window.vemoPage && window.vemoPage.waiting, null, { timeout: 20000 });
 
 // The native in-memory console's run of the keys.
-export function nativeRun(keys, { seed = 7, screens, glyphs = false, mat = false, lang = null } = {}) {
+export function nativeRun(keys, { seed = 7, screens, glyphs = false, mat = false, lang = null, classic = false } = {}) {
   const args = ["--seed", String(seed)];
+  if (classic) args.push("--classic");
   if (lang) args.push("--lang", lang);
   if (glyphs) args.push("--glyphs");
   if (mat) args.push("--mat");

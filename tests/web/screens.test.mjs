@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title and the new game's board in the page, every cell equal to the
-// native in-memory console's for the same seed and keys.
+// native in-memory console's for the same seed and keys; with ?classic every
+// screen of a turn as the classic game shows it, nothing marked on it.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { nativeRun, openPage, pageScreen, sendKey, start, untilWaiting } from "./helpers.mjs";
@@ -35,3 +36,22 @@ for (const [name, query, flags] of [["plain", "?seed=7", {}], ["with ?glyphs", "
     await context.close();
   });
 }
+
+test("?classic keeps every screen of a turn cell for cell, with no marks, no help line and no key bar", async () => {
+  const keys = ["m", " ", "3", "\r", "1", "\r", " ", "1", "7", "\r", "2", "0", "\r", "1", "9", "\r", "2", "0", "\r",
+                "6", "\r", "5", "\r", " ", " ", " "];
+  const native = nativeRun(keys, { seed: 7, classic: true });
+  assert.equal(native.screens.length, keys.length + 1);
+  const { page, context, problems } = await openPage(env, "?seed=7&classic", { width: 360, height: 640 });
+  for (let i = 0; i < keys.length; ++i) {
+    await untilWaiting(page);
+    assert.deepEqual(cells(await pageScreen(page)), cells(native.screens[i]), `screen ${i}`);
+    assert.equal(await page.locator("#screen span[data-target]").count(), 0, `screen ${i}: nothing marked`);
+    await page.evaluate((k) => window.vemoPage.pushKey(k), keys[i]);
+  }
+  assert.equal(await page.locator("#help").isVisible(), false);
+  assert.equal(await page.locator("#keybar").isVisible(), false);
+  assert.equal(await page.locator("#autoplay").isVisible(), false);
+  assert.deepEqual(problems, []);
+  await context.close();
+});

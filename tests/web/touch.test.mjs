@@ -3,84 +3,33 @@
 // side: a whole game played by taps alone, on the board's points and the key
 // bar, saves the record the native program saves for the same seed and
 // entries typed; a refused tap gets the refusal and the tone of the typed
-// entry; the rows are high enough to read, no control leaves the window and
-// none moves from one prompt to the next; after the farewell a new game
-// starts; the page's controls keep the on-screen keyboard down.
+// entry; the rows are high enough to read, the board, the help line and the
+// key bar stay in the window and none of them moves from one prompt to the
+// next nor after the farewell; then a new game starts; the page's controls
+// keep the on-screen keyboard down.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
 import { nativeRun, pageScreen, start, untilWaiting } from "./helpers.mjs";
+import { cellOf, placesOf, playByTaps, refusedAt, tapCell, tapGame, typedKeys } from "./phone.mjs";
 
 let env;
 before(async () => { env = await start(); });
 after(async () => { await env.close(); });
 
-// A button of the key bar, a line typed on the key bar's buttons with its
-// Enter, a tap on the board (a point, "bar" or "ab"), a tap on the board where
-// any key goes on.
-const bar = (key) => ({ bar: key });
-const line = (text) => ({ line: text });
-const tap = (point) => ({ tap: String(point) });
-const tapOn = { tapOn: true };
-const go = bar(" ");
-
-// Seed 7 with typed dice (the first game of game_script.mjs, with taps).
-const tapGame = [
-  bar("m"), go,                                   // title: dice typed in; the new board
-  line("3"), line("1"), go,                       // opening: 3 for Spieler, 1 for Vemo
-  tap(17), tap(20), tap(19), tap(20),             // Spieler 3-1
-  line("6"), line("5"), go, tapOn,                // Vemo 6-5 (a tap on the board goes on too)
-  go, line("6"), line("4"), tap(1), tap(7), tap(1), tap(5),
-  line("3"), line("1"), go, go,                   // Vemo 3-1 hits on 5
-  bar("v"), go,                                   // Spieler doubles, Vemo takes
-  line("2"), line("6"), tap("bar"), tap(2), tap(12), tap(18),
-  line("3"), line("3"), go, go, go, go,           // Vemo 3-3 hits twice
-  go, line("1"), line("2"), tap(13),              // refused: both on the bar
-  go, tap("bar"), tap(1), tap("bar"), tap(2),
-  line("n"), go, go, go,                          // Vemo doubles, Spieler gives up
-  line("j"), line(""),                            // saved as VEMO.001 under the default name
-  line("n"), go,                                  // no new game; the farewell
-];
-const refusedAt = tapGame.findIndex((s) => s.tap === "13");
-
-// The keys the native program gets for the same entries.
-function typedKeys(steps) {
-  const keys = [];
-  for (const s of steps) {
-    if (s.bar !== undefined) keys.push(s.bar);
-    else if (s.tapOn) keys.push(" ");
-    else keys.push(...(s.line ?? s.tap), "\r");
-  }
-  return keys;
-}
-
-// The centre of a cell of the board that stands for the point.
-function cellOf(point) {
-  if (point === "bar") return { row: 21, col: 20 };
-  if (point === "ab") return { row: 17, col: 40 };
-  const p = Number(point);
-  const base = p <= 6 ? 42 - 3 * p : p <= 12 ? 38 - 3 * p : p <= 18 ? 3 * p - 37 : 3 * p - 33;
-  return { row: p <= 12 ? 7 : 19, col: base };
-}
-async function tapCell(page, { row, col }) {
-  const box = await page.locator("#screen").boundingBox();
-  await page.touchscreen.tap(box.x + ((col - 0.5) * box.width) / 40, box.y + ((row - 0.5) * box.height) / 25);
-}
-async function tapKey(page, key) {
-  const buttons = page.locator("#keybar button");
-  await (key === "\r" ? buttons.filter({ hasText: /^Enter$/ }) : page.locator(`#keybar button[data-key="${key}"]`)).tap();
-}
-
-// Every visible control inside the window, and where the key bar stands.
+// Where the board, its help line and the key bar stand, and what of them is
+// outside the window; the settings below them may be scrolled to, sideways
+// nothing is.
 function layout(page) {
   return page.evaluate(() => {
     const outside = [];
-    for (const el of document.querySelectorAll("button, input:not(#keys), select, a, #help, #screen")) {
+    for (const el of document.querySelectorAll("#keybar button, #help, #screen")) {
       if (el.offsetParent === null) continue;
       const r = el.getBoundingClientRect();
       if (r.left < 0 || r.top < 0 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5)
         outside.push(`${el.id || el.textContent.trim()} at ${[r.left, r.top, r.right, r.bottom].map(Math.round)}`);
     }
+    if (document.documentElement.scrollWidth > innerWidth) outside.push(`the page is ${document.documentElement.scrollWidth} px wide`);
     const keybar = document.querySelector("#keybar").getBoundingClientRect();
     const help = document.querySelector("#help").getBoundingClientRect();
     const row = document.querySelector("#screen > div").getBoundingClientRect().height;
@@ -103,30 +52,25 @@ for (const viewport of [{ width: 360, height: 640 }, { width: 844, height: 390 }
     await page.goto(env.base + "?seed=7");
     await untilWaiting(page);
     const first = await layout(page);
+    const places = await placesOf(page);
     if (viewport.width === 360) assert.ok(first.row >= 14, `rows of ${first.row} px`);
 
-    for (let i = 0; i < tapGame.length; ++i) {
-      const s = tapGame[i];
-      await untilWaiting(page);
-      const now = await layout(page);
-      assert.deepEqual(now.outside, [], `step ${i}: controls outside the window`);
-      assert.deepEqual(now.fixed, first.fixed, `step ${i}: the help line and the key bar stay where they are`);
-      if (s.bar !== undefined) await tapKey(page, s.bar);
-      else if (s.tapOn) await tapCell(page, { row: 13, col: 30 });
-      else if (s.tap !== undefined) await tapCell(page, cellOf(s.tap));
-      else {
-        for (const ch of s.line) { await untilWaiting(page); await tapKey(page, ch); }
-        await untilWaiting(page);
-        await tapKey(page, "\r");
-      }
-      if (i === refusedAt) {
+    const taps = await playByTaps(page, tapGame, {
+      before: async (i) => {
+        const now = await layout(page);
+        assert.deepEqual(now.outside, [], `step ${i}: controls outside the window`);
+        assert.deepEqual(now.fixed, first.fixed, `step ${i}: the help line and the key bar stay where they are`);
+      },
+      afterStep: async (i) => {
+        if (i !== refusedAt) return;
         // the refusal of the typed entry: the message, the tone, the reason
         await page.waitForFunction(() => window.vemoPage.soundLog.some((x) => x.sound === "tone 220 15"));
         await untilWaiting(page);
         assert.equal((await pageScreen(page)).text[2].slice(0, 17), "Falsche Eingabe !");
         assert.match(await page.locator("#help").textContent(), /^Falsch: .*Taste: weiter$/);
-      }
-    }
+      },
+    });
+    console.log(`# taps for the whole game at ${viewport.width} x ${viewport.height}, every move of Vemo tapped on: ${taps}`);
     await page.waitForFunction(() => window.vemoPage.done);
 
     // the record as the native program saved it, the sounds in its order
@@ -135,8 +79,11 @@ for (const viewport of [{ width: 360, height: 640 }, { width: 844, height: 390 }
     assert.deepEqual(new Uint8Array(await readFile(await downloads[0].path())), Uint8Array.from(native.files["VEMO.001"]));
     assert.deepEqual(await page.evaluate(() => window.vemoPage.soundLog.map((x) => x.sound)), native.sounds);
 
-    // after the farewell: a new game, from the title
+    // after the farewell nothing has moved, the help line is empty; a new
+    // game, from the title
     assert.deepEqual((await layout(page)).outside, []);
+    assert.deepEqual(await placesOf(page), places, "the board, the help line, the key bar and the settings stay put");
+    assert.equal(await page.locator("#help").textContent(), "");
     await page.locator("#keybar button.new-game").tap();
     await page.waitForFunction(() => window.vemoPage && window.vemoPage.waiting && !window.vemoPage.done);
     assert.match((await pageScreen(page)).text[1], /V E M O/);
