@@ -75,11 +75,15 @@ void selectCandidate(GameState& g, int i) {
     g.scores[i] = 0;
 }
 
-void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
+namespace {
+
+// Scores candidate i in a context made for the partial move's board: what
+// every candidate shares (the board's points by what they hold) is taken once.
+void scoreIn(EvaluationContext& ctx, int i, DriverTrace* trace) {
+    GameState& g = ctx.g;
     selectCandidate(g, i);
     if (trace) trace->beginCandidate(i, &g.scores[i]);
 
-    EvaluationContext ctx{g, trace};
     const int f = g.fromPoint, t = g.toPoint;
 
     if (g.raceMode == 1) {
@@ -127,6 +131,13 @@ void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
     }
     stage(trace, g, "C", [&] { applyGroupC(ctx); });
     if (g.moveNumber != g.movesInTurn) stage(trace, g, "L", [&] { applyLookAhead(ctx); });
+}
+
+}  // namespace
+
+void scoreCandidate(GameState& g, int i, DriverTrace* trace) {
+    EvaluationContext ctx{g, trace};
+    scoreIn(ctx, i, trace);
 }
 
 void clampScores(GameState& g) {
@@ -182,7 +193,8 @@ BestSet findBestCandidates(GameState& g, DriverTrace* trace) {
     }
 
     computePositionValues(g);
-    for (int i = 1; i <= g.candidateCount; ++i) scoreCandidate(g, i, trace);
+    EvaluationContext ctx{g, trace};
+    for (int i = 1; i <= g.candidateCount; ++i) scoreIn(ctx, i, trace);
     if (trace) trace->raw.assign(g.scores.begin(), g.scores.begin() + g.candidateCount + 1);
 
     clampScores(g);

@@ -3,6 +3,7 @@
 #include "ai/hint.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
 #include "ai/apply_computer_move.h"
@@ -178,7 +179,7 @@ public:
     void followAlternatives() {
         while (!alternatives_.empty() && followed_ < kMaxFollowed) {
             Alternative next = std::move(alternatives_.front());
-            alternatives_.erase(alternatives_.begin());
+            alternatives_.pop_front();
             follow(std::move(next.state), std::move(next.line), false);
         }
     }
@@ -290,7 +291,7 @@ private:
     bool withChoices_;
     Hint& hint_;
     GameState now_;
-    std::vector<Alternative> alternatives_;
+    std::deque<Alternative> alternatives_;  // a queue: no state moves when one is added or taken
     std::set<std::vector<int>> outcomes_;
     std::size_t followed_ = 0;
     std::optional<NextStart> nextStart_;

@@ -36,7 +36,7 @@ private:
 
     // The board changed for a moment; points off the board are left alone.
     void shift(int p, int delta) {
-        if (p >= 1 && p <= 24) g.board[p] += delta;
+        if (p >= 1 && p <= 24) ctx.shiftPoint(p, delta);
     }
 
     // Where the point scan of A6 stopped (0: nowhere), and whether at a good point.

@@ -35,27 +35,50 @@ struct RuleView {
 
     explicit RuleView(EvaluationContext& context)
         : ctx(context), g(context.g), f(g.fromPoint), t(g.toPoint), d1(g.die1), d2(g.die2), m(g.moveNumber),
-          M(g.movesInTurn), cp(g.computerPips), hp(g.humanPips), pd(g.pipDifference) {}
+          M(g.movesInTurn), cp(g.computerPips), hp(g.humanPips), pd(g.pipDifference), board_(g.board.data()),
+          score_(&ctx.score()) {}
 
-    int b(Point p) const { return ctx.b(p); }
+    // Read through the view's own pointers: the board and the score cell of
+    // the candidate it scores (a view lives for one candidate).
+    int b(Point p) const { return static_cast<unsigned>(p - 1) < 24u ? board_[p] : 0; }
     // The driver's race test: the computer trails by more than a fifth of the
     // human's pips plus its prime allowance.
     bool raceBehind() const { return vemo::raceBehind(g); }
-    void add(int rule, int amount) { ctx.add(rule, amount); }
-    void set(int rule, int value) { ctx.set(rule, value); }
+    void add(int rule, int amount) {
+        *score_ += amount;
+        ctx.report(rule);
+    }
+    void set(int rule, int value) {
+        *score_ = value;
+        ctx.report(rule);
+    }
 
     // The points lo..hi whose count holds(n): how many, whether any, whether all.
+    // The tests of the board's points read the context's sets; points outside
+    // 1..24 read as empty, which no such test holds.
     template <class Holds>
     int pointsOn(int lo, int hi, Holds holds) const {
-        return countPoints(g.board, lo, hi, holds);
+        if constexpr (PointSetTest<Holds>)
+            return pointCount(ctx.points.*Holds::points & pointRange(lo, hi));
+        else
+            return countPoints(g.board, lo, hi, holds);
     }
     template <class Holds>
     bool anyOn(int lo, int hi, Holds holds) const {
-        return anyPoint(g.board, lo, hi, holds);
+        if constexpr (PointSetTest<Holds>)
+            return (ctx.points.*Holds::points & pointRange(lo, hi)) != 0;
+        else
+            return anyPoint(g.board, lo, hi, holds);
     }
     template <class Holds>
     bool allOn(int lo, int hi, Holds holds) const {
-        return allPoints(g.board, lo, hi, holds);
+        if constexpr (PointSetTest<Holds>) {
+            if (lo > hi) return true;
+            const PointSet range = pointRange(lo, hi);
+            return lo >= 1 && hi <= 24 && (ctx.points.*Holds::points & range) == range;
+        } else {
+            return allPoints(g.board, lo, hi, holds);
+        }
     }
 
     // The scans of the rule tables over the points lo..hi (an empty range holds
@@ -77,6 +100,10 @@ struct RuleView {
     // Points made by the computer: two or more of its checkers.
     bool someMadePointOn(int lo, int hi) const { return anyOn(lo, hi, computerMadePoint); }
     bool allMadePointsOn(int lo, int hi) const { return allOn(lo, hi, computerMadePoint); }
+
+private:
+    const int* const board_;
+    int* const score_;
 };
 
 // What every rule module adds to that view: the rearmost points of both sides,

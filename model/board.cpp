@@ -67,21 +67,6 @@ void computeBoardPipSums(GameState& g) {
     g.pipGap = g.computerBoardPips - g.humanBoardPips;
 }
 
-namespace {
-
-// The checkers on lo..hi of the side whose counts have this sign.
-int checkersOn(const Board& board, int lo, int hi, int sign) {
-    int n = 0;
-    for (int p = lo; p <= hi; ++p) n += std::max(0, sign * boardAt(board, p));
-    return n;
-}
-
-}  // namespace
-
-int computerCheckersOn(const Board& board, int lo, int hi) { return checkersOn(board, lo, hi, -1); }
-
-int humanCheckersOn(const Board& board, int lo, int hi) { return checkersOn(board, lo, hi, 1); }
-
 bool humanClosedOut(const GameState& g) { return g.humanBar > 0 && computerHomeBoardClosed(g); }
 
 bool computerClosedOut(const GameState& g) { return g.computerBar > 0 && allPoints(g.board, 19, 24, humanMadePoint); }

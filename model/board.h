@@ -3,6 +3,9 @@
 // what setting up a new game resets.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "model/game_state.h"
 #include "platform/random.h"
 
@@ -40,17 +43,117 @@ bool allPoints(const Board& board, int lo, int hi, Holds holds) {
 }
 
 // How many of one side's checkers stand on lo..hi.
-int computerCheckersOn(const Board& board, int lo, int hi);
-int humanCheckersOn(const Board& board, int lo, int hi);
+inline int computerCheckersOn(const Board& board, int lo, int hi) {
+    int n = 0;
+    for (int p = lo < 1 ? 1 : lo; p <= hi && p <= 24; ++p)
+        n += board[static_cast<std::size_t>(p)] < 0 ? -board[static_cast<std::size_t>(p)] : 0;
+    return n;
+}
+inline int humanCheckersOn(const Board& board, int lo, int hi) {
+    int n = 0;
+    for (int p = lo < 1 ? 1 : lo; p <= hi && p <= 24; ++p)
+        n += board[static_cast<std::size_t>(p)] > 0 ? board[static_cast<std::size_t>(p)] : 0;
+    return n;
+}
+
+// The points of the board that hold one kind of count, as a set: bit p for
+// point p (1..24), every other bit clear.
+using PointSet = std::uint32_t;
+
+// The points lo..hi as a set; points outside 1..24 and an empty range add none.
+constexpr PointSet pointRange(int lo, int hi) {
+    lo = lo < 1 ? 1 : lo;
+    hi = hi > 24 ? 24 : hi;
+    if (lo > hi) return 0;
+    return ((PointSet{2} << hi) - 1) & ~((PointSet{1} << lo) - 1);
+}
+// How many points a set holds (counted in place: the baseline x86-64 has no
+// popcount instruction, and its library call costs more than these steps).
+constexpr int pointCount(PointSet points) {
+    points = points - ((points >> 1) & 0x55555555u);
+    points = (points & 0x33333333u) + ((points >> 2) & 0x33333333u);
+    points = (points + (points >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((points * 0x01010101u) >> 24);
+}
+static_assert(pointCount(pointRange(1, 24)) == 24 && pointCount(pointRange(7, 6)) == 0 &&
+              pointCount(pointRange(-3, 2)) == 2 && pointCount(pointRange(23, 30)) == 2);
+
+// The board's points by what they hold, taken once for a board that does not
+// change while they are read (the candidates of one partial move): each kind
+// of count the rules test a point for, as a set.
+struct BoardPoints {
+    PointSet human = 0, humanBlot = 0, humanMade = 0;
+    PointSet computer = 0, computerBlot = 0, computerMade = 0;
+
+    static constexpr BoardPoints of(const Board& board) {
+        BoardPoints s;
+        for (int p = 1; p <= 24; ++p) s.add(p, board[static_cast<std::size_t>(p)]);
+        return s;
+    }
+
+    // Point p (1..24) now holds n.
+    constexpr void set(int p, int n) {
+        const PointSet bit = PointSet{1} << p;
+        human &= ~bit;
+        humanBlot &= ~bit;
+        humanMade &= ~bit;
+        computer &= ~bit;
+        computerBlot &= ~bit;
+        computerMade &= ~bit;
+        add(p, n);
+    }
+
+private:
+    constexpr void add(int p, int n) {
+        const PointSet bit = PointSet{1} << p;
+        human |= n > 0 ? bit : 0;
+        humanBlot |= n == 1 ? bit : 0;
+        humanMade |= n >= 2 ? bit : 0;
+        computer |= n < 0 ? bit : 0;
+        computerBlot |= n == -1 ? bit : 0;
+        computerMade |= n <= -2 ? bit : 0;
+    }
+};
 
 // The counts the rules test a point for: the human's checkers are positive,
-// the computer's negative.
-constexpr bool humanChecker(int n) { return n > 0; }
-constexpr bool computerChecker(int n) { return n < 0; }
-constexpr bool humanBlot(int n) { return n == 1; }
-constexpr bool computerBlot(int n) { return n == -1; }
-constexpr bool computerMadePoint(int n) { return n <= -2; }
-constexpr bool humanMadePoint(int n) { return n >= 2; }
+// the computer's negative. Each test also names the set of BoardPoints that
+// holds the points passing it, so a scan over a range can read that set.
+struct HumanCheckerTest {
+    static constexpr PointSet BoardPoints::*points = &BoardPoints::human;
+    constexpr bool operator()(int n) const { return n > 0; }
+};
+struct ComputerCheckerTest {
+    static constexpr PointSet BoardPoints::*points = &BoardPoints::computer;
+    constexpr bool operator()(int n) const { return n < 0; }
+};
+struct HumanBlotTest {
+    static constexpr PointSet BoardPoints::*points = &BoardPoints::humanBlot;
+    constexpr bool operator()(int n) const { return n == 1; }
+};
+struct ComputerBlotTest {
+    static constexpr PointSet BoardPoints::*points = &BoardPoints::computerBlot;
+    constexpr bool operator()(int n) const { return n == -1; }
+};
+struct ComputerMadePointTest {
+    static constexpr PointSet BoardPoints::*points = &BoardPoints::computerMade;
+    constexpr bool operator()(int n) const { return n <= -2; }
+};
+struct HumanMadePointTest {
+    static constexpr PointSet BoardPoints::*points = &BoardPoints::humanMade;
+    constexpr bool operator()(int n) const { return n >= 2; }
+};
+inline constexpr HumanCheckerTest humanChecker{};
+inline constexpr ComputerCheckerTest computerChecker{};
+inline constexpr HumanBlotTest humanBlot{};
+inline constexpr ComputerBlotTest computerBlot{};
+inline constexpr ComputerMadePointTest computerMadePoint{};
+inline constexpr HumanMadePointTest humanMadePoint{};
+
+// A test that names its set of BoardPoints.
+template <class Holds>
+concept PointSetTest = requires {
+    Holds::points;
+};
 
 // Every point of the computer's home board 1..6 holds two or more of its checkers.
 inline bool computerHomeBoardClosed(const GameState& g) { return allPoints(g.board, 1, 6, computerMadePoint); }

@@ -59,9 +59,12 @@ EntryFault bearOffFault(const GameState& g, int p) {
 
 // "1" .. "24" exactly as typed (no leading zero or blank); 0 otherwise.
 Point pointNumber(const std::string& entry) {
-    for (int p = 1; p <= 24; ++p)
-        if (entry == std::to_string(p)) return p;
-    return 0;
+    // The number written as the game writes it: 1..24, no sign, no leading zero.
+    const auto digit = [&](std::size_t i) { return entry[i] >= '0' && entry[i] <= '9' ? entry[i] - '0' : -1; };
+    int p = 0;
+    if (entry.size() == 1 && digit(0) > 0) p = digit(0);
+    if (entry.size() == 2 && digit(0) > 0 && digit(1) >= 0) p = 10 * digit(0) + digit(1);
+    return p <= 24 ? p : 0;
 }
 
 EntryFault fromFieldFault(const GameState& g, const std::string& entry) {

@@ -35,8 +35,23 @@ void CellScreen::put(char32_t ch) {
     ++col_;
 }
 
+namespace {
+
+bool plainAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 void CellScreen::write(std::string_view utf8) {
-    for (char32_t ch : decodeUtf8(utf8)) put(ch);
+    // Most of what the game writes is plain ASCII, one byte a character.
+    if (plainAscii(utf8)) {
+        for (char c : utf8) put(static_cast<unsigned char>(c));
+    } else {
+        for (char32_t ch : decodeUtf8(utf8)) put(ch);
+    }
     ++version_;
 }
 
@@ -47,13 +62,23 @@ void CellScreen::writeLine(std::string_view utf8) {
 }
 
 std::string CellScreen::text(int row, int from, int to) const {
-    std::u32string out;
-    for (int c = from; c <= to; ++c) out += cell(row, c).ch;
-    return encodeUtf8(out);
+    std::string ascii;
+    for (int c = from; c <= to; ++c) {
+        const char32_t ch = cell(row, c).ch;
+        if (ch >= 0x80) {
+            // Not plain ASCII after all: encoded character by character.
+            std::u32string out;
+            for (int k = from; k <= to; ++k) out += cell(row, k).ch;
+            return encodeUtf8(out);
+        }
+        ascii += static_cast<char>(ch);
+    }
+    return ascii;
 }
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
+    out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         unsigned char b = static_cast<unsigned char>(text[i]);
@@ -76,8 +101,9 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
-std::string encodeUtf8(char32_t ch) {
-    std::string out;
+namespace {
+
+void appendUtf8(std::string& out, char32_t ch) {
     if (ch < 0x80) {
         out += static_cast<char>(ch);
     } else if (ch < 0x800) {
@@ -93,21 +119,30 @@ std::string encodeUtf8(char32_t ch) {
         out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (ch & 0x3F));
     }
+}
+
+}  // namespace
+
+std::string encodeUtf8(char32_t ch) {
+    std::string out;
+    appendUtf8(out, ch);
     return out;
 }
 
 std::string encodeUtf8(std::u32string_view text) {
     std::string out;
-    for (char32_t ch : text) out += encodeUtf8(ch);
+    out.reserve(text.size());
+    for (char32_t ch : text) appendUtf8(out, ch);
     return out;
 }
 
 std::string firstChars(std::string_view utf8, std::size_t n) {
+    if (plainAscii(utf8)) return std::string(utf8.substr(0, n));
     std::u32string chars = decodeUtf8(utf8);
     if (chars.size() > n) chars.resize(n);
     return encodeUtf8(chars);
 }
 
-std::size_t charCount(std::string_view utf8) { return decodeUtf8(utf8).size(); }
+std::size_t charCount(std::string_view utf8) { return plainAscii(utf8) ? utf8.size() : decodeUtf8(utf8).size(); }
 
 }  // namespace vemo

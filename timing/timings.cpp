@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "ai/candidates.h"
 #include "ai/driver.h"
@@ -145,8 +144,13 @@ struct HintPosition {
     HumanTurnSoFar turn;
 };
 
-// Of the human turns in a fixed set of games, the one whose hint took
-// longest (the worst case of the set) and the median one.
+// Two of the human turns in a fixed set of games, fixed here so that every run
+// times the same positions: the turn whose hint took longest when the set was
+// measured (dice 2-2, the worst case of the set) and the median one (dice 6-5).
+// Turns count from 0 in the order the games reach them.
+constexpr std::size_t kWorstHintTurn = 169;
+constexpr std::size_t kMedianHintTurn = 84;
+
 const std::vector<HintPosition>& hintPositions() {
     static const std::vector<HintPosition> positions = [] {
         TurnStarts starts;
@@ -155,21 +159,14 @@ const std::vector<HintPosition>& hintPositions() {
             session.flow.addListener(starts);
             session.flow.run();
         }
-        std::vector<std::pair<double, std::size_t>> took;
-        for (std::size_t k = 0; k < starts.turns.size(); ++k) {
-            const auto begin = std::chrono::steady_clock::now();
-            for (int n = 0; n < 3; ++n) benchmark::DoNotOptimize(hintForHuman(starts.turns[k]));
-            took.push_back({std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), k});
-        }
-        std::sort(took.begin(), took.end());
         const auto describe = [&](const char* what, std::size_t k) {
-            const GameState& g = starts.turns[k].start;
-            return HintPosition{std::string(what) + " of " + std::to_string(took.size()) + ", dice " +
-                                    std::to_string(g.humanDie1) + "-" + std::to_string(g.humanDie2),
+            const GameState& g = starts.turns.at(k).start;
+            return HintPosition{std::string(what) + ", turn " + std::to_string(k) + " of " +
+                                    std::to_string(starts.turns.size()) + ", dice " + std::to_string(g.humanDie1) +
+                                    "-" + std::to_string(g.humanDie2),
                                 starts.turns[k]};
         };
-        return std::vector<HintPosition>{describe("worst", took.back().second),
-                                         describe("median", took[took.size() / 2].second)};
+        return std::vector<HintPosition>{describe("worst", kWorstHintTurn), describe("median", kMedianHintTurn)};
     }();
     return positions;
 }

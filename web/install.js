@@ -8,7 +8,13 @@
   if (!("serviceWorker" in navigator) || !/^https?:$/.test(window.location.protocol) || window.vemoSingleFile) return;
   const hadController = navigator.serviceWorker.controller !== null;
   const takeOver = (worker) => { if (worker) worker.postMessage("take over"); };
-  navigator.serviceWorker.register("sw.js").then((registration) => {
+  // Registered once the program has drawn its first screen: the first
+  // version's cache then fills from the files this visit has fetched.
+  const drawn = () => new Promise((ok) => {
+    const check = () => (!window.vemoPage || window.vemoPage.firstDrawnAt !== null ? ok() : setTimeout(check, 50));
+    check();
+  });
+  drawn().then(() => navigator.serviceWorker.register("sw.js")).then((registration) => {
     if (registration.waiting) takeOver(registration.waiting);
     registration.addEventListener("updatefound", () => {
       const worker = registration.installing;

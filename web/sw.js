@@ -10,9 +10,25 @@ const VERSION = "@VERSION@";
 const FILES = ["./", @FILES@];
 const CACHE = "vemo-" + VERSION;
 
+// The first version fills its cache from what the visit has fetched already
+// (the browser's own cache, however old that says a file is), so a first
+// visit transfers every file once; the page and its address ("./", with the
+// visit's options) are one file. A later version fetches its files afresh.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })))));
+  event.waitUntil((async () => {
+    const first = !self.registration.active;
+    const mode = first ? "force-cache" : "reload";
+    const pages = first ? await self.clients.matchAll({ type: "window", includeUncontrolled: true }) : [];
+    const visit = pages.map((client) => new URL(client.url)).find((url) => url.origin === self.location.origin);
+    const page = visit && /\/(index\.html)?$/.test(visit.pathname) ? visit.href : "./";
+    const cache = await caches.open(CACHE);
+    const front = await fetch(new Request(page, { cache: mode }));
+    if (!front.ok) throw new Error(`${page}: ${front.status}`);
+    await cache.put("./", front.clone());
+    if (FILES.includes("index.html")) await cache.put("index.html", front);
+    await cache.addAll(FILES.filter((file) => file !== "./" && file !== "index.html")
+      .map((file) => new Request(file, { cache: mode })));
+  })());
 });
 
 self.addEventListener("activate", (event) => {

@@ -109,9 +109,22 @@
       px = px > 32 ? px - 16 : Math.max(6, px - Math.max(1, step));
     }
   }
+  // The window and the page's size as the last fit left them: a refit that
+  // finds both as they were (a message that came and went, the options sent
+  // again) keeps the size without trying the sizes again, each a layout of the
+  // whole grid.
+  let fitted = "";
+  const fittedState = (v) => {
+    const r = main.getBoundingClientRect();
+    return [v.w, v.h, r.width, r.height, panel.getBoundingClientRect().right, document.body.className].join(" ");
+  };
   function fit() {
     main.style.transform = "";
     const v = viewport();
+    if (fitted !== "" && fittedState(v) === fitted) {
+      keepAskedRowsVisible();
+      return;
+    }
     const portrait = v.h > v.w;
     let best = null;
     // beside the board in a landscape window; in a low one the single-width
@@ -131,6 +144,7 @@
     }
     apply(best.narrow, best.side, best.px);
     page.rowPx = best.px;
+    fitted = fittedState(v);
     keepAskedRowsVisible();
   }
 

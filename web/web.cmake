@@ -21,7 +21,23 @@ target_link_libraries(vemo_web_platform PUBLIC vemo_platform)
 add_library(vemo_web_program OBJECT app/web_main.cpp app/web_page_labels.cpp)
 target_link_libraries(vemo_web_program PUBLIC vemo_session vemo_web_platform)
 # ASYNCIFY turns the waits for a key and for a tune into awaits of a promise.
-set(vemo_web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
+# The functions of the libraries below the game never wait: ASYNCIFY leaves
+# them alone (web/asyncify-remove.mjs lists them from the libraries' symbols).
+set(vemo_web_pure_libraries vemo_state vemo_eval_bewert vemo_eval_fein vemo_eval_abspiel vemo_eval_punkt
+  vemo_eval_feld vemo_ai)
+set(vemo_web_asyncify_remove "${CMAKE_BINARY_DIR}/asyncify-remove.txt")
+set(vemo_web_pure_files "")
+foreach(library ${vemo_web_pure_libraries})
+  list(APPEND vemo_web_pure_files "$<TARGET_FILE:${library}>")
+endforeach()
+add_custom_command(OUTPUT "${vemo_web_asyncify_remove}"
+  COMMAND ${VEMO_NODE} "${CMAKE_SOURCE_DIR}/web/asyncify-remove.mjs" "${CMAKE_NM}" "${vemo_web_asyncify_remove}"
+          ${vemo_web_pure_files}
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/asyncify-remove.mjs" ${vemo_web_pure_libraries}
+  VERBATIM)
+add_custom_target(vemo_web_asyncify_remove DEPENDS "${vemo_web_asyncify_remove}")
+set(vemo_web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=@${vemo_web_asyncify_remove}"
+  -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]")
@@ -30,12 +46,16 @@ target_link_libraries(vemo_web PRIVATE vemo_session)
 set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${VEMO_WEB_DIR}")
 target_link_options(vemo_web PRIVATE ${vemo_web_link_options})
+add_dependencies(vemo_web vemo_web_asyncify_remove)
+set_target_properties(vemo_web PROPERTIES LINK_DEPENDS "${vemo_web_asyncify_remove}")
 # The same program with the WebAssembly inside the script, for the page that
 # plays from disk (the browser fetches no file there).
 add_executable(vemo_web_single $<TARGET_OBJECTS:vemo_web_program> $<TARGET_OBJECTS:vemo_web_platform>)
 target_link_libraries(vemo_web_single PRIVATE vemo_session)
 set_target_properties(vemo_web_single PROPERTIES OUTPUT_NAME vemo-single SUFFIX ".js")
 target_link_options(vemo_web_single PRIVATE ${vemo_web_link_options} -sSINGLE_FILE=1)
+add_dependencies(vemo_web_single vemo_web_asyncify_remove)
+set_target_properties(vemo_web_single PROPERTIES LINK_DEPENDS "${vemo_web_asyncify_remove}")
 
 set(vemo_web_font /usr/share/fonts/pc/Px_IBM_VGA9-2x.ttf)
 set(vemo_web_icon "${CMAKE_SOURCE_DIR}/dist/vemo.svg")

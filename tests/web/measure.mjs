@@ -11,7 +11,9 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { nativeDir, start, wasmDir, webDir } from "./helpers.mjs";
+import { chromium } from "playwright-core";
+import { serve } from "../../web/serve.mjs";
+import { chromiumPath, nativeDir, start, wasmDir, webDir } from "./helpers.mjs";
 
 const gz = (name) => gzipSync(readFileSync(join(webDir, name)), { level: 9 }).length;
 const js = gz("vemo.js"), wasm = gz("vemo.wasm");
@@ -65,7 +67,7 @@ for (let i = 0; i < 7; ++i) {
   const context = await env.browser.newContext();
   const page = await context.newPage();
   await page.goto(env.base + "?seed=1");
-  await page.waitForFunction(async () => navigator.serviceWorker.controller !== null && (await caches.keys()).length === 1);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
   await page.goto(env.base + "?seed=1");
   await page.waitForFunction(() => window.vemoPage && window.vemoPage.firstDrawnAt !== null);
   cachedDrawn.push(await page.evaluate(() => window.vemoPage.firstDrawnAt));
@@ -74,6 +76,27 @@ for (let i = 0; i < 7; ++i) {
 await env.close();
 console.log(`... cached by the service worker (second visit): median ${median(cachedDrawn).toFixed(0)} ms ` +
             `(runs: ${cachedDrawn.map((t) => t.toFixed(0)).join(", ")})`);
+
+// What a first visit transfers, the service worker's cache filled: the bytes
+// the server sends, headers included.
+{
+  const server = await serve(webDir, 0);
+  const sockets = [];
+  server.on("connection", (socket) => sockets.push(socket));
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const requests = [];
+  server.on("request", (req) => requests.push(req.url));
+  await page.goto(`http://127.0.0.1:${server.address().port}/?seed=1`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  const sent = sockets.reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  console.log(`a first visit transfers ${(sent / 1024).toFixed(0)} KB in ${requests.length} requests ` +
+              `(${new Set(requests.map((r) => r.replace(/\?.*$/, ""))).size} files)`);
+  await browser.close();
+  server.closeAllConnections();
+  server.close();
+}
 
 const speed = (out) => Number(/([\d.]+) games\/s/.exec(out)[1]);
 const native = speed(execFileSync(join(nativeDir, "vemo-engine"), ["bench"]).toString());

@@ -59,8 +59,12 @@ async function servedCopy() {
 }
 
 // After the first visit: the service worker controls the page and holds its cache.
-const cached = (page) => page.waitForFunction(async () =>
-  navigator.serviceWorker.controller !== null && (await caches.keys()).length === 1, null, { timeout: 20000 });
+// (The worker takes control once its cache is filled; a test that returns a
+// promise would hold at once.)
+async function cached(page) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  assert.equal(await page.evaluate(async () => (await caches.keys()).length), 1);
+}
 
 // A first visit to a served copy of the page, until the cache is filled.
 async function firstVisit() {
@@ -84,6 +88,31 @@ test("after one visit the game plays offline: a reload with the server gone play
   assert.equal((await page.evaluate(async () => (await fetch("manual.html")).status)), 200);
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test("a first visit fetches every file of the page once, the service worker's cache included", async () => {
+  const site = await servedCopy();
+  const fetched = new Map();
+  site.server.on("request", (req) => {
+    const path = new URL(req.url, site.base).pathname;
+    fetched.set(path, (fetched.get(path) || 0) + 1);
+  });
+  const context = await env.browser.newContext();
+  const { page, problems } = await newPage(context);
+  await page.goto(site.base + "?seed=7");
+  await untilWaiting(page);
+  await cached(page);
+  const files = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys())
+    .map((request) => new URL(request.url).pathname));
+  // The cache holds the whole page: the program, its font and manuals as well.
+  for (const file of ["/", "/index.html", "/vemo.js", "/vemo.wasm", "/vga9x16.ttf", "/manual.html"])
+    assert.ok(files.includes(file), `${file} is cached (${files})`);
+  // index.html is the page's address and its own name: one file, one transfer.
+  const once = [...fetched].filter(([path, n]) => n > 1 || (path === "/index.html" && fetched.has("/")));
+  assert.deepEqual(once, [], "files fetched more than once");
+  assert.deepEqual(problems, []);
+  await context.close();
+  await site.close();
 });
 
 test("a new version takes the place of the cached one on the next visit", async () => {
