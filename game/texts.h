@@ -239,6 +239,11 @@ enum class Text {
     SayCubeCentred,
     SayCubeOwned,
     SayScore,
+    SayFromPoints,
+    SayPointEmpty,
+    SayBarEmpty,
+    SayOffNone,
+    SayPlainStart,
     // the browser page's own labels
     PageScreen,
     PageKeys,
@@ -256,6 +261,7 @@ enum class Text {
     PageHint,
     PageTutor,
     PageKeyBar,
+    PagePoints,
     PageAutoPlay,
     PageKeyboard,
     PageNewGame,
@@ -267,6 +273,7 @@ enum class Text {
     KeyBar,
     KeyBearOff,
     KeyEnd,
+    KeyPosition,
 };
 // clang-format on
 
