@@ -63,6 +63,16 @@ set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
 target_link_options(vemo_web PRIVATE ${vemo_web_link_options})
 add_dependencies(vemo_web vemo_web_asyncify_remove)
 set_target_properties(vemo_web PROPERTIES LINK_DEPENDS "${vemo_web_asyncify_remove};${vemo_web_asyncify_add}")
+# Binaryen's size passes once more over the linked program, the asyncified
+# code included: about 2 KB less after gzip than the link leaves.
+find_program(VEMO_WASM_OPT wasm-opt)
+if(VEMO_WASM_OPT)
+  add_custom_command(TARGET vemo_web POST_BUILD
+    COMMAND ${VEMO_WASM_OPT} -Oz --converge "${VEMO_WEB_DIR}/vemo.wasm" -o "${VEMO_WEB_DIR}/vemo.wasm"
+    VERBATIM)
+else()
+  message(STATUS "wasm-opt not found (binaryen, scripts/deps.sh): vemo.wasm stays as the link leaves it")
+endif()
 # The same program with the WebAssembly inside the script, for the page that
 # plays from disk (the browser fetches no file there).
 add_executable(vemo_web_single $<TARGET_OBJECTS:vemo_web_program> $<TARGET_OBJECTS:vemo_web_platform>)
