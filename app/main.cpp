@@ -114,6 +114,9 @@ Outcome play(vemo::TerminalConsole& console, const vemo::Options& options, vemo:
     try {
         const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
         if (!up.keptAside.empty()) outcome.notes.push_back("the interrupted game could not go on: " + up.keptAside);
+        if (!up.unkept.empty())
+            outcome.notes.push_back("the game in progress is not kept for later (no lock on the journal): " +
+                                    up.unkept);
         journaled.session().run();
     } catch (const vemo::TerminalSignal& s) {
         outcome.signal = s.signal;

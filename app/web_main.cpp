@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,22 @@ private:
     bool ready_ = false;
 };
 
+// Tells the page the seed the game plays, once it is known (a resumed game's
+// drawn seed comes from its journal, not from the clock).
+class SeedReport final : public vemo::GameEvents {
+public:
+    explicit SeedReport(const vemo::Session& session) : session_(session) {}
+    void waiting(const vemo::GameState&, vemo::WaitFor) override {
+        if (session_.seed() == reported_) return;
+        reported_ = session_.seed();
+        if (reported_) vemo_page_seed(std::to_string(*reported_).c_str());
+    }
+
+private:
+    const vemo::Session& session_;
+    std::optional<std::uint64_t> reported_;
+};
+
 // Tells the page what each wait is for (it plays Vemo's moves on by itself
 // where the player asked for it) and, at "nach:", which cells of the board
 // enter a point the chosen checker may move to.
@@ -146,22 +163,27 @@ int play(const vemo::Options& options) {
     try {
         // The page keeps the help line under ?classic and hides it (its own
         // control shows it again); the advice follows ?classic. A screen
-        // reader hears the game in words either way.
-        vemo::SessionOptions session = options.session;
-        session.advice = session.helpLine;
-        session.helpLine = true;
-        session.narration = true;
-        session.taps = vemo_page_taps() != 0;
-        const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
-        if (!up.keptAside.empty())
-            vemo_page_message("warning", ("The interrupted game could not go on: " + up.keptAside).c_str());
-        if (up.resumed) {
-            vemo_page_seed(std::to_string(up.start.seed.value_or(0)).c_str());
-            vemo_page_languages(vemo::Texts::languageList(",").c_str(), up.start.language.c_str());
-        }
+        // reader hears the game in words either way. A resumed game has the
+        // journal's ?classic, ?lang, ?seed and ?mat.
+        bool classic = !options.session.helpLine;
+        const vemo::JournalStartUp& up =
+            journaled.start(options.session, options.fresh, [&classic](vemo::SessionOptions& session) {
+                classic = !session.helpLine;
+                session.advice = session.helpLine;
+                session.helpLine = true;
+                session.narration = true;
+                session.taps = vemo_page_taps() != 0;
+            });
+        if (!up.keptAsideText.empty()) vemo_page_message("warning", up.keptAsideText.c_str());
         vemo::Session& game = journaled.session();
+        if (up.resumed) {
+            vemo_page_languages(vemo::Texts::languageList(",").c_str(), game.io().texts.code().c_str());
+            vemo_page_options(options.mute, classic, options.session.tutor);
+        }
         HintButton hintButton;
         if (game.io().hints) game.addListener(hintButton);
+        SeedReport seedReport(game);
+        game.addListener(seedReport);
         // the targets are marked outside ?classic
         PageWaits pageWaits(game.io().hints);
         game.addListener(pageWaits);
@@ -175,10 +197,13 @@ int play(const vemo::Options& options) {
         console.render();
         for (const std::string& problem : game.matchProblems())
             vemo_page_message("warning", ("?mat: " + problem).c_str());
-        for (std::string problem : journaled.problems()) {
+        // The journal's in the page's language; a record that could not be
+        // kept is told as the record's own message said it.
+        for (std::string problem : journaled.problems(false)) {
             problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
             vemo_page_message("warning", problem.c_str());
         }
+        if (!journaled.journalProblem().empty()) vemo_page_message("warning", journaled.journalProblem().c_str());
     } catch (const std::exception& e) {
         journaled.show();
         console.render();

@@ -91,6 +91,16 @@ constexpr TextInfo kTexts[] = {
     {Text::JournalAnyKey, "Weiter mit beliebiger Taste", Fit::Notice, 40},
     // The help line of a second Vemo while the first one plays.
     {Text::JournalBusy, "Vemo läuft schon: dieses Spiel wird nicht für später aufgehoben", Fit::Notice, 80},
+    {Text::JournalNotAJournal, "kein aufgehobenes Vemo-Spiel", Fit::Notice, 40},
+    // The help line when no journal can be kept (no lock to be had), and when
+    // it can no longer be written; {why} is the reason (JournalNoRoom, or the
+    // system's words).
+    {Text::JournalNoLock, "Kein Aufheben möglich: dieses Spiel geht bei einem Abbruch verloren", Fit::Notice, 80},
+    {Text::JournalNotWritten, "Das Spiel wird nicht mehr für später aufgehoben: {why}", Fit::Notice, 80},
+    {Text::JournalNoRoom, "kein Platz mehr", Fit::Notice, 30},
+    // The help line of a game continued after an update of Vemo that plays
+    // otherwise: it goes on from the last wait the new version agrees with.
+    {Text::JournalUpdated, "Vemo wurde erneuert: der Zug geht ab hier neu weiter", Fit::Notice, 80},
     // The help line below the screen: whole phrases, and the reasons of a
     // refused entry that go into {reason}. The line holds at most 80
     // characters; the German and English key letters are named in them.

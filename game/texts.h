@@ -93,6 +93,11 @@ enum class Text {
     JournalKeptAs,
     JournalAnyKey,
     JournalBusy,
+    JournalNotAJournal,
+    JournalNoLock,
+    JournalNotWritten,
+    JournalNoRoom,
+    JournalUpdated,
     // the help line below the screen, and why an entry was refused
     HelpVemoTurn,
     HelpVemoTurnThenStuck,

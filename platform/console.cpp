@@ -40,6 +40,14 @@ bool printable(const std::string& k) {
 }  // namespace
 
 std::string Console::readLine(bool stayOnRow, std::size_t maxChars, const ClickEntry& onClick) {
+    std::vector<std::string> keys;
+    std::string line = editLine(stayOnRow, maxChars, onClick, keys);
+    lineRead(keys);
+    return line;
+}
+
+std::string Console::editLine(bool stayOnRow, std::size_t maxChars, const ClickEntry& onClick,
+                              std::vector<std::string>& keys) {
     screen_.write(" ");
     std::u32string typed;
     auto takeBack = [&] {
@@ -55,6 +63,7 @@ std::string Console::readLine(bool stayOnRow, std::size_t maxChars, const ClickE
     };
     for (;;) {
         std::string k = lineKey();
+        keys.push_back(k);
         if (k == key::kEnter) break;
         if (k == key::kBackspace) {
             if (!typed.empty()) takeBack();

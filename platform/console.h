@@ -69,6 +69,8 @@ public:
     // replaces what was typed with that text and ends the line, as if it had
     // been typed and Enter pressed. Afterwards the cursor moves to column 1 of
     // the next row, or stays behind the text when stayOnRow is set.
+    // Every line, however it ended, is told to lineRead() before it is
+    // returned: the one place a typed line passes on its way into the game.
     std::string readLine(bool stayOnRow, std::size_t maxChars = kScreenCols, const ClickEntry& onClick = {});
 
     // One line of help for new players, shown outside the 40 x 25 cells where
@@ -94,9 +96,16 @@ public:
     // a keyboard; none: no bar. A backend without such room ignores it.
     virtual void setKeyBar(const std::vector<KeyButton>& keys) { (void)keys; }
 
+private:
+    std::string editLine(bool stayOnRow, std::size_t maxChars, const ClickEntry& onClick,
+                         std::vector<std::string>& keys);
+
 protected:
     // The keys of a typed line; a backend may treat them apart from single waits.
     virtual std::string lineKey() { return waitKey(); }
+    // A line read whole: every key that made it, in order, the last one the
+    // key that ended it (Enter, or the click or tap that entered the field).
+    virtual void lineRead(const std::vector<std::string>& keys) { (void)keys; }
 
     CellScreen screen_;
 };

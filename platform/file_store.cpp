@@ -24,7 +24,32 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// A link is durable once the directory itself is synced.
+void syncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
+
+bool DirectoryRecordFiles::holds(const std::string& name, const std::string& bytes) const {
+    const int fd = ::open((directory_ / name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
+    std::string there;
+    char buffer[65536];
+    while (same && there.size() <= bytes.size()) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        there.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return same && there == bytes;
+}
 
 bool DirectoryRecordFiles::exists(const std::string& name) const {
     std::error_code ec;
@@ -63,8 +88,10 @@ RecordFiles::Created DirectoryRecordFiles::create(const std::string& name, const
             result = Created::AlreadyExists;
         } else if (linkErrno == EPERM || linkErrno == ENOTSUP || linkErrno == EOPNOTSUPP) {
             // A file system without hard links: rename without replacing.
-            if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+                syncDirectory(directory_);
                 return Created::Yes;
+            }
             result = errno == EEXIST ? Created::AlreadyExists : Created::Failed;
             error = std::strerror(errno);
         } else {
@@ -73,6 +100,7 @@ RecordFiles::Created DirectoryRecordFiles::create(const std::string& name, const
         }
     }
     ::unlink(temp.c_str());
+    if (result == Created::Yes) syncDirectory(directory_);
     return result;
 }
 

@@ -13,6 +13,8 @@ public:
     virtual ~RecordFiles() = default;
 
     virtual bool exists(const std::string& name) const = 0;
+    // Whether the file of that name holds exactly these bytes.
+    virtual bool holds(const std::string& name, const std::string& bytes) const = 0;
 
     enum class Created { Yes, AlreadyExists, Failed };
     // Creates a new file with exactly these bytes. An existing file is never
@@ -28,6 +30,7 @@ class DirectoryRecordFiles final : public RecordFiles {
 public:
     explicit DirectoryRecordFiles(std::filesystem::path directory = ".") : directory_(std::move(directory)) {}
     bool exists(const std::string& name) const override;
+    bool holds(const std::string& name, const std::string& bytes) const override;
     Created create(const std::string& name, const std::string& bytes, std::string& error) override;
 
 private:
@@ -39,6 +42,10 @@ private:
 class MemoryRecordFiles final : public RecordFiles {
 public:
     bool exists(const std::string& name) const override { return files.count(name) > 0; }
+    bool holds(const std::string& name, const std::string& bytes) const override {
+        const auto f = files.find(name);
+        return f != files.end() && f->second == bytes;
+    }
     Created create(const std::string& name, const std::string& bytes, std::string& error) override {
         if (failNext || failures > 0) {
             failNext = false;

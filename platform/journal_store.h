@@ -4,9 +4,12 @@
 // journal per user, taken by one program at a time.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vemo {
 
@@ -14,10 +17,12 @@ class JournalStore {
 public:
     virtual ~JournalStore() = default;
 
-    // Takes the journal for this program. False when another program (or
-    // another tab of the page) is playing with it: then nothing else may be
-    // called, and this program plays without a journal.
-    virtual bool claim() = 0;
+    // Takes the journal for this program. Busy when another program (or
+    // another tab of the page) is playing with it, Unavailable when no lock
+    // can be had (a folder that cannot be made or written): then nothing
+    // else may be called, and this program plays without a journal.
+    enum class Claim { Taken, Busy, Unavailable };
+    virtual Claim claim(std::string& why) = 0;
     // The bytes kept, "" when there is no journal.
     virtual std::string read() = 0;
     // Replaces the journal by these bytes, whole or not at all.
@@ -28,8 +33,17 @@ public:
     // No journal any more (the session ended).
     virtual void clear() = 0;
     // Puts the journal aside under a name of its own made from the reason
-    // ("declined", "broken") and the time; the name, where the player finds it.
+    // ("declined", "broken") and the time; the name, where the player finds
+    // it. Only the last kKeptAside journals put aside are kept.
     virtual std::string keepAside(const std::string& reason) = 0;
+    static constexpr int kKeptAside = 5;
+    // The journal put aside last for this reason, not yet taken up again
+    // ("" none); taking it makes it the journal again, whatever is
+    // there now (kept aside first).
+    virtual std::string lastAside(const std::string& reason) = 0;
+    virtual bool takeBack(const std::string& name) = 0;
+    // A journal larger than this is no journal of a game.
+    static constexpr std::size_t kMaxBytes = 16u << 20;
 };
 
 // One file in a directory of the file system ($XDG_STATE_HOME/vemo/), made
@@ -42,18 +56,23 @@ public:
     DirectoryJournalStore(const DirectoryJournalStore&) = delete;
     DirectoryJournalStore& operator=(const DirectoryJournalStore&) = delete;
 
-    bool claim() override;
+    Claim claim(std::string& why) override;
     std::string read() override;
     bool replace(const std::string& bytes, std::string& error) override;
     bool append(const std::string& bytes, std::string& error) override;
     void clear() override;
     std::string keepAside(const std::string& reason) override;
+    std::string lastAside(const std::string& reason) override;
+    bool takeBack(const std::string& name) override;
 
     std::filesystem::path path() const { return directory_ / kFileName; }
     static constexpr const char* kFileName = "game.journal";
 
 private:
+    std::filesystem::path lockPath() const { return directory_ / "game.journal.lock"; }
     void closeJournal();
+    // The names of the journals kept aside, oldest first.
+    std::vector<std::string> asideNames() const;
     std::filesystem::path directory_;
     int lockFd_ = -1;
     int journalFd_ = -1;  // open for appending once written
@@ -63,10 +82,14 @@ private:
 // ~/.local/state/vemo; empty when neither is set.
 std::filesystem::path userJournalDirectory();
 
-// In memory, for the tests: `busy` plays another program holding it.
+// In memory, for the tests: `busy` plays another program holding it,
+// `unavailable` a lock that cannot be had.
 class MemoryJournalStore final : public JournalStore {
 public:
-    bool claim() override { return !busy; }
+    Claim claim(std::string& why) override {
+        if (unavailable) why = "Permission denied";
+        return busy ? Claim::Busy : unavailable ? Claim::Unavailable : Claim::Taken;
+    }
     std::string read() override { return bytes; }
     bool replace(const std::string& b, std::string&) override {
         bytes = b;
@@ -82,15 +105,37 @@ public:
     }
     void clear() override { bytes.clear(); }
     std::string keepAside(const std::string& reason) override {
-        const std::string name = "game.journal." + reason + "-" + std::to_string(aside.size() + 1);
+        const std::string name = "game.journal." + reason + "-" + std::to_string(++kept);
         aside[name] = bytes;
+        order.push_back(name);
+        while (order.size() > static_cast<std::size_t>(kKeptAside)) {
+            aside.erase(order.front());
+            order.erase(order.begin());
+        }
         bytes.clear();
         return name;
+    }
+    std::string lastAside(const std::string& reason) override {
+        for (auto n = order.rbegin(); n != order.rend(); ++n)
+            if (n->rfind("game.journal." + reason + "-", 0) == 0) return *n;
+        return "";
+    }
+    bool takeBack(const std::string& name) override {
+        if (!aside.count(name)) return false;
+        const std::string back = aside[name];
+        aside.erase(name);
+        order.erase(std::find(order.begin(), order.end(), name));
+        if (!bytes.empty()) keepAside("replaced");
+        bytes = back;
+        return true;
     }
 
     std::string bytes;
     std::map<std::string, std::string> aside;
+    std::vector<std::string> order;  // of the names in aside, oldest first
+    int kept = 0;
     bool busy = false;
+    bool unavailable = false;
     bool failAppends = false;
 };
 

@@ -8,7 +8,8 @@
 // The JavaScript inside EM_JS is not C++: the formatter leaves it alone.
 // clang-format off
 // The page's side (web/vemo-page.js): Module.vemoPage.journal*.
-EM_ASYNC_JS(int, vemo_journal_claim, (), { return (await Module.vemoPage.journalClaim()) ? 1 : 0; });
+// 1 taken, 0 another tab holds it, -1 no lock to be had.
+EM_ASYNC_JS(int, vemo_journal_claim, (), { return await Module.vemoPage.journalClaim(); });
 
 EM_JS(char*, vemo_journal_call, (const char* what, const char* text), {
     const out = Module.vemoPage.journalCall(UTF8ToString(what), UTF8ToString(text));
@@ -23,8 +24,9 @@ namespace vemo {
 
 namespace {
 
-// "read", "replace", "append", "clear", "aside": what the call gives back
-// (the journal, why it failed, the name it was put aside under).
+// "read", "replace", "append", "clear", "aside", "last", "back": what the
+// call gives back (the journal, why it failed, the name it was put aside
+// under, the name of the last one put aside for a reason, "" once taken back).
 std::string call(const char* what, const std::string& text = "") {
     char* out = vemo_journal_call(what, text.c_str());
     std::string result = out;
@@ -34,7 +36,11 @@ std::string call(const char* what, const std::string& text = "") {
 
 }  // namespace
 
-bool WebJournalStore::claim() { return vemo_journal_claim() != 0; }
+JournalStore::Claim WebJournalStore::claim(std::string& why) {
+    const int claimed = vemo_journal_claim();
+    if (claimed < 0) why = "no storage";
+    return claimed > 0 ? Claim::Taken : claimed == 0 ? Claim::Busy : Claim::Unavailable;
+}
 
 std::string WebJournalStore::read() { return call("read"); }
 
@@ -51,5 +57,9 @@ bool WebJournalStore::append(const std::string& bytes, std::string& error) {
 void WebJournalStore::clear() { call("clear"); }
 
 std::string WebJournalStore::keepAside(const std::string& reason) { return call("aside", reason); }
+
+std::string WebJournalStore::lastAside(const std::string& reason) { return call("last", reason); }
+
+bool WebJournalStore::takeBack(const std::string& name) { return call("back", name).empty(); }
 
 }  // namespace vemo

@@ -12,12 +12,14 @@ namespace vemo {
 
 class WebJournalStore final : public JournalStore {
 public:
-    bool claim() override;
+    Claim claim(std::string& why) override;
     std::string read() override;
     bool replace(const std::string& bytes, std::string& error) override;
     bool append(const std::string& bytes, std::string& error) override;
     void clear() override;
     std::string keepAside(const std::string& reason) override;
+    std::string lastAside(const std::string& reason) override;
+    bool takeBack(const std::string& name) override;
 };
 
 }  // namespace vemo

@@ -14,6 +14,7 @@ namespace vemo {
 class WebRecordFiles final : public RecordFiles {
 public:
     bool exists(const std::string& name) const override;
+    bool holds(const std::string& name, const std::string& bytes) const override;
     Created create(const std::string& name, const std::string& bytes, std::string& error) override;
 };
 

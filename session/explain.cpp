@@ -200,9 +200,10 @@ void MoveExplainer::seeded(std::uint64_t seed, bool fromClock) {
 }
 
 void MoveExplainer::emit(const std::string& block) {
-    if (quiet_ && quiet_()) return;
+    if (skip_ && skip_()) return;
     std::string text;
-    if (runHeadingPending_) text = runHeading(started_, seed_, seedFromClock_, options_) + legendText() + "\n";
+    if (runHeadingPending_)
+        text = runHeading(started_, seed_, seedFromClock_, options_) + (legend_ ? legendText() + "\n" : "\n");
     if (missingHere_ > 0)
         text += "[" + countText(missingHere_, "explanation", "explanations") +
                 " missing here: the file could not be written]\n\n";

@@ -67,9 +67,11 @@ public:
     // The run: when it started and its options; the seed once it is drawn.
     void describeRun(std::string started, std::string options);
     void seeded(std::uint64_t seed, bool fromClock);
-    // While quiet() holds, nothing is written (a game replayed from its
-    // journal, whose explanations are in the file already).
-    void quietWhile(std::function<bool()> quiet) { quiet_ = std::move(quiet); }
+    // The run's separator without the legend after it.
+    void leaveOutLegend() { legend_ = false; }
+    // Asked before each block: when it holds, the block is in the file
+    // already (a game replayed from its journal) and is not written again.
+    void skipWhen(std::function<bool()> written) { skip_ = std::move(written); }
 
     void gameStarted(const GameState&) override;
     void rolled(bool human, int die1, int die2) override;
@@ -89,7 +91,8 @@ private:
     void emit(const std::string& block);
 
     ExplainWriter write_;
-    std::function<bool()> quiet_;
+    bool legend_ = true;
+    std::function<bool()> skip_;
     std::string started_, options_;
     std::uint64_t seed_ = 0;
     bool seedFromClock_ = false;

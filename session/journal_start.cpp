@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "game/display.h"
+#include "session/options.h"
+#include "session/play_version.h"
 
 namespace vemo {
 
@@ -22,8 +24,17 @@ public:
     std::string waitKey() override { throw ReplayEnded(); }
 };
 
-// No game in progress at these waits: nothing is lost by starting anew.
-bool settled(WaitFor w) { return w == WaitFor::TitleKey || w == WaitFor::NewGameKey || w == WaitFor::FarewellKey; }
+// Whether a game of the session has come to its end ("Neues Spiel j/n ?").
+struct GamesEnded final : GameEvents {
+    void waiting(const GameState&, WaitFor what) override { any = any || what == WaitFor::NewGameAnswer; }
+    bool any = false;
+};
+
+// No game in progress at these waits, and no score to keep: nothing is lost
+// by starting anew. The board of a later game holds the session's score.
+bool settled(WaitFor w, bool gamesEnded) {
+    return w == WaitFor::TitleKey || w == WaitFor::FarewellKey || (w == WaitFor::NewGameKey && !gamesEnded);
+}
 
 JournalFinding broken(JournalFinding f, JournalFault fault) {
     f.kind = JournalFinding::Broken;
@@ -35,9 +46,16 @@ std::string faultText(const Texts& t, const JournalFault& fault) {
     switch (fault.kind) {
     case JournalFault::Damaged: return t.filled(Text::JournalDamaged, {{"line", std::to_string(fault.where)}});
     case JournalFault::Differs: return t.filled(Text::JournalDiffers, {{"entry", std::to_string(fault.where)}});
-    case JournalFault::Foreign: break;
+    case JournalFault::NotAJournal: return t[Text::JournalNotAJournal];
+    case JournalFault::OtherVersion: break;
     }
     return t[Text::JournalForeign];
+}
+
+// The answer as meant: j as in German, y as in English, in either case.
+bool meansYes(const Texts& t, const std::string& answer) {
+    const std::string first = firstChars(answer, 1);
+    return t.isKey(first, Text::KeyYes) || first == "j" || first == "J" || first == "y" || first == "Y";
 }
 
 void showRows(CellScreen& s, std::initializer_list<std::pair<int, std::string>> rows) {
@@ -67,7 +85,7 @@ bool askToContinue(Console& console, const Texts& t, const JournalFinding& f, bo
         console.setHelpLine("");
         console.setKeyBar({});
     }
-    return t.isKey(firstChars(answer, 1), Text::KeyYes);
+    return meansYes(t, answer);
 }
 
 void showBroken(Console& console, const Texts& t, const JournalFault& fault, const std::string& keptAs) {
@@ -90,8 +108,9 @@ JournalFinding inspectJournal(const std::string& bytes) {
     if (bytes.empty()) return f;
     f.text = parseJournal(bytes);
     if (f.text.fault) return broken(f, *f.text.fault);
-    const Texts* texts = Texts::forLanguage(f.text.start.language);
-    if (!texts) return broken(f, {JournalFault::Foreign, 1});
+    // The options the journal names, as the resumed program takes them.
+    SessionOptions options;
+    if (!withGameOptions(f.text.start.options, options)) return broken(f, {JournalFault::OtherVersion, 1});
     GameJournal journal(nullptr);
     journal.beginReplay(f.text);
     // The session as the resumed program builds it, on a console that ends
@@ -100,14 +119,11 @@ JournalFinding inspectJournal(const std::string& bytes) {
     SilentSound silence;
     MemoryRecordFiles memory;
     JournaledPlatform journaled({end, silence, memory, [] { return std::uint64_t{0}; }}, journal);
-    SessionOptions options;
-    options.seed = f.text.start.seed;
-    options.texts = texts;
-    options.matchFiles = f.text.start.matchFiles;
-    options.helpLine = options.advice = f.text.start.hints;
     GameState g;
     Session session(g, journaled.platform(), std::move(options));
     session.addListener(journal);
+    GamesEnded ended;
+    session.addListener(ended);
     try {
         session.run();
         // The session came to its end within the journal: nothing to go on with,
@@ -116,11 +132,25 @@ JournalFinding inspectJournal(const std::string& bytes) {
         return f;
     } catch (const ReplayEnded&) {
         f.stoppedAt = journal.lastWait();
-        f.kind = settled(f.stoppedAt) ? JournalFinding::Nothing : JournalFinding::Unfinished;
+        f.kind = settled(f.stoppedAt, ended.any) ? JournalFinding::Nothing : JournalFinding::Unfinished;
         f.computerScore = g.computerScore;
         f.humanScore = g.humanScore;
         return f;
     } catch (const JournalMismatch& m) {
+        // Another version, which played otherwise: the game goes on from the
+        // last wait where the replay still agreed, under this version.
+        if (f.text.start.version != kPlaySignature && m.entry > 1) {
+            JournalText agreed = f.text;
+            agreed.start.version = std::string(kPlaySignature);
+            std::string kept = journalHeaderLine(agreed.start);
+            for (int e = 0; e + 1 < m.entry; ++e)
+                kept += journalEntryLine(agreed.entries[static_cast<std::size_t>(e)]);
+            JournalFinding taken = inspectJournal(kept);
+            if (taken.kind == JournalFinding::Broken) return broken(f, {JournalFault::Differs, m.entry});
+            taken.updated = true;
+            taken.bytes = std::move(kept);
+            return taken;
+        }
         return broken(f, {JournalFault::Differs, m.entry});
     } catch (const std::exception&) {
         return broken(f, {JournalFault::Differs, journal.entriesReplayed()});
@@ -138,71 +168,135 @@ SessionPlatform JournaledPlatform::platform() {
 }
 
 JournalStart journalStartOf(const SessionOptions& options) {
-    return {options.texts->code(), options.seed, options.matchFiles, options.helpLine && options.advice};
+    return {gameOptionsText(options), std::string(kPlaySignature)};
 }
 
-void playWithJournal(const JournalStartUp& up, const GameJournal& journal, SessionOptions& options) {
-    options.replaying = [&journal] { return journal.replaying(); };
+void playWithJournal(const JournalStartUp& up, GameJournal& journal, SessionOptions& options) {
+    // Every block written is journaled; one the replay meets again is in the
+    // file already, and one the cut kept from the file is written now.
+    options.explainedBefore = [&journal] { return journal.explainedBefore(); };
+    if (options.explain)
+        options.explain = [&journal, write = std::move(options.explain)](const std::string& block,
+                                                                         std::string& error) {
+            if (!write(block, error)) return false;
+            journal.record(EntryKind::Explained, "");
+            return true;
+        };
     if (!up.resumed) return;
-    if (const Texts* texts = Texts::forLanguage(up.start.language)) options.texts = texts;
-    options.seed = up.start.seed;
-    options.matchFiles = up.start.matchFiles;
-    // "?" must mean what it meant.
-    options.advice = up.start.hints;
-    options.helpLine = options.helpLine || up.start.hints;
-    options.runOptions += " (an interrupted game continued)";
+    options.explainLegend = false;
+    options.runOptions +=
+        options.runOptions.empty() ? "an interrupted game continued" : " (an interrupted game continued)";
 }
 
 JournalStartUp startJournal(JournalConsole& console, const Texts& texts, GameJournal& journal, JournalStore& store,
-                            const JournalStart& own, bool fresh) {
-    JournalStartUp up{own, false, ""};
-    if (!store.claim()) {
+                            const JournalStart& own, bool helpLine, bool fresh) {
+    JournalStartUp up;
+    up.start = own;
+    std::string why;
+    switch (store.claim(why)) {
+    case JournalStore::Claim::Taken: break;
+    case JournalStore::Claim::Busy:
         journal.dropStore();
         console.noticeOnce(texts[Text::JournalBusy]);
         return up;
+    case JournalStore::Claim::Unavailable:
+        // No lock, no journal: a second program could write into it too.
+        journal.dropStore();
+        console.noticeOnce(texts[Text::JournalNoLock]);
+        up.unkept = why;
+        return up;
     }
-    const std::string bytes = store.read();
+    JournalFinding found = inspectJournal(store.read());
     if (fresh) {
-        if (!bytes.empty()) store.keepAside("declined");
+        // --new: a game that could go on is put aside unasked; a journal of no
+        // game in progress is simply replaced.
+        if (found.kind != JournalFinding::Nothing)
+            store.keepAside(found.kind == JournalFinding::Broken ? "broken" : "declined");
         journal.beginFresh(own);
         return up;
     }
-    const JournalFinding found = inspectJournal(bytes);
+    // No game to go on with: the one declined last is offered once more
+    // (answered "n" by mistake), never again after that.
+    bool offeredAgain = false;
+    if (found.kind == JournalFinding::Nothing) {
+        const std::string last = store.lastAside("declined");
+        if (!last.empty()) {
+            store.clear();
+            if (store.takeBack(last)) {
+                found = inspectJournal(store.read());
+                offeredAgain = true;
+                if (found.kind != JournalFinding::Unfinished) {
+                    store.keepAside("passed");
+                    found = JournalFinding{};
+                }
+            }
+        }
+    }
     if (found.kind == JournalFinding::Broken) {
         const std::string keptAs = store.keepAside("broken");
         const Texts* english = Texts::forLanguage("en");
+        const std::string name = std::filesystem::path(keptAs).filename().string();
         up.keptAside = faultText(english ? *english : Texts::german(), found.fault) + "; kept as " + keptAs;
+        up.keptAsideText = texts[Text::JournalCannotGoOn] + " " + faultText(texts, found.fault) + "; " +
+                           texts[Text::JournalKeptAs] + " " + name;
         showBroken(console.real(), texts, found.fault, keptAs);
     } else if (found.kind == JournalFinding::Unfinished) {
         // the advice is on exactly when the session has its help line
-        if (askToContinue(console.real(), texts, found, own.hints)) {
+        if (askToContinue(console.real(), texts, found, helpLine)) {
             up.start = found.text.start;
             up.resumed = true;
+            if (found.updated) {
+                // The journal as the other version wrote it stays aside.
+                store.keepAside("updated");
+                std::string error;
+                if (!store.replace(found.bytes, error)) journal.dropStore();
+                console.noticeOnce(texts[Text::JournalUpdated]);
+                up.updated = true;
+            }
             journal.beginReplay(found.text);
             return up;
         }
-        store.keepAside("declined");
+        store.keepAside(offeredAgain ? "passed" : "declined");
     }
     journal.beginFresh(own);
     return up;
 }
 
 JournaledSession::JournaledSession(GameState& g, const SessionPlatform& real, JournalStore& store)
-    : g_(g), store_(store), journal_(&store), journaled_(real, journal_) {}
+    : g_(g), store_(store), journal_(&store), journaled_(real, journal_) {
+    // Said once on the help line, as the game goes on without it.
+    journal_.whenStopped([this](const std::string&) { journaled_.console.noticeOnce(journalProblem()); });
+}
 
-const JournalStartUp& JournaledSession::start(SessionOptions options, bool fresh) {
-    up_ = startJournal(journaled_.console, *options.texts, journal_, store_, journalStartOf(options), fresh);
+std::string JournaledSession::journalProblem() const {
+    const std::string& why = journal_.problem();
+    if (why.empty()) return "";
+    const bool full = why == "storage full" || why.find("No space left") != std::string::npos ||
+                      why.find("quota") != std::string::npos;
+    return texts_->filled(Text::JournalNotWritten, {{"why", full ? (*texts_)[Text::JournalNoRoom] : why}});
+}
+
+const JournalStartUp& JournaledSession::start(SessionOptions options, bool fresh,
+                                              const std::function<void(SessionOptions&)>& adapt) {
+    up_ = startJournal(journaled_.console, *options.texts, journal_, store_, journalStartOf(options),
+                       options.helpLine && options.advice, fresh);
+    // A resumed game plays with the options its journal names, whatever
+    // this program was given: "?" means what it meant, the dice fall as
+    // they fell.
+    if (up_.resumed) withGameOptions(up_.start.options, options);
+    if (adapt) adapt(options);
     playWithJournal(up_, journal_, options);
+    texts_ = options.texts;
     session_.emplace(g_, journaled_.platform(), std::move(options));
     session_->addListener(journal_);
     session_->addListener(unsaved_);
     return up_;
 }
 
-std::vector<std::string> JournaledSession::problems() const {
+std::vector<std::string> JournaledSession::problems(bool withJournal) const {
     std::vector<std::string> out;
     for (const std::string& problem : unsaved_.problems) out.push_back("not saved: " + problem);
-    if (!journal_.problem().empty())
+    if (withJournal && !journal_.problem().empty())
         out.push_back("the game in progress could not be kept for later: " + journal_.problem());
     return out;
 }

@@ -23,6 +23,16 @@ void setTutor(Options& o, const OptionValue& v) { o.session.tutor = v.on; }
 void setFresh(Options& o, const OptionValue& v) { o.fresh = v.on; }
 void setNoMouse(Options& o, const OptionValue& v) { o.noMouse = v.on; }
 void showHelp(Options& o, const OptionValue&) { o.show = Options::Show::Help; }
+
+// The options that change a game, as the journal keeps them.
+std::string seedValue(const SessionOptions& o) { return o.seed ? std::to_string(*o.seed) : ""; }
+void keepSeed(SessionOptions& into, const SessionOptions& from) { into.seed = from.seed; }
+std::string languageValue(const SessionOptions& o) { return o.texts->code(); }
+void keepLanguage(SessionOptions& into, const SessionOptions& from) { into.texts = from.texts; }
+std::string matchFilesValue(const SessionOptions& o) { return o.matchFiles ? "1" : "0"; }
+void keepMatchFiles(SessionOptions& into, const SessionOptions& from) { into.matchFiles = from.matchFiles; }
+std::string classicValue(const SessionOptions& o) { return o.helpLine ? "0" : "1"; }
+void keepClassic(SessionOptions& into, const SessionOptions& from) { into.helpLine = from.helpLine; }
 void showVersion(Options& o, const OptionValue&) { o.show = Options::Show::Version; }
 
 // A whole number 0 or more that fits 64 bits.
@@ -123,9 +133,10 @@ const std::vector<OptionRow>& optionRows() {
     static const std::vector<OptionRow> rows{
         {"seed", OptionKind::Seed, kEverywhere, "N",
          "roll the dice from seed N instead of the clock: the same\nseed and the same keys give the same game",
-         setSeed},
+         setSeed, seedValue, keepSeed},
         {"lang", OptionKind::Language, kEverywhere, "LANG",
-         "the language of the game's texts and keys: {languages}\n(de, German, is the default)", setLanguage},
+         "the language of the game's texts and keys: {languages}\n(de, German, is the default)", setLanguage,
+         languageValue, keepLanguage},
         {"mute", OptionKind::Flag, kEverywhere, "", "no sound at all (no tunes, clicks, tones or bell)", setMute},
         {"glyphs", OptionKind::Flag, kEverywhere, "",
          "draw Vemo's checkers as X instead of O, for screens\nwithout colour (also when NO_COLOR is set, and on\n"
@@ -133,7 +144,7 @@ const std::vector<OptionRow>& optionRows() {
          setGlyphs},
         {"mat", OptionKind::Flag, kEverywhere, "",
          "write each saved game also as a Jellyfish match file\nVEMO.nnn.mat beside its record VEMO.nnn",
-         setMatchFiles},
+         setMatchFiles, matchFilesValue, keepMatchFiles},
         {"explain", OptionKind::File, kCommandLine, "FILE",
          "append to FILE, for every partial move of Vemo, the\ncandidates, their scores and the rules that applied,\n"
          "and for Vemo's cube decisions the rules behind them",
@@ -144,7 +155,7 @@ const std::vector<OptionRow>& optionRows() {
          "entry was refused, who won, Vemo's advice for your\n"
          "roll when you type ? at \"von :\"); the mouse stays the\n"
          "terminal's",
-         setClassic},
+         setClassic, classicValue, keepClassic},
         {"no-mouse", OptionKind::Flag, kCommandLine, "",
          "leave the mouse to the terminal (for selecting text);\n"
          "otherwise a click on a point at \"von :\" or \"nach:\"\n"
@@ -161,6 +172,30 @@ const std::vector<OptionRow>& optionRows() {
         {"version", OptionKind::Show, kCommandLine, "", "output version information and exit", showVersion},
     };
     return rows;
+}
+
+std::string gameOptionsText(const SessionOptions& options) {
+    std::string text;
+    for (const OptionRow& row : optionRows()) {
+        if (!row.gameValue) continue;
+        const std::string value = row.gameValue(options);
+        if (!value.empty()) text += (text.empty() ? "" : "&") + std::string(row.name) + "=" + value;
+    }
+    return text;
+}
+
+bool withGameOptions(std::string_view text, SessionOptions& options) {
+    const Address read = readAddress(text);
+    if (read.fault || !read.ignored.empty()) return false;
+    for (std::string_view part = text; !part.empty();) {
+        const std::size_t amp = part.find('&');
+        const OptionRow* row = rowNamed(part.substr(0, part.find('=')), kAddress);
+        if (!row || !row->gameValue) return false;
+        part = amp == std::string_view::npos ? std::string_view() : part.substr(amp + 1);
+    }
+    for (const OptionRow& row : optionRows())
+        if (row.keepGame) row.keepGame(options, read.options.session);
+    return true;
 }
 
 CommandLine readCommandLine(int argc, const char* const* argv) {

@@ -60,10 +60,26 @@ struct OptionRow {
     // list of languages.
     std::string_view help;
     void (*effect)(Options& options, const OptionValue& value);
+    // An option that changes a game (the dice, the texts, what is saved,
+    // what "?" does): the journal of a game in progress keeps it, written
+    // and read back as the address has it, and a resumed game plays with the
+    // journal's. Its value in the address ("" for none: a seed drawn from
+    // the clock), and the fields it sets, taken from one session's options
+    // into another's.
+    std::string (*gameValue)(const SessionOptions& options) = nullptr;
+    void (*keepGame)(SessionOptions& into, const SessionOptions& from) = nullptr;
 };
 
 // Every option, in the order of --help and of the manual.
 const std::vector<OptionRow>& optionRows();
+
+// The options of these that change a game, as an address writes them
+// ("lang=de&seed=7&mat=1&classic=0"), for the journal.
+std::string gameOptionsText(const SessionOptions& options);
+// The options with the game's options of such a text (an option it leaves
+// out is as when it is not given); false for a text that is none (a
+// parameter that is no such option, a wrong value).
+bool withGameOptions(std::string_view text, SessionOptions& options);
 
 // Why an option cannot be used.
 struct OptionFault {

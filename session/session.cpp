@@ -6,11 +6,12 @@
 namespace vemo {
 
 Session::Session(GameState& g, const SessionPlatform& platform, SessionOptions options)
-    : random_(options.seed.value_or(0)), io_{platform.console, platform.sound, platform.files,
-                                             random_,          *options.texts, options.glyphs},
+    : random_(options.seed.value_or(0)), seed_(options.seed), io_{platform.console, platform.sound, platform.files,
+                                                                  random_,          *options.texts, options.glyphs},
       flow_(io_, g), explainer_(std::move(options.explain)) {
     explainer_.describeRun(std::move(options.runStarted), std::move(options.runOptions));
-    explainer_.quietWhile(std::move(options.replaying));
+    if (!options.explainLegend) explainer_.leaveOutLegend();
+    explainer_.skipWhen(std::move(options.explainedBefore));
     if (options.seed)
         explainer_.seeded(*options.seed, false);
     else
@@ -36,6 +37,7 @@ void Session::seedFromClock(const std::function<std::uint64_t()>& clockSeed) {
     io_.seedRandom = [this, clockSeed] {
         const std::uint64_t drawn = clockSeed();
         random_ = SeededRandom(drawn);
+        seed_ = drawn;
         explainer_.seeded(drawn, true);
     };
 }

@@ -58,9 +58,12 @@ struct SessionOptions {
     // separator in them names when the run started and its options as typed.
     ExplainWriter explain = {};
     std::string runStarted = {}, runOptions = {};
-    // While it holds, the session is replayed from its journal: nothing is
-    // explained anew (the explanations are in the file already).
-    std::function<bool()> replaying = {};
+    // The legend at the head of the explanations (a resumed session's file
+    // has it already).
+    bool explainLegend = true;
+    // Asked before each block: whether it is in the file already (a session
+    // replayed from its journal), then it is not written again.
+    std::function<bool()> explainedBefore = {};
 };
 
 class Session {
@@ -74,6 +77,9 @@ public:
     GameFlow::Ending run() { return flow_.run(); }
 
     GameIo& io() { return io_; }
+    // The seed the dice play with: the session's own, or the clock's once
+    // it is drawn (none until then).
+    std::optional<std::uint64_t> seed() const { return seed_; }
     // The session's one source of random numbers (the dice, the book, the driver).
     RandomSource& random() { return random_; }
     GameFlow& flow() { return flow_; }
@@ -94,6 +100,7 @@ private:
     void seedFromClock(const std::function<std::uint64_t()>& clockSeed);
 
     SeededRandom random_;
+    std::optional<std::uint64_t> seed_;
     GameIo io_;
     GameFlow flow_;
     MatchExport matchExport_;

@@ -244,5 +244,33 @@ TEST(OptionRows, EveryRowIsReadWhereItSaysAndHasItsHelp) {
     }
 }
 
+// The options that change a game are the rows marked so: the journal keeps
+// them as the address writes them, and takes them back through the rows.
+TEST(GameOptions, TheJournalKeepsThemAsTheAddressHasThem) {
+    const Address read = readAddress("?seed=7&lang=en&mat&classic&mute&glyphs&tutor");
+    ASSERT_FALSE(read.fault);
+    EXPECT_EQ(gameOptionsText(read.options.session), "seed=7&lang=en&mat=1&classic=1");
+    EXPECT_EQ(gameOptionsText(SessionOptions{}), "lang=de&mat=0&classic=0") << "a seed drawn from the clock: none";
+
+    SessionOptions other;
+    other.seed = 99;
+    other.tutor = true;
+    other.glyphs = CheckerGlyphs::ComputerX;
+    ASSERT_TRUE(withGameOptions("seed=7&lang=en&mat=1&classic=1", other));
+    EXPECT_EQ(other.seed, 7u);
+    EXPECT_EQ(other.texts->code(), "en");
+    EXPECT_TRUE(other.matchFiles);
+    EXPECT_FALSE(other.helpLine);
+    EXPECT_TRUE(other.tutor) << "an option that changes no game stays as given";
+    EXPECT_EQ(other.glyphs, CheckerGlyphs::ComputerX);
+    ASSERT_TRUE(withGameOptions("lang=de&mat=0&classic=0", other));
+    EXPECT_EQ(other.seed, std::nullopt) << "left out: drawn from the clock";
+    EXPECT_TRUE(other.helpLine);
+    for (const char* bad : {"lang=xx", "seed=x&lang=de", "lang=de&mute=1", "lang=de&fbclid=1", "lang=de&explain=f"}) {
+        SessionOptions kept = other;
+        EXPECT_FALSE(withGameOptions(bad, kept)) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace vemo

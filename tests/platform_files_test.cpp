@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/append_file.h"
 #include "platform/file_store.h"
@@ -120,21 +123,108 @@ TEST_F(DirectoryFiles, AnAppendCutOffByAFullDiskLeavesNothingOfItself) {
 }
 
 TEST_F(DirectoryFiles, TheJournalIsTakenByOneProgramAtATime) {
-    DirectoryJournalStore first(dir / "vemo"), second(dir / "vemo");
-    ASSERT_TRUE(first.claim());
-    EXPECT_FALSE(second.claim()) << "the flock is held";
-    std::string error;
-    ASSERT_TRUE(first.replace("head\n", error)) << error;
-    ASSERT_TRUE(first.append("entry 1\n", error)) << error;
-    EXPECT_EQ(first.read(), "head\nentry 1\n");
-    const std::string kept = first.keepAside("broken");
-    EXPECT_EQ(fs::path(kept).filename().string().rfind("game.journal.broken-", 0), 0u) << kept;
-    std::ifstream in(kept, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "head\nentry 1\n");
-    EXPECT_EQ(first.read(), "");
-    ASSERT_TRUE(first.replace("head 2\n", error));
-    first.clear();
-    EXPECT_FALSE(fs::exists(first.path()));
+    std::string why;
+    {
+        DirectoryJournalStore first(dir / "vemo"), second(dir / "vemo");
+        ASSERT_EQ(first.claim(why), JournalStore::Claim::Taken) << why;
+        EXPECT_EQ(second.claim(why), JournalStore::Claim::Busy) << "the flock is held";
+        std::string error;
+        ASSERT_TRUE(first.replace("head\n", error)) << error;
+        ASSERT_TRUE(first.append("entry 1\n", error)) << error;
+        EXPECT_EQ(first.read(), "head\nentry 1\n");
+        const std::string kept = first.keepAside("broken");
+        EXPECT_EQ(fs::path(kept).filename().string().rfind("game.journal.broken-", 0), 0u) << kept;
+        std::ifstream in(kept, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "head\nentry 1\n");
+        EXPECT_EQ(first.read(), "");
+        ASSERT_TRUE(first.replace("head 2\n", error));
+        first.clear();
+        EXPECT_FALSE(fs::exists(first.path()));
+    }
+    EXPECT_FALSE(fs::exists(dir / "vemo" / "game.journal.lock")) << "no empty lock left behind after the session";
+    {
+        DirectoryJournalStore first(dir / "vemo");
+        ASSERT_EQ(first.claim(why), JournalStore::Claim::Taken) << why;
+        std::string error;
+        ASSERT_TRUE(first.replace("head\n", error)) << error;
+    }
+    EXPECT_TRUE(fs::exists(dir / "vemo" / "game.journal.lock")) << "kept beside a game to go on with";
+    DirectoryJournalStore again(dir / "vemo");
+    EXPECT_EQ(again.claim(why), JournalStore::Claim::Taken) << why;
+}
+
+// A lock that cannot be had is no lock: the program is told, and plays
+// without a journal (a second program could not be kept out).
+TEST_F(DirectoryFiles, NoLockIsNoJournal) {
+    fs::create_directories(dir / "vemo" / "game.journal.lock");  // a folder where the lock would be
+    DirectoryJournalStore store(dir / "vemo");
+    std::string why;
+    EXPECT_EQ(store.claim(why), JournalStore::Claim::Unavailable);
+    EXPECT_FALSE(why.empty());
+    fs::remove(dir / "vemo" / "game.journal.lock");
+    fs::create_symlink(dir / "elsewhere", dir / "vemo" / "game.journal.lock");
+    EXPECT_EQ(store.claim(why), JournalStore::Claim::Unavailable) << "a link is not followed";
+    EXPECT_FALSE(fs::exists(dir / "elsewhere"));
+}
+
+// Neither a link, nor a FIFO, nor a huge file hangs the program, exhausts its
+// memory or has it write outside the folder.
+TEST_F(DirectoryFiles, TheJournalIsReadAndWrittenOnlyAsAPlainFileOfItsOwn) {
+    const fs::path folder = dir / "vemo";
+    fs::create_directories(folder);
+    std::ofstream(dir / "outside") << "not the journal's\n";
+    std::string why, error;
+    {
+        fs::create_symlink("/dev/zero", folder / "game.journal");
+        DirectoryJournalStore store(folder);
+        ASSERT_EQ(store.claim(why), JournalStore::Claim::Taken) << why;
+        EXPECT_EQ(store.read(), "") << "a link is not read";
+        fs::remove(folder / "game.journal");
+        fs::create_symlink(dir / "outside", folder / "game.journal.new");
+        ASSERT_TRUE(store.replace("head\n", error)) << error;
+        EXPECT_EQ(read("outside"), "not the journal's\n") << "a stale link is not written through";
+        EXPECT_EQ(store.read(), "head\n");
+        fs::remove(folder / "game.journal");
+        fs::create_symlink(dir / "outside", folder / "game.journal");
+        DirectoryJournalStore later(folder);  // the next program
+        EXPECT_FALSE(later.append("entry\n", error)) << "nor appended through";
+        EXPECT_EQ(read("outside"), "not the journal's\n");
+        fs::remove(folder / "game.journal");
+        ASSERT_EQ(::mkfifo((folder / "game.journal").c_str(), 0600), 0);
+        EXPECT_EQ(store.read(), "") << "a FIFO is not waited on";
+        fs::remove(folder / "game.journal");
+        {
+            std::ofstream huge(folder / "game.journal", std::ios::binary);
+            const std::string block(1 << 20, 'x');
+            for (std::size_t i = 0; i < JournalStore::kMaxBytes / block.size() + 4; ++i) huge << block;
+        }
+        EXPECT_LE(store.read().size(), JournalStore::kMaxBytes + 65536) << "read no further than a journal can be";
+    }
+}
+
+// Only the last few journals put aside are kept; the one declined last can
+// be taken back.
+TEST_F(DirectoryFiles, JournalsPutAsideAreTheLastFew) {
+    DirectoryJournalStore store(dir / "vemo");
+    std::string why, error;
+    ASSERT_EQ(store.claim(why), JournalStore::Claim::Taken) << why;
+    for (int n = 1; n <= JournalStore::kKeptAside + 3; ++n) {
+        ASSERT_TRUE(store.replace("journal " + std::to_string(n) + "\n", error)) << error;
+        store.keepAside(n % 2 ? "declined" : "broken");
+    }
+    std::vector<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(dir / "vemo")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find('-') != std::string::npos) contents.push_back(read("vemo/" + name));
+    }
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents,
+              (std::vector<std::string>{"journal 4\n", "journal 5\n", "journal 6\n", "journal 7\n", "journal 8\n"}));
+    const std::string last = store.lastAside("declined");
+    ASSERT_FALSE(last.empty());
+    ASSERT_TRUE(store.takeBack(last));
+    EXPECT_EQ(store.read(), "journal 7\n");
+    EXPECT_NE(store.lastAside("declined"), last);
 }
 
 TEST_F(DirectoryFiles, TheJournalLivesInTheUsersStateDirectory) {

@@ -3,8 +3,9 @@
 // browser's cache, so that the game starts without the network and can be
 // installed. The build writes the version (a hash of every file) and the
 // list of files in; a new version fills a cache of its own while the old one
-// still serves, takes over once the page has loaded (web/install.js) and
-// throws the old cache away.
+// still serves, takes over once the page has loaded and no game is in
+// progress (web/install.js: a game finishes on the version that started it)
+// and throws the old cache away.
 "use strict";
 const VERSION = "@VERSION@";
 const FILES = ["./", @FILES@];

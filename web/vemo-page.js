@@ -196,6 +196,14 @@
   function storeHas(name) {
     try { return localStorage.getItem(STORE_PREFIX + name) !== null; } catch (e) { return false; }
   }
+  function storeHolds(name, bytes) {
+    try {
+      const there = storeBytes(name);
+      return there !== null && there.length === bytes.length && there.every((b, i) => b === bytes[i]);
+    } catch (e) {
+      return false;
+    }
+  }
   function storePut(name, bytes) {
     let text = "";
     for (let i = 0; i < bytes.length; i += 4096)
@@ -247,21 +255,80 @@
       li.append(get, " ", del);
       recordListEl.appendChild(li);
     }
-    recordsEl.hidden = names.length === 0;
+    // The interrupted games put aside (the last few): to look at, or to remove.
+    let aside = [];
+    try { aside = asideNames(); } catch (e) { aside = []; }
+    for (const name of aside) {
+      const li = document.createElement("li");
+      li.className = "journal-aside";
+      const get = document.createElement("a");
+      get.href = "#";
+      get.textContent = name;
+      get.addEventListener("click", (e) => {
+        e.preventDefault();
+        const url = URL.createObjectURL(new Blob([localStorage.getItem(name) || ""], { type: "text/plain" }));
+        const a = document.createElement("a");
+        a.href = url;
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 10000);
+      });
+      const del = document.createElement("button");
+      del.type = "button";
+      del.textContent = "×";
+      del.className = "delete";
+      del.dataset.journal = name;
+      access.nameDeleteButton(del);
+      del.addEventListener("click", () => {
+        if (!window.confirm(name + " löschen? / Delete " + name + "?")) return;
+        localStorage.removeItem(name);
+        listRecords();
+        page.giveKeysBack();
+      });
+      li.append(get, " ", del);
+      recordListEl.appendChild(li);
+    }
+    recordsEl.hidden = names.length === 0 && aside.length === 0;
   }
 
   // --- the journal of the game in progress, beside the records ------------------
   // One tab at a time: the first holds the lock as long as it lives, a second
   // plays without a journal.
   const JOURNAL = "vemo.journal";
+  const KEPT_ASIDE = 5;  // the journals put aside that are kept, the last ones
+  // 1 taken, 0 held by another tab, -1 no storage to keep a journal in.
   function journalClaim() {
-    if (!navigator.locks) return Promise.resolve(true);
+    try {
+      localStorage.getItem(JOURNAL);
+    } catch (e) {
+      return Promise.resolve(-1);
+    }
+    if (!navigator.locks) return Promise.resolve(1);
     return new Promise((resolve) => {
       navigator.locks.request("vemo-journal", { ifAvailable: true }, (lock) => {
-        resolve(lock !== null);
+        resolve(lock !== null ? 1 : 0);
         return lock ? new Promise(() => {}) : undefined;
-      }).catch(() => resolve(true));
+      }).catch(() => resolve(1));
     });
+  }
+  // The journals put aside, oldest first (their names end in the time).
+  function asideNames() {
+    const stamp = (k) => k.slice(k.indexOf("-") + 1).replace(/-(\d+)$/, (m, n) => "-" + n.padStart(6, "0"));
+    return Object.keys(localStorage).filter((k) => k.startsWith(JOURNAL + ".") && k.includes("-"))
+      .sort((a, b) => (stamp(a) < stamp(b) ? -1 : stamp(a) > stamp(b) ? 1 : 0));
+  }
+  function putAside(reason) {
+    const stamp = new Date().toISOString().replace(/[-:]/g, "").slice(0, 15);
+    let name = JOURNAL + "." + reason + "-" + stamp;
+    for (let n = 2; localStorage.getItem(name) !== null; ++n) name = JOURNAL + "." + reason + "-" + stamp + "-" + n;
+    localStorage.setItem(name, localStorage.getItem(JOURNAL) || "");
+    localStorage.removeItem(JOURNAL);
+    const names = asideNames();
+    for (const old of names.slice(0, Math.max(0, names.length - KEPT_ASIDE))) localStorage.removeItem(old);
+    listRecords();
+    return name;
   }
   // What the game asks of the journal; "" or the journal, why a write failed,
   // or the name the journal was put aside under.
@@ -272,17 +339,20 @@
       case "replace": localStorage.setItem(JOURNAL, text); return "";
       case "append": localStorage.setItem(JOURNAL, (localStorage.getItem(JOURNAL) || "") + text); return "";
       case "clear": localStorage.removeItem(JOURNAL); return "";
-      case "aside": {
-        const stamp = new Date().toISOString().replace(/[-:]/g, "").slice(0, 15);
-        let name = JOURNAL + "." + text + "-" + stamp;
-        for (let n = 2; localStorage.getItem(name) !== null; ++n) name = JOURNAL + "." + text + "-" + stamp + "-" + n;
-        localStorage.setItem(name, localStorage.getItem(JOURNAL) || "");
-        localStorage.removeItem(JOURNAL);
-        return name;
+      case "aside": return putAside(text);
+      case "last": return asideNames().filter((k) => k.startsWith(JOURNAL + "." + text + "-")).pop() || "";
+      case "back": {
+        const kept = localStorage.getItem(text);
+        if (kept === null) return "gone";
+        if (localStorage.getItem(JOURNAL) !== null) putAside("replaced");
+        localStorage.setItem(JOURNAL, kept);
+        localStorage.removeItem(text);
+        listRecords();
+        return "";
       }
       }
     } catch (e) {
-      return "Speicher des Browsers voll oder gesperrt";
+      return e && e.name === "QuotaExceededError" ? "storage full" : "storage unavailable";
     }
     return "";
   }
@@ -353,7 +423,7 @@
     // pointer; the help line then says so. The taps and clicks so far.
     taps: window.matchMedia("(any-pointer: coarse), (any-pointer: fine)").matches || navigator.maxTouchPoints > 0,
     tapCount: 0,
-    render, nextKey, pushKey, pushText, playSamples, storeHas, storePut, journalClaim, journalCall,
+    render, nextKey, pushKey, pushText, playSamples, storeHas, storeHolds, storePut, journalClaim, journalCall,
     pollKey: () => (queue.length ? queue.shift() : ""),
     setHelpLine: (text) => { helpEl.textContent = text; },
     announce: access.announce, describePosition: access.describePosition, setLabels: access.setLabels,

@@ -7,7 +7,8 @@
 # Any change of behaviour changes it, and this test fails until the pinned
 # value below is changed on purpose. A commit that changes it says
 #   Bench: <new signature>
-# in its message body, with the reason the games play differently now.
+# in its message body, with the reason the games play differently now, and
+# updates the signature in session/play_version.h too.
 set -euo pipefail
 
 pinned=18244717774569936722
@@ -19,6 +20,10 @@ grep -qxF "games: 120 in 30 sessions" <<<"$out" || { echo "FAIL: not the bench's
 signature="$(sed -n 's/^bench signature: //p' <<<"$out")"
 echo "bench signature: $signature (pinned: $pinned)"
 [ "$signature" = "$pinned" ] || { echo "FAIL: the bench signature changed: $out"; exit 1; }
+
+# The journal names how the program plays by the same signature.
+grep -qF "kPlaySignature = \"$pinned\"" "$(dirname "$0")/../../session/play_version.h" ||
+  { echo "FAIL: session/play_version.h does not name the bench signature $pinned"; exit 1; }
 
 # --rules adds, per rule module and for the driver, the rules fired, and
 # leaves the signature as it is.

@@ -3,12 +3,15 @@
 // and a navigation away and back both offer to continue it, and the game
 // continued ends with the same downloaded record and match file as the
 // native run that was never cut off. A second tab leaves the first one's
-// journal alone, and ?new starts afresh with the old journal kept aside.
+// journal alone, and ?new starts afresh with the old journal kept aside. A
+// game played by taps on a phone, reloaded after a tapped move, comes back
+// with the move made.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { start, openPage, nativeRun, pageScreen, sendKey, typeWhenAsked, untilWaiting } from "./helpers.mjs";
 import { key, expandKeys } from "./game_script.mjs";
+import { cellOf, phonePage, tapCell, tapKey } from "./phone.mjs";
 
 let env;
 before(async () => { env = await start(); });
@@ -99,6 +102,117 @@ test("a second tab plays without the journal; ?new keeps the old one aside", asy
   const aside = await page.evaluate(() =>
     Object.keys(localStorage).filter((k) => k.startsWith("vemo.journal.declined-")).map((k) => localStorage.getItem(k)));
   assert.deepEqual(aside, [journal]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// --- a game by taps on a phone, reloaded after the first tapped move and again
+// after Vemo's reply --------------------------------------------------------------
+// Taps on the key bar (its keys) and on the board (a point).
+async function tapAll(page, steps) {
+  for (const s of steps) {
+    await untilWaiting(page);
+    if (typeof s === "number") await tapCell(page, cellOf(s));
+    else await tapKey(page, s);
+  }
+}
+
+test("a game by taps on a phone, reloaded after the first tapped move and after Vemo's reply", async () => {
+  // Seed 7, dice typed in: Spieler opens 3-1 (17-20, 19-20), Vemo replies 6-5.
+  const opening = ["m", " ", "3\r", "1\r", " "];
+  const move = [17, 20, 19, 20];
+  const reply = ["6\r", "5\r", " ", " "];
+  const rest = [" ", "6\r", "4\r"];
+  const typed = (steps) => steps.flatMap((s) => (typeof s === "number" ? [String(s), "\r"] : [...s]));
+  const ending = ["e", "n", "d", "\r", "j", "\r", "\r", "n", "\r", " "];
+  const native = nativeRun([...typed([...opening, ...move, ...reply, ...rest]), ...ending], { seed: 7, screens: 0 });
+  assert.deepEqual(Object.keys(native.files), ["VEMO.001"]);
+
+  const { page, context, problems } = await phonePage(env, { width: 360, height: 640 });
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  await tapAll(page, opening);
+  for (const steps of [move, reply]) {
+    await tapAll(page, steps);
+    await untilWaiting(page);
+    const before = await pageScreen(page);
+    await page.reload();
+    await untilWaiting(page);
+    assert.match(await screenText(page), /fortsetzen j\/n \?/);
+    await tapKey(page, "j\r");  // answered by a tap alone
+    await untilWaiting(page);
+    assert.deepEqual(await pageScreen(page), before, "the screen as it was, the tapped move made");
+  }
+  await tapAll(page, rest);
+  for (const k of ending) { await untilWaiting(page); await page.evaluate((x) => window.vemoPage.pushText(x), k); }
+  await page.waitForFunction(() => window.vemoPage.done);
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), ["VEMO.001"]);
+  assert.deepEqual(new Uint8Array(await readFile(await downloads[0].path())), Uint8Array.from(native.files["VEMO.001"]));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a resumed game reports the seed it plays, drawn from the clock before the cut", async () => {
+  const { page, context, problems } = await openPage(env, "");
+  for (const k of [" ", " ", " "]) { await untilWaiting(page); await page.evaluate((x) => window.vemoPage.pushText(x), k); }
+  await untilWaiting(page);
+  const seed = await page.evaluate(() => window.vemoPage.seed);
+  assert.ok(Number(seed) > 0, `the drawn seed ${seed}`);
+  const before = await pageScreen(page);
+  await page.reload();
+  await untilWaiting(page);
+  await page.evaluate(() => window.vemoPage.pushText("j\r"));
+  await untilWaiting(page);
+  assert.deepEqual(await pageScreen(page), before);
+  assert.equal(await page.evaluate(() => window.vemoPage.seed), seed, "the journal's seed, not 0");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a full storage is told once on the help line in the page's language, and the game goes on", async () => {
+  for (const [lang, told] of [["de", "Das Spiel wird nicht mehr für später aufgehoben: kein Platz mehr"],
+                              ["en", "The game is no longer kept for later: no room left"]]) {
+    // The storage takes the journal's first 3 writes, then no more.
+    const full = () => {
+      const set = Storage.prototype.setItem;
+      let writes = 0;
+      Storage.prototype.setItem = function (k, v) {
+        if (k === "vemo.journal" && ++writes > 3) throw new DOMException("full", "QuotaExceededError");
+        return set.call(this, k, v);
+      };
+    };
+    const { page, context, problems } = await openPage(env, `?seed=7&lang=${lang}`, undefined, full);
+    const seen = [];
+    for (const k of ["m", " ", "3\r", "1\r", " ", "17\r", "20\r"]) {
+      await untilWaiting(page);
+      seen.push(await page.locator("#help").textContent());
+      await page.evaluate((x) => window.vemoPage.pushText(x), k);
+    }
+    await untilWaiting(page);
+    seen.push(await page.locator("#help").textContent());
+    assert.equal(seen.filter((h) => h === told).length, 1, seen.join(" | "));
+    assert.match((await pageScreen(page)).text[22], /von :|from:/, "the game goes on");
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+test("journals put aside are listed beside the records, the last five, each to remove", async () => {
+  const { page, context, problems } = await openPage(env, "?seed=7");
+  page.on("dialog", (d) => d.accept());
+  for (let n = 0; n < 7; ++n) {
+    for (const k of [" ", " "]) { await untilWaiting(page); await page.evaluate((x) => window.vemoPage.pushText(x), k); }
+    await untilWaiting(page);
+    await page.goto(env.base + "?seed=7&new");
+    await untilWaiting(page);
+  }
+  const listed = () => page.locator("#record-list li.journal-aside").allTextContents();
+  const names = await listed();
+  assert.equal(names.length, 5, names.join(", "));
+  assert.ok(names.every((n) => n.startsWith("vemo.journal.declined-")), names.join(", "));
+  await page.locator("#record-list li.journal-aside button.delete").first().click();
+  await page.waitForFunction(() => document.querySelectorAll("#record-list li.journal-aside").length === 4);
+  assert.equal(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("vemo.journal.")).length), 4);
   assert.deepEqual(problems, []);
   await context.close();
 });

@@ -138,6 +138,42 @@ test("a new version takes the place of the cached one on the next visit", async 
   await site.close();
 });
 
+test("a game in progress finishes on the version that started it; the new one takes over after it", async () => {
+  const { site, context, page, problems } = await firstVisit();
+  const [oldCache] = await page.evaluate(() => caches.keys());
+  const build = () => page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--build").trim());
+  const push = async (keys) => {
+    for (const k of keys) { await untilWaiting(page); await page.evaluate((x) => window.vemoPage.pushText(x), k); }
+    await untilWaiting(page);
+  };
+  await push(["m", " ", "3\r", "1\r", " "]);  // a game begun: Spieler's "von :"
+  await writeFile(join(site.dir, "vemo.css"), (await readFile(join(site.dir, "vemo.css"), "utf8")) + ":root { --build: 2; }\n");
+  const sw = await readFile(join(site.dir, "sw.js"), "utf8");
+  await writeFile(join(site.dir, "sw.js"), sw.replace(/const VERSION = "(\w+)"/, 'const VERSION = "$1new"'));
+
+  for (let n = 0; n < 2; ++n) {  // reloaded twice in the middle of the game: the old version each time
+    await page.reload();
+    await untilWaiting(page);
+    await page.evaluate(() => window.vemoPage.pushText("j\r"));
+    await untilWaiting(page);
+    await new Promise((r) => setTimeout(r, 2500));
+    assert.equal(await build(), "", "the old version's files");
+    assert.ok((await page.evaluate(() => caches.keys())).includes(oldCache), "the old version's cache kept");
+    assert.match((await pageScreen(page)).text[22], /von :/);
+  }
+  await push(["end\r", "n\r", "n\r"]);  // the game given up, no new one: the farewell
+  await page.evaluate(() => window.vemoPage.pushText(" "));
+  await page.waitForFunction(() => window.vemoPage.done);
+  // The game over, the new version takes over: only its cache is left.
+  await page.waitForFunction(async (old) => {
+    const keys = await caches.keys();
+    return keys.length === 1 && keys[0] !== old;
+  }, oldCache, { timeout: 20000 });
+  assert.deepEqual(problems, []);
+  await context.close();
+  await site.close();
+});
+
 test("the browser finds the app installable: manifest, icons, service worker", async () => {
   // A profile of its own: nothing is installable in an incognito context.
   const profile = await mkdtemp(join(tmpdir(), "vemo-profile-"));
