@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@
 #include "platform/append_file.h"
 #include "platform/file_store.h"
 #include "platform/journal_store.h"
+#include "platform/plain_console.h"
 #include "platform/terminal.h"
 #include "session/journal_start.h"
+#include "session/narrator.h"
 #include "session/options.h"
 #include "session/session.h"
 
@@ -78,11 +81,9 @@ vemo::CheckerGlyphs colourPolicy(vemo::CheckerGlyphs asked, const vemo::Terminal
     return colourless ? vemo::CheckerGlyphs::ComputerX : asked;
 }
 
-// The session's options on this terminal, its explanations into explainFile.
-vemo::SessionOptions terminalSession(const vemo::Options& options, const vemo::TerminalConsole& console,
-                                     vemo::AppendFile& explainFile) {
+// The session's options, its explanations into explainFile.
+vemo::SessionOptions programSession(const vemo::Options& options, vemo::AppendFile& explainFile) {
     vemo::SessionOptions session = options.session;
-    session.glyphs = colourPolicy(session.glyphs, console);
     session.runStarted = localTimeText();
     if (options.explainPath)
         session.explain = [&explainFile](const std::string& block, std::string& error) {
@@ -98,14 +99,12 @@ struct Outcome {
     std::vector<std::string> notes;     // told on standard error too, but no failure of the run
 };
 
-// The games on the terminal, with its sound unless --mute, and the journal of
-// the game in progress in the user's state directory: an interrupted game is
-// offered first.
-Outcome play(vemo::TerminalConsole& console, const vemo::Options& options, vemo::SessionOptions session) {
-    vemo::SilentSound silent;
-    std::optional<vemo::TerminalSound> terminalSound;
-    if (!options.mute) terminalSound.emplace(console);
-    vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
+// The games on this console with this sound, and the journal of the game in
+// progress in the user's state directory: an interrupted game is offered first.
+// `adapt` sees the options the session plays with (a resumed one's are its
+// journal's).
+Outcome play(vemo::Console& console, vemo::Sound& sound, const vemo::Options& options, vemo::SessionOptions session,
+             const std::function<void(vemo::SessionOptions&)>& adapt = {}) {
     vemo::DirectoryRecordFiles files(".");
     files.removeLeftovers();
     vemo::DirectoryJournalStore journalStore(vemo::userJournalDirectory());
@@ -113,14 +112,7 @@ Outcome play(vemo::TerminalConsole& console, const vemo::Options& options, vemo:
     vemo::JournaledSession journaled(state, {console, sound, files, clockSeed}, journalStore);
     Outcome outcome;
     try {
-        // A resumed game has the mouse as its journal's --classic says.
-        const vemo::JournalStartUp& up =
-            journaled.start(std::move(session), options.fresh, [&](vemo::SessionOptions& resumed) {
-                if (resumed.helpLine && !options.noMouse)
-                    console.enableMouse();
-                else
-                    console.disableMouse();
-            });
+        const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh, adapt);
         if (!up.keptAside.empty()) outcome.notes.push_back("the interrupted game could not go on: " + up.keptAside);
         if (!up.unkept.empty())
             outcome.notes.push_back("the game in progress is not kept for later (no lock on the journal): " +
@@ -155,10 +147,43 @@ int internalError(const char* what) {
     return 70;
 }
 
+// The exit status of games that ended this way.
+int exitStatus(const Outcome& outcome) {
+    for (const std::string& note : outcome.notes) std::fprintf(stderr, "vemo: %s\n", note.c_str());
+    for (const std::string& problem : outcome.problems) std::fprintf(stderr, "vemo: %s\n", problem.c_str());
+    if (outcome.signal != 0) return endBySignal(outcome.signal);
+    return outcome.problems.empty() ? 0 : 1;
+}
+
+// The games in plain lines (--plain): the narrator's sentences on standard
+// output, the entries from standard input, no terminal needed.
+int runPlain(const vemo::Options& options, vemo::AppendFile& explainFile) {
+    const vemo::Texts& texts = *options.session.texts;
+    vemo::PlainConsole console(stdin, stdout,
+                               [&texts](const std::string& line) { return vemo::placeAskedFor(texts, line); });
+    console.say(texts.filled(vemo::Text::SayPlainStart, {{"position", texts[vemo::Text::KeyPosition]},
+                                                         {"bar", texts[vemo::Text::KeyBar]},
+                                                         {"off", texts[vemo::Text::KeyBearOff]}}));
+    vemo::SessionOptions session = programSession(options, explainFile);
+    session.narration = true;
+    vemo::SilentSound silent;
+    std::optional<vemo::PlainSound> plainSound;
+    if (!options.mute) plainSound.emplace(stdout);
+    vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *plainSound;
+    try {
+        return exitStatus(play(console, sound, options, std::move(session)));
+    } catch (const std::exception& e) {
+        return internalError(e.what());
+    } catch (...) {
+        return internalError(nullptr);
+    }
+}
+
 // Plays the games; the exit status.
 int run(const vemo::Options& options) {
     vemo::AppendFile explainFile;
     if (options.explainPath && !openExplainFile(*options.explainPath, explainFile)) return 1;
+    if (options.plain) return runPlain(options, explainFile);
     Outcome outcome;
     {
         std::unique_ptr<vemo::TerminalConsole> console = openTerminal(*options.session.texts);
@@ -167,7 +192,19 @@ int run(const vemo::Options& options) {
         // mouse to the terminal, for selecting text.
         if (options.session.helpLine && !options.noMouse) console->enableMouse();
         try {
-            outcome = play(*console, options, terminalSession(options, *console, explainFile));
+            vemo::SessionOptions session = programSession(options, explainFile);
+            session.glyphs = colourPolicy(session.glyphs, *console);
+            vemo::SilentSound silent;
+            std::optional<vemo::TerminalSound> terminalSound;
+            if (!options.mute) terminalSound.emplace(*console);
+            vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
+            // A resumed game has the mouse as its journal's --classic says.
+            outcome = play(*console, sound, options, std::move(session), [&](vemo::SessionOptions& played) {
+                if (played.helpLine && !options.noMouse)
+                    console->enableMouse();
+                else
+                    console->disableMouse();
+            });
         } catch (const std::exception& e) {
             console.reset();
             return internalError(e.what());
@@ -176,10 +213,7 @@ int run(const vemo::Options& options) {
             return internalError(nullptr);
         }
     }
-    for (const std::string& note : outcome.notes) std::fprintf(stderr, "vemo: %s\n", note.c_str());
-    for (const std::string& problem : outcome.problems) std::fprintf(stderr, "vemo: %s\n", problem.c_str());
-    if (outcome.signal != 0) return endBySignal(outcome.signal);
-    return outcome.problems.empty() ? 0 : 1;
+    return exitStatus(outcome);
 }
 
 }  // namespace

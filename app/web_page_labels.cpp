@@ -33,6 +33,7 @@ void sendPageLabels(const Texts& texts) {
         {"hint", Text::PageHint},
         {"tutor", Text::PageTutor},
         {"keybar", Text::PageKeyBar},
+        {"points", Text::PagePoints},
         {"autoplay", Text::PageAutoPlay},
         {"keyboard", Text::PageKeyboard},
         {"newGame", Text::PageNewGame},

@@ -266,8 +266,21 @@ constexpr TextInfo kTexts[] = {
     {Text::SayCubeCentred, "Doppler {cube} in der Mitte", Fit::Notice, 0},
     {Text::SayCubeOwned, "Doppler {cube} bei {side}", Fit::Notice, 0},
     {Text::SayScore, "Stand: Spieler {human}, Vemo {vemo}", Fit::Notice, 0},
+    // "von :" with the points a checker can move from; a single point, the
+    // bar or the checkers borne off as the player asks about them.
+    {Text::SayFromPoints, "von: {points} + Enter, zu ziehen {dice}", Fit::Notice, 0},
+    {Text::SayPointEmpty, "Punkt {point}: leer", Fit::Notice, 0},
+    {Text::SayBarEmpty, "auf der Bar: kein Stein", Fit::Notice, 0},
+    {Text::SayOffNone, "abgetragen: kein Stein", Fit::Notice, 0},
+    // The first line of the game in plain lines (--plain).
+    {Text::SayPlainStart,
+     "Vemo in Zeilen. Jede Eingabe endet mit Enter, eine leere Zeile ist eine Taste. "
+     "{position}: die Stellung, eine Punktnummer mit ? (6?): der Punkt, {bar}? und {off}?: Bar und abgetragene "
+     "Steine.",
+     Fit::Notice, 0},
     // The browser page around the screen: its controls and regions.
-    {Text::PageScreen, "Spielbrett, 40 × 25 Zeichen. F2 liest die Stellung vor.", Fit::Notice, 0},
+    {Text::PageScreen, "Spielbrett, 40 × 25 Zeichen. F2 liest die Stellung vor, F3 die Punkte einzeln.", Fit::Notice,
+     0},
     {Text::PageKeys, "Tastatur für das Spiel", Fit::Notice, 0},
     {Text::PageAnnouncements, "Ansagen", Fit::Notice, 0},
     {Text::PageReadPosition, "Stellung vorlesen (F2)", Fit::Notice, 0},
@@ -283,6 +296,7 @@ constexpr TextInfo kTexts[] = {
     {Text::PageHint, "Tipp", Fit::Notice, 0},
     {Text::PageTutor, "Tutor", Fit::Notice, 0},
     {Text::PageKeyBar, "Tastenleiste", Fit::Notice, 0},
+    {Text::PagePoints, "Punkte einzeln: Pfeiltasten, Esc zurück zum Spiel", Fit::Notice, 0},
     {Text::PageAutoPlay, "Vemo zieht ohne Tippen weiter", Fit::Notice, 0},
     {Text::PageKeyboard, "Tastatur", Fit::Notice, 0},
     {Text::PageNewGame, "Neues Spiel", Fit::Notice, 0},
@@ -296,6 +310,8 @@ constexpr TextInfo kTexts[] = {
     {Text::KeyBar, "bar", Fit::Key, 3},
     {Text::KeyBearOff, "ab", Fit::Key, 3},
     {Text::KeyEnd, "end", Fit::Key, 3},
+    // In plain lines (--plain): the position read out.
+    {Text::KeyPosition, "s", Fit::Key, 1},
 };
 
 std::vector<TextInfo> buildTable() {

@@ -241,6 +241,11 @@ enum class Text {
     SayCubeCentred,
     SayCubeOwned,
     SayScore,
+    SayFromPoints,
+    SayPointEmpty,
+    SayBarEmpty,
+    SayOffNone,
+    SayPlainStart,
     // the browser page's own labels
     PageScreen,
     PageKeys,
@@ -258,6 +263,7 @@ enum class Text {
     PageHint,
     PageTutor,
     PageKeyBar,
+    PagePoints,
     PageAutoPlay,
     PageKeyboard,
     PageNewGame,
@@ -269,6 +275,7 @@ enum class Text {
     KeyBar,
     KeyBearOff,
     KeyEnd,
+    KeyPosition,
 };
 // clang-format on
 

@@ -10,7 +10,7 @@
 #   scripts/deps.sh fuzz   everything, and clang++ with libFuzzer for fuzz/
 set -euo pipefail
 play=(cmake ninja-build g++ libncurses-dev libasound2-dev)
-web=(cmake ninja-build emscripten nodejs fonts-pc fonts-pc-extra librsvg2-bin groff-base)
+web=(cmake ninja-build emscripten binaryen nodejs fonts-pc fonts-pc-extra librsvg2-bin groff-base)
 tests=(libgtest-dev nlohmann-json3-dev tmux libbenchmark-dev clang-format-14
        desktop-file-utils appstream dpkg-dev debhelper lintian xvfb xterm
        npm chromium)

@@ -204,6 +204,22 @@ std::string entryFaultText(const Texts& t, EntryFault why, bool toField, bool on
     return reason(t, why, toField, onBar);
 }
 
+std::string diceToPlayText(const Texts& t, const GameState& g) { return humanDiceText(t, g); }
+
+std::string HelpLine::adviceText() const {
+    std::string out;
+    if (hint_)
+        for (const std::string& line : shownAdvice()) out += (out.empty() ? "" : " ") + line;
+    return out;
+}
+
+std::string HelpLine::tutorText() const {
+    std::string out = tutor_;
+    if (!tutor_.empty())
+        for (const std::string& line : why_) out += " " + line;
+    return out;
+}
+
 std::string pointsText(const Texts& t, std::int64_t points) {
     return points == 1 ? t[Text::HelpOnePoint] : t.filled(Text::HelpPoints, {{"n", std::to_string(points)}});
 }
@@ -442,9 +458,14 @@ void HelpLine::waiting(const GameState& g, WaitFor what) {
     console_.setKeyBar(keys_);
 }
 
-void HelpLine::showHint(const std::string& state) {
+std::vector<std::string> HelpLine::shownAdvice() const {
     std::vector<std::string> lines = adviceLines(texts_, *hint_, kMaxChars);
     if (hintRules_) lines.front() = hintText(texts_, hint_->lines, kMaxChars, false);
+    return lines;
+}
+
+void HelpLine::showHint(const std::string& state) {
+    std::vector<std::string> lines = shownAdvice();
     const std::string advice = lines.front();
     lines.erase(lines.begin());
     if (charCount(advice) + 1 + charCount(state) <= kMaxChars)

@@ -46,6 +46,9 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
 // (g.fromEntry): the points from 24 down, then "ab".
 std::vector<std::string> toFieldTargets(const GameState& g);
 
+// The dice the human still has to play in this turn: "3 und 1", "3 x 4".
+std::string diceToPlayText(const Texts& t, const GameState& g);
+
 // "1 Punkt", "3 Punkte".
 std::string pointsText(const Texts& t, std::int64_t points);
 
@@ -88,6 +91,12 @@ public:
 
     // The line shown now ("" before the first wait).
     const std::string& text() const { return text_; }
+    // Vemo's advice as the line and the lines below it show it at the
+    // "von :" after "?" ("" when none was asked for since the last wait), and
+    // the tutor's verdict on the human's last turn with its why ("" when there
+    // is none): for a screen reader, each in one text.
+    std::string adviceText() const;
+    std::string tutorText() const;
     // The keys the wait takes now, as the key bar's buttons.
     const std::vector<KeyButton>& keys() const { return keys_; }
 
@@ -99,6 +108,8 @@ private:
     // would not fit: the advice is what was asked for. Its words first; asked
     // again, the rules that decided it.
     void showHint(const std::string& state);
+    // The advice's lines as shown: the first beside what the keys do.
+    std::vector<std::string> shownAdvice() const;
     // The line: what happened (context, oldest first) and what the keys do
     // now (state); below it the lines of `below`.
     void show(const std::vector<std::string>& context, const std::string& state,

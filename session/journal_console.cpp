@@ -11,9 +11,11 @@ void JournalConsole::goneLive() {
     show();
     if (helpLine_) setHelpLine(std::string(*helpLine_));
     if (keyBar_) inner_.setKeyBar(*keyBar_);
-    // What the game waits for where the replay stopped.
+    // What the game waits for where the replay stopped, and where it stands.
+    if (!described_.empty()) inner_.describePosition(described_);
     if (!announced_.empty()) inner_.announce(announced_);
     announced_.clear();
+    described_.clear();
 }
 
 void JournalConsole::show() {
@@ -67,6 +69,7 @@ void JournalConsole::setHelpLine(std::string_view text) {
     if (journal_.replaying()) return;
     if (!notice_.empty()) {
         inner_.setHelpLine(notice_);
+        inner_.announce(notice_);
         notice_.clear();
         return;
     }
@@ -86,7 +89,10 @@ void JournalConsole::announce(std::string_view text) {
 }
 
 void JournalConsole::describePosition(std::string_view text) {
-    if (!journal_.replaying()) inner_.describePosition(text);
+    if (journal_.replaying())
+        described_ = std::string(text);
+    else
+        inner_.describePosition(text);
 }
 
 }  // namespace vemo

@@ -23,12 +23,14 @@ public:
     std::string waitKey() override;
     void setHelpLine(std::string_view text) override;
     // For a screen reader: nothing of the replay but its last words (what
-    // the game waits for where it stopped), all of the live game.
+    // the game waits for where it stopped) and its last description of the
+    // position, all of the live game.
     void announce(std::string_view text) override;
     void describePosition(std::string_view text) override;
     // The key bar of the wait where the replay stops, then every one.
     void setKeyBar(const std::vector<KeyButton>& keys) override;
-    // Shown on the first help line of the live game in place of its own.
+    // Shown on the first help line of the live game in place of its own,
+    // and said.
     void noticeOnce(std::string text) { notice_ = std::move(text); }
     Console& real() { return inner_; }
 
@@ -52,6 +54,7 @@ private:
     std::optional<std::vector<KeyButton>> keyBar_;
     std::string notice_;
     std::string announced_;  // the last words of the replay
+    std::string described_;  // and the last description of the position
     unsigned long shownVersion_ = ~0UL;
 };
 

@@ -74,9 +74,16 @@ bool askToContinue(Console& console, const Texts& t, const JournalFinding& f, bo
         console.setKeyBar({{t[Text::KeyYes], t[Text::KeyYes] + std::string(key::kEnter)},
                            {t[Text::KeyNo], t[Text::KeyNo] + std::string(key::kEnter)}});
     }
-    showRows(s, {{10, t[Text::JournalAskGame]},
-                 {11, t.filled(Text::JournalAskScore,
-                               {{"vemo", numberText(f.computerScore)}, {"human", numberText(f.humanScore)}})}});
+    const std::string score =
+        t.filled(Text::JournalAskScore, {{"vemo", numberText(f.computerScore)}, {"human", numberText(f.humanScore)}});
+    showRows(s, {{10, t[Text::JournalAskGame]}, {11, score}});
+    // A screen reader hears the question, and again on request.
+    const std::string question = t[Text::JournalAskGame] + " " +
+                                 t.filled(Text::JournalAskScore, {{"vemo", std::to_string(f.computerScore)},
+                                                                  {"human", std::to_string(f.humanScore)}}) +
+                                 " " + t[Text::JournalAskPrompt] + " " + t[Text::HelpContinueAnswer];
+    console.announce(question);
+    console.describePosition(question);
     writeAt(s, 13, 1, colour::kLightGreen, t[Text::JournalAskPrompt]);
     s.setForeground(colour::kWhite);
     std::string answer = console.readLine(true, 1);
@@ -95,6 +102,10 @@ void showBroken(Console& console, const Texts& t, const JournalFault& fault, con
                  {13, t[Text::JournalKeptAs]},
                  {14, firstChars(std::filesystem::path(keptAs).filename().string(), kScreenCols)}});
     writeAt(s, 24, 1, colour::kLightRed, t[Text::JournalAnyKey]);
+    const std::string told = t[Text::JournalCannotGoOn] + " " + faultText(t, fault) + ". " + t[Text::JournalKeptAs] +
+                             " " + std::filesystem::path(keptAs).filename().string() + ". " + t[Text::JournalAnyKey];
+    console.announce(told);
+    console.describePosition(told);
     console.setKeyBar({{t[Text::HelpKeyContinue], " "}});
     console.waitKey();
     console.setKeyBar({});

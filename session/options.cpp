@@ -22,6 +22,7 @@ void setClassic(Options& o, const OptionValue& v) { o.session.helpLine = !v.on; 
 void setTutor(Options& o, const OptionValue& v) { o.session.tutor = v.on; }
 void setFresh(Options& o, const OptionValue& v) { o.fresh = v.on; }
 void setNoMouse(Options& o, const OptionValue& v) { o.noMouse = v.on; }
+void setPlain(Options& o, const OptionValue& v) { o.plain = v.on; }
 void showHelp(Options& o, const OptionValue&) { o.show = Options::Show::Help; }
 
 // The options that change a game, as the journal keeps them.
@@ -161,6 +162,12 @@ const std::vector<OptionRow>& optionRows() {
          "otherwise a click on a point at \"von :\" or \"nach:\"\n"
          "enters it, and a click goes on where any key does",
          setNoMouse},
+        {"plain", OptionKind::Flag, kCommandLine, "",
+         "play in plain lines, for a screen reader or a braille\n"
+         "display (also through a pipe, without a terminal): the\n"
+         "game in sentences on standard output, every entry a\n"
+         "line; \"s\" reads the position, \"6?\" point 6",
+         setPlain},
         {"tutor", OptionKind::Flag, kEverywhere, "",
          "after each of your turns the help line says whether\nVemo would have played the same, and if not what\n"
          "it would have played (not with --classic)",
@@ -243,6 +250,11 @@ std::string usageText() {
            "(on the help line). Saved games go to VEMO.001, ...\n"
            "in the current directory. In English: \"y\" for yes, \"d\" to double, \"off\" to\n"
            "bear off (the German keys work too); the saved games stay German.\n"
+           "\n"
+           "Without seeing the screen: --plain writes the game as sentences, one a line,\n"
+           "for a screen reader or a braille display, and reads every entry as a line\n"
+           "(an empty line for \"any key\"); \"s\" (English \"p\") reads the position,\n"
+           "\"6?\" point 6, \"bar?\" and \"ab?\" the bar and the checkers borne off.\n"
            "\n"
            "Exit status: 0 at the end of the game, 1 when the terminal cannot be used,\n"
            "the --explain file cannot be opened, or a record, match file, explanation\n"

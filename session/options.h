@@ -28,6 +28,7 @@ struct Options {
     bool mute = false;
     bool fresh = false;    // --new: an interrupted game is not offered again
     bool noMouse = false;  // the terminal's mouse stays the terminal's (also with --classic)
+    bool plain = false;    // the game as a dialogue of lines on standard output (--plain)
     std::optional<std::string> explainPath;
 };
 

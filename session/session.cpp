@@ -29,7 +29,8 @@ Session::Session(GameState& g, const SessionPlatform& platform, SessionOptions o
     if (options.helpLine)
         flow_.addListener(helpLine_.emplace(platform.console, *options.texts,
                                             HelpLine::Aids{options.taps && io_.hints, io_.takeBack}));
-    if (options.narration) flow_.addListener(narrator_.emplace(platform.console, *options.texts));
+    if (options.narration)
+        flow_.addListener(narrator_.emplace(platform.console, *options.texts, helpLine_ ? &*helpLine_ : nullptr));
 }
 
 void Session::seedFromClock(const std::function<std::uint64_t()>& clockSeed) {

@@ -538,7 +538,8 @@ TEST(ResumeWithOtherOptions, TheHelpLineAndTheAdviceAsTheJournalHasThem) {
 
 // While the journal is replayed, neither a screen reader nor the loudspeaker
 // hears the replayed session; from the wait where it stopped on, both do,
-// and the screen reader first hears where the game stands.
+// and the screen reader, after the start-up question, first hears where the
+// game stands.
 TEST(ResumeQuietly, NoWordAndNoSoundOfTheReplay) {
     // Typed entries, and rough ones with their error tones.
     for (const RobotSession& s : {RobotSession{3, selfplay::Style::Legal, 1, false},
@@ -557,7 +558,10 @@ TEST(ResumeQuietly, NoWordAndNoSoundOfTheReplay) {
         ASSERT_TRUE(again.start(options).resumed);
         again.program->run();
         EXPECT_EQ(soundsBeforeFirstKey, 0) << "no sound of the replay";
-        EXPECT_EQ(again.script->announcedBeforeFirstKey.size(), 1u) << "only where the game stands";
+        // the start-up question, then only where the game stands
+        ASSERT_EQ(again.script->announcedBeforeFirstKey.size(), 2u);
+        EXPECT_EQ(again.script->announcedBeforeFirstKey.front().rfind("Unterbrochenes Spiel (Vemo ", 0), 0u)
+            << again.script->announcedBeforeFirstKey.front();
         EXPECT_GT(again.program->sound.sounds, 0) << "the live game sounds";
         EXPECT_GT(again.script->announced.size(), again.script->announcedBeforeFirstKey.size() + 10)
             << "the live game is told";

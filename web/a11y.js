@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page for every player: a live region that says in words what changes
-// on the screen, the position read out on request (a button and F2), the
-// page's labels in the game's language, the page's own settings (the help
+// on the screen, the position read out on request (a button and F2), each
+// point on its own (F3: a list of the places of the board, gone through with
+// the arrow keys, each named by what is on it), the page's labels in the
+// game's language, the separators between the controls kept from a screen
+// reader, the page's own settings (the help
 // line, Vemo's checkers as X) kept in the browser beside the records, a
 // visible focus on the game, and a language list that a typed letter never
 // switches. Loaded before vemo-page.js, which calls it as window.vemoAccess.
@@ -12,6 +15,9 @@
   const byId = (id) => document.getElementById(id);
   const labels = new Map();
   let position = "";
+  let places = [];
+  // How much was said since the page was loaded, for measuring.
+  const stats = { announcements: 0, characters: 0 };
 
   // --- what is said -----------------------------------------------------------
   // Each announcement is a new entry of the log, so that a repeated one
@@ -22,10 +28,76 @@
     const entry = document.createElement("p");
     entry.textContent = text;
     log.appendChild(entry);
+    stats.announcements++;
+    stats.characters += text.length;
     while (log.childElementCount > LOG_ENTRIES) log.firstElementChild.remove();
   }
-  function describePosition(text) { position = text; }
+  // The game's description: the first line read out on request, then one
+  // line for each place of the board (points 1 to 24, the bar, borne off).
+  function describePosition(text) {
+    const lines = text.split("\n");
+    position = lines[0];
+    places = lines.slice(1);
+    showPlaces();
+  }
   function readPosition() { announce(position); }
+
+  // --- each place on its own ------------------------------------------------------
+  // A list of the places, out of the Tab order: F3 goes there and back to the
+  // game; the arrow keys, Home, End and typed point numbers go from place to
+  // place; Escape or Enter goes back to the game.
+  let current = 0, typed = "", typedAt = 0;
+  function placeList() {
+    let list = byId("points");
+    if (list) return list;
+    list = document.createElement("div");
+    list.id = "points";
+    list.className = "unseen";
+    list.setAttribute("role", "listbox");
+    list.setAttribute("aria-label", label("points", "Punkte einzeln / Points one by one"));
+    list.addEventListener("keydown", onPlaceKey);
+    const said = byId("said");
+    if (said) said.after(list); else document.body.appendChild(list);
+    return list;
+  }
+  function showPlaces() {
+    if (!places.length) return;
+    const list = placeList();
+    while (list.childElementCount < places.length) {
+      const option = document.createElement("div");
+      option.setAttribute("role", "option");
+      option.tabIndex = -1;
+      option.id = "place-" + (list.childElementCount + 1);
+      list.appendChild(option);
+    }
+    places.forEach((text, i) => { if (list.children[i].textContent !== text) list.children[i].textContent = text; });
+  }
+  function goToPlace(i) {
+    const list = byId("points");
+    if (!list || !list.childElementCount) return;
+    current = Math.max(0, Math.min(list.childElementCount - 1, i));
+    [...list.children].forEach((option, k) => option.setAttribute("aria-selected", k === current ? "true" : "false"));
+    list.children[current].focus();
+  }
+  function backToGame() { const keys = byId("keys"); if (keys) keys.focus({ preventScroll: true }); }
+  function onPlaceKey(e) {
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    const moves = { ArrowDown: current + 1, ArrowRight: current + 1, ArrowUp: current - 1, ArrowLeft: current - 1,
+                    Home: 0, End: Infinity, PageDown: current + 6, PageUp: current - 6 };
+    if (e.key in moves) {
+      goToPlace(moves[e.key]);
+    } else if (/^[0-9]$/.test(e.key)) {
+      typed = performance.now() - typedAt < 1000 ? typed + e.key : e.key;
+      typedAt = performance.now();
+      if (Number(typed) >= 1 && Number(typed) <= 24) goToPlace(Number(typed) - 1);
+    } else if (e.key === "Escape" || e.key === "Enter" || e.key === "F3") {
+      backToGame();
+    } else {
+      return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  }
 
   // --- the labels ---------------------------------------------------------------
   // Lines of "name<TAB>text" from the game; every element with data-label=name
@@ -44,6 +116,8 @@
       if (text !== undefined && byId(id)) byId(id).setAttribute("aria-label", text);
     }
     for (const button of document.querySelectorAll("#record-list button.delete")) nameDeleteButton(button);
+    const list = byId("points");
+    if (list && labels.has("points")) list.setAttribute("aria-label", labels.get("points"));
   }
   function label(name, fallback) { return labels.has(name) ? labels.get(name) : fallback; }
   function nameDeleteButton(button) {
@@ -92,16 +166,49 @@
     });
     read.addEventListener("click", readPosition);
     document.addEventListener("keydown", (e) => {
-      if (e.key === "F2" && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      if (e.key === "F2") {
         e.preventDefault();
         readPosition();
+      } else if (e.key === "F3" && !(e.target && e.target.closest && e.target.closest("#points"))) {
+        e.preventDefault();
+        goToPlace(current);
       }
     });
+    keepSeparatorsUnsaid(byId("controls"));
     guardLanguageList(byId("lang"));
     // The board shows when it has the keys.
     const keys = byId("keys"), screen = byId("screen");
     keys.addEventListener("focus", () => screen.classList.add("has-keys"));
     keys.addEventListener("blur", () => screen.classList.remove("has-keys"));
+  }
+
+  // The "·" between the controls is for the eye: a screen reader would read
+  // it out. Also for the ones added later (web/touch.js adds its own).
+  function keepSeparatorsUnsaid(root) {
+    if (!root) return;
+    const hide = () => {
+      const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+      const found = [];
+      for (let n = walker.nextNode(); n; n = walker.nextNode())
+        if (n.textContent.includes("·") && !n.parentElement.closest("[aria-hidden='true']")) found.push(n);
+      for (const n of found) {
+        const parts = n.textContent.split("·");
+        const pieces = [];
+        parts.forEach((part, i) => {
+          if (i > 0) {
+            const dot = document.createElement("span");
+            dot.setAttribute("aria-hidden", "true");
+            dot.textContent = "·";
+            pieces.push(dot);
+          }
+          if (part) pieces.push(document.createTextNode(part));
+        });
+        n.replaceWith(...pieces);
+      }
+    };
+    hide();
+    new MutationObserver(hide).observe(root, { childList: true, subtree: true });
   }
 
   // A letter typed on the language list would pick a language and reload the
@@ -135,5 +242,5 @@
   }
 
   window.vemoAccess = { announce, describePosition, readPosition, setLabels, label, nameDeleteButton,
-                        query, showHelpLine, setUp, keep: store, kept: stored };
+                        query, showHelpLine, setUp, stats, keep: store, kept: stored };
 })();

@@ -136,10 +136,18 @@
         if (single > best.px) best = { narrow: true, side: true, px: single };
       }
     }
-    // stacked where it may give rows as high (it wins a tie)
+    // stacked where it may give rows as high (it wins a tie). From the help
+    // line's least size up, larger rows take more room (below it the help
+    // line may need a line more): where the stack does not fit at the size
+    // beside the board it fits only smaller, and one layout tells that.
     if (!best || Math.floor((v.h - stackedBelow()) / ROWS) >= best.px) {
       const narrow = portrait && Math.floor((v.w - 8) / (COLS * WIDE)) < MIN_ROW_PX;
-      const stacked = largest(narrow, false, v);
+      let mayWin = true;
+      if (best && best.px >= HELP_MIN_PX) {
+        apply(narrow, false, best.px);
+        mayWin = fitsIn(v);
+      }
+      const stacked = mayWin ? largest(narrow, false, v) : 0;
       if (!best || stacked >= best.px) best = { narrow, side: false, px: stacked };
     }
     apply(best.narrow, best.side, best.px);

@@ -217,10 +217,9 @@
     download(name);
     return "";
   }
-  function download(name) {
-    const bytes = storeBytes(name);
-    if (!bytes) return;
-    const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+  // Offers bytes as a file named `name`, to keep.
+  function offerFile(name, bytes, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
     const a = document.createElement("a");
     a.href = url;
     a.download = name;
@@ -229,67 +228,47 @@
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
+  function download(name) {
+    const bytes = storeBytes(name);
+    if (bytes) offerFile(name, bytes, "application/octet-stream");
+  }
+  // One line of the list: the name, which saves the file, and × to remove it
+  // from the browser's storage (after asking).
+  function listEntry(name, save, storageKey, mark) {
+    const li = document.createElement("li");
+    if (mark.item) li.className = mark.item;
+    const get = document.createElement("a");
+    get.href = "#";
+    get.textContent = name;
+    if (mark.link) get.className = mark.link;
+    get.addEventListener("click", (e) => { e.preventDefault(); save(); });
+    const del = document.createElement("button");
+    del.type = "button";
+    del.textContent = "×";
+    del.className = "delete";
+    Object.assign(del.dataset, mark.data);
+    access.nameDeleteButton(del);
+    del.addEventListener("click", () => {
+      if (!window.confirm(name + " löschen? / Delete " + name + "?")) return;
+      localStorage.removeItem(storageKey);
+      listRecords();
+      page.giveKeysBack();
+    });
+    li.append(get, " ", del);
+    recordListEl.appendChild(li);
+  }
   function listRecords() {
     let names = [];
     try { names = storeKeys(); } catch (e) { names = []; }
     recordListEl.textContent = "";
-    for (const name of names) {
-      const li = document.createElement("li");
-      const get = document.createElement("a");
-      get.href = "#";
-      get.textContent = name;
-      get.className = "record";
-      get.addEventListener("click", (e) => { e.preventDefault(); download(name); });
-      const del = document.createElement("button");
-      del.type = "button";
-      del.textContent = "×";
-      del.className = "delete";
-      del.dataset.record = name;
-      access.nameDeleteButton(del);
-      del.addEventListener("click", () => {
-        if (!window.confirm(name + " löschen? / Delete " + name + "?")) return;
-        localStorage.removeItem(STORE_PREFIX + name);
-        listRecords();
-        page.giveKeysBack();
-      });
-      li.append(get, " ", del);
-      recordListEl.appendChild(li);
-    }
+    for (const name of names)
+      listEntry(name, () => download(name), STORE_PREFIX + name, { link: "record", data: { record: name } });
     // The interrupted games put aside (the last few): to look at, or to remove.
     let aside = [];
     try { aside = asideNames(); } catch (e) { aside = []; }
-    for (const name of aside) {
-      const li = document.createElement("li");
-      li.className = "journal-aside";
-      const get = document.createElement("a");
-      get.href = "#";
-      get.textContent = name;
-      get.addEventListener("click", (e) => {
-        e.preventDefault();
-        const url = URL.createObjectURL(new Blob([localStorage.getItem(name) || ""], { type: "text/plain" }));
-        const a = document.createElement("a");
-        a.href = url;
-        a.download = name;
-        document.body.appendChild(a);
-        a.click();
-        a.remove();
-        setTimeout(() => URL.revokeObjectURL(url), 10000);
-      });
-      const del = document.createElement("button");
-      del.type = "button";
-      del.textContent = "×";
-      del.className = "delete";
-      del.dataset.journal = name;
-      access.nameDeleteButton(del);
-      del.addEventListener("click", () => {
-        if (!window.confirm(name + " löschen? / Delete " + name + "?")) return;
-        localStorage.removeItem(name);
-        listRecords();
-        page.giveKeysBack();
-      });
-      li.append(get, " ", del);
-      recordListEl.appendChild(li);
-    }
+    for (const name of aside)
+      listEntry(name, () => offerFile(name, localStorage.getItem(name) || "", "text/plain"), name,
+                { item: "journal-aside", data: { journal: name } });
     recordsEl.hidden = names.length === 0 && aside.length === 0;
   }
 

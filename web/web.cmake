@@ -35,8 +35,23 @@ add_custom_command(OUTPUT "${vemo_web_asyncify_remove}"
           ${vemo_web_pure_files}
   DEPENDS "${CMAKE_SOURCE_DIR}/web/asyncify-remove.mjs" ${vemo_web_pure_libraries}
   VERBATIM)
-add_custom_target(vemo_web_asyncify_remove DEPENDS "${vemo_web_asyncify_remove}")
+# Above them ASYNCIFY takes an indirect call for one that never waits, and
+# instruments what the platform's line reading, the game, the session and the
+# page's program define instead (web/asyncify-add.mjs lists it): the waits are
+# reached through the platform's interfaces from there alone. A call that may
+# throw goes out through the script (invoke_*) and back in, an indirect call
+# too: those stay ones that may wait.
+set(vemo_web_asyncify_add "${CMAKE_BINARY_DIR}/asyncify-add.txt")
+add_custom_command(OUTPUT "${vemo_web_asyncify_add}"
+  COMMAND ${VEMO_NODE} "${CMAKE_SOURCE_DIR}/web/asyncify-add.mjs" "${CMAKE_NM}" "${vemo_web_asyncify_add}"
+          "$<TARGET_FILE:vemo_platform>" "$<TARGET_FILE:vemo_game>" "$<TARGET_FILE:vemo_session>"
+          "$<TARGET_OBJECTS:vemo_web_platform>" "$<TARGET_OBJECTS:vemo_web_program>"
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/asyncify-add.mjs" vemo_platform vemo_game vemo_session vemo_web_platform
+          vemo_web_program $<TARGET_OBJECTS:vemo_web_platform> $<TARGET_OBJECTS:vemo_web_program>
+  COMMAND_EXPAND_LISTS VERBATIM)
+add_custom_target(vemo_web_asyncify_remove DEPENDS "${vemo_web_asyncify_remove}" "${vemo_web_asyncify_add}")
 set(vemo_web_link_options -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=@${vemo_web_asyncify_remove}"
+  -sASYNCIFY_IGNORE_INDIRECT "-sASYNCIFY_ADD=@${vemo_web_asyncify_add}" "-sASYNCIFY_IMPORTS=[invoke_*]"
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
@@ -47,7 +62,17 @@ set_target_properties(vemo_web PROPERTIES OUTPUT_NAME vemo SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${VEMO_WEB_DIR}")
 target_link_options(vemo_web PRIVATE ${vemo_web_link_options})
 add_dependencies(vemo_web vemo_web_asyncify_remove)
-set_target_properties(vemo_web PROPERTIES LINK_DEPENDS "${vemo_web_asyncify_remove}")
+set_target_properties(vemo_web PROPERTIES LINK_DEPENDS "${vemo_web_asyncify_remove};${vemo_web_asyncify_add}")
+# Binaryen's size passes once more over the linked program, the asyncified
+# code included: about 2 KB less after gzip than the link leaves.
+find_program(VEMO_WASM_OPT wasm-opt)
+if(VEMO_WASM_OPT)
+  add_custom_command(TARGET vemo_web POST_BUILD
+    COMMAND ${VEMO_WASM_OPT} -Oz --converge "${VEMO_WEB_DIR}/vemo.wasm" -o "${VEMO_WEB_DIR}/vemo.wasm"
+    VERBATIM)
+else()
+  message(STATUS "wasm-opt not found (binaryen, scripts/deps.sh): vemo.wasm stays as the link leaves it")
+endif()
 # The same program with the WebAssembly inside the script, for the page that
 # plays from disk (the browser fetches no file there).
 add_executable(vemo_web_single $<TARGET_OBJECTS:vemo_web_program> $<TARGET_OBJECTS:vemo_web_platform>)
@@ -55,7 +80,7 @@ target_link_libraries(vemo_web_single PRIVATE vemo_session)
 set_target_properties(vemo_web_single PROPERTIES OUTPUT_NAME vemo-single SUFFIX ".js")
 target_link_options(vemo_web_single PRIVATE ${vemo_web_link_options} -sSINGLE_FILE=1)
 add_dependencies(vemo_web_single vemo_web_asyncify_remove)
-set_target_properties(vemo_web_single PROPERTIES LINK_DEPENDS "${vemo_web_asyncify_remove}")
+set_target_properties(vemo_web_single PROPERTIES LINK_DEPENDS "${vemo_web_asyncify_remove};${vemo_web_asyncify_add}")
 
 set(vemo_web_font /usr/share/fonts/pc/Px_IBM_VGA9-2x.ttf)
 set(vemo_web_icon "${CMAKE_SOURCE_DIR}/dist/vemo.svg")

@@ -3,7 +3,7 @@
 // round every control and back to the game with the focus shown; a letter on
 // the language list neither switches it nor reaches the game; the live region
 // says a seeded game's moves in words (also with ?classic), F2 reads the
-// position; every control is named in the page's language; the page's own
+// position and what the game waits for; every control is named in the page's language; the page's own
 // text has the contrast to be read; the page's settings are kept.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
@@ -91,16 +91,16 @@ test("a letter on the language list neither switches the language nor reaches th
 
 test("the live region says the game in words, also with ?classic; F2 and the button read the position", async () => {
   for (const [query, words] of [
-    ["?seed=7", { human: "Spieler zieht von 17 nach 20. von: 1-24 + Enter, zu ziehen 1",
+    ["?seed=7", { human: "Spieler zieht von 17 nach 20. von: 1, 17, 19 oder 20 + Enter, zu ziehen 1",
                   vemo: "Vemo würfelt 6 und 5. Vemo zieht von 24 nach 18. Taste: weiter",
-                  next: "Vemo zieht von 18 nach 13. Taste: weiter",
+                  next: "Vemo zieht von 18 nach 13.",
                   position: "Punkt 1: 2 Steine Spieler. Punkt 6: 5 Steine Vemo. Punkt 8: 3 Steine Vemo. " +
                             "Punkt 12: 5 Steine Spieler. Punkt 13: 6 Steine Vemo. Punkt 17: 2 Steine Spieler. " +
                             "Punkt 19: 4 Steine Spieler. Punkt 20: 2 Steine Spieler. Punkt 24: 1 Stein Vemo. " +
                             "Augen: Spieler 163, Vemo 156. Doppler 1 in der Mitte. Stand: Spieler 0, Vemo 0." }],
-    ["?seed=7&classic&lang=en", { human: "Player moves from 17 to 20. from: 1-24 + Enter, to play 1",
+    ["?seed=7&classic&lang=en", { human: "Player moves from 17 to 20. from: 1, 17, 19 or 20 + Enter, to play 1",
                                   vemo: "Vemo rolls 6 and 5. Vemo moves from 24 to 18. Key: go on",
-                                  next: "Vemo moves from 18 to 13. Key: go on",
+                                  next: "Vemo moves from 18 to 13.",
                                   position: "point 1: 2 checkers of Player. point 6: 5 checkers of Vemo. " +
                                             "point 8: 3 checkers of Vemo. point 12: 5 checkers of Player. " +
                                             "point 13: 6 checkers of Vemo. point 17: 2 checkers of Player. " +
@@ -118,10 +118,12 @@ test("the live region says the game in words, also with ?classic; F2 and the but
     assert.equal(await page.locator("#said").getAttribute("aria-live"), "polite");
     assert.equal(await page.locator("#help").isVisible(), !query.includes("classic"));
 
+    // The position, then what the game waits for.
     await page.keyboard.press("F2");
-    assert.equal((await said(page)).at(-1), words.position);
+    const read = (await said(page)).at(-1);
+    assert.ok(read.startsWith(words.position + " ") && read.length > words.position.length + 5, read);
     await page.locator("#read").click();
-    assert.deepEqual((await said(page)).slice(-2), [words.position, words.position], "said again when asked again");
+    assert.deepEqual((await said(page)).slice(-2), [read, read], "said again when asked again");
     assert.deepEqual(problems, []);
     await context.close();
   }
@@ -129,13 +131,15 @@ test("the live region says the game in words, also with ?classic; F2 and the but
 
 test("every control, the board and the live region are named in the page's language", async () => {
   for (const [query, names, foreign] of [
-    ["?seed=1&lang=en", ['img "Game board, 40 × 25 characters. F2 reads the position."', 'textbox "Keyboard for the game"',
+    ["?seed=1&lang=en", ['img "Game board, 40 × 25 characters. F2 reads the position, F3 the points one by one."',
+                         'listbox "Points one by one: arrow keys, Esc back to the game"', 'textbox "Keyboard for the game"',
                          'log "Announcements"', 'group "Settings"', 'button "Read the position (F2)"',
                          'checkbox "Mute"', 'checkbox "Help line"', 'checkbox "Vemo\'s checkers as X"',
                          'combobox "Language"', 'link "Manual"', 'button "Delete VEMO.001"', 'toolbar "Key bar"',
                          'checkbox "Key bar"'],
      /Ton aus|Hilfezeile|Sprache|Anleitung|Tastatur|Spielbrett|Stellung|löschen|Tastenleiste/],
-    ["?seed=1", ['img "Spielbrett, 40 × 25 Zeichen. F2 liest die Stellung vor."', 'textbox "Tastatur für das Spiel"',
+    ["?seed=1", ['img "Spielbrett, 40 × 25 Zeichen. F2 liest die Stellung vor, F3 die Punkte einzeln."',
+                 'listbox "Punkte einzeln: Pfeiltasten, Esc zurück zum Spiel"', 'textbox "Tastatur für das Spiel"',
                  'log "Ansagen"', 'group "Einstellungen"', 'button "Stellung vorlesen (F2)"', 'checkbox "Ton aus"',
                  'checkbox "Hilfezeile"', 'checkbox "Vemos Steine als X"', 'combobox "Sprache"', 'link "Anleitung"',
                  'button "VEMO.001 löschen"', 'toolbar "Tastenleiste"', 'checkbox "Tastenleiste"'],

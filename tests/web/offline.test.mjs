@@ -31,7 +31,7 @@ async function playsToFirstMove(page) {
   await untilWaiting(page);
   assert.deepEqual(cells(await pageScreen(page)), cells(native.screens.at(-1)));
   assert.ok((await page.locator("#said p").allTextContents()).includes(
-    "Spieler zieht von 17 nach 20. von: 1-24 + Enter, zu ziehen 1"));
+    "Spieler zieht von 17 nach 20. von: 1, 17, 19 oder 20 + Enter, zu ziehen 1"));
   // the phone's page too: the key bar and both faces of the font
   assert.ok(await page.locator("#keybar button").count() > 0, "the key bar is there");
   assert.deepEqual(await page.evaluate(async () => {
