@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,14 +101,18 @@ struct Outcome {
 
 // The games on this console with this sound, and the journal of the game in
 // progress in the user's state directory: an interrupted game is offered first.
-Outcome play(vemo::Console& console, vemo::Sound& sound, const vemo::Options& options, vemo::SessionOptions session) {
+// `adapt` sees the options the session plays with (a resumed one's are its
+// journal's).
+Outcome play(vemo::Console& console, vemo::Sound& sound, const vemo::Options& options, vemo::SessionOptions session,
+             const std::function<void(vemo::SessionOptions&)>& adapt = {}) {
     vemo::DirectoryRecordFiles files(".");
+    files.removeLeftovers();
     vemo::DirectoryJournalStore journalStore(vemo::userJournalDirectory());
     vemo::GameState state;
     vemo::JournaledSession journaled(state, {console, sound, files, clockSeed}, journalStore);
     Outcome outcome;
     try {
-        const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh);
+        const vemo::JournalStartUp& up = journaled.start(std::move(session), options.fresh, adapt);
         if (!up.keptAside.empty()) outcome.notes.push_back("the interrupted game could not go on: " + up.keptAside);
         if (!up.unkept.empty())
             outcome.notes.push_back("the game in progress is not kept for later (no lock on the journal): " +
@@ -193,7 +198,13 @@ int run(const vemo::Options& options) {
             std::optional<vemo::TerminalSound> terminalSound;
             if (!options.mute) terminalSound.emplace(*console);
             vemo::Sound& sound = options.mute ? static_cast<vemo::Sound&>(silent) : *terminalSound;
-            outcome = play(*console, sound, options, std::move(session));
+            // A resumed game has the mouse as its journal's --classic says.
+            outcome = play(*console, sound, options, std::move(session), [&](vemo::SessionOptions& played) {
+                if (played.helpLine && !options.noMouse)
+                    console->enableMouse();
+                else
+                    console->disableMouse();
+            });
         } catch (const std::exception& e) {
             console.reset();
             return internalError(e.what());

@@ -82,7 +82,7 @@ void reportSaveProblem(GameIo& io, const SaveOutcome& outcome) {
 
 // Why a save failed, as the report at the end says it.
 std::string saveProblem(const SaveOutcome& outcome) {
-    if (outcome.kind == SaveOutcome::NoFreeName) return "every name VEMO.000 to VEMO.999 is taken";
+    if (outcome.kind == SaveOutcome::NoFreeName) return kNoFreeRecordName;
     return outcome.error.empty() ? "cannot be written" : outcome.error;
 }
 

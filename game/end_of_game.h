@@ -25,6 +25,10 @@ void showHumanWin(GameIo& io, GameState& g, bool refused);
 // long as the player wants ("Nochmal versuchen j/n ?").
 bool savePromptAndNewGame(GameIo& io, GameState& g);
 
+// Why a save failed when every record name is taken (the rest say what the
+// files said).
+inline constexpr const char* kNoFreeRecordName = "every name VEMO.000 to VEMO.999 is taken";
+
 // The records the players asked for and gave up on, each as "VEMO.001: why",
 // for the program to report when it ends.
 class UnsavedRecords final : public GameEvents {

@@ -150,6 +150,9 @@ constexpr TextInfo kTexts[] = {
     {Text::HelpSaveAnswer, "j + Enter: Spiel speichern (VEMO.nnn), sonst Enter", Fit::Notice, 80},
     {Text::HelpPlayerName, "Dateiname (bis 9 Zeichen) + Enter, leer: Spieler", Fit::Notice, 80},
     {Text::HelpSaveRetry, "{why}. j + Enter: nochmal (erst Platz schaffen), sonst Enter", Fit::Notice, 80},
+    // the same when the folder may not be written, and for any other cause
+    {Text::HelpSaveRetryNoRight, "{why}. j + Enter: nochmal (erst Schreibrecht geben), sonst Enter", Fit::Notice, 80},
+    {Text::HelpSaveRetryAgain, "{why}. j + Enter: nochmal, sonst Enter", Fit::Notice, 80},
     {Text::HelpNewGameAnswer, "j + Enter: neues Spiel, sonst Enter: Ende", Fit::Notice, 80},
     {Text::HelpContinueAnswer, "j + Enter: das Spiel fortsetzen, sonst Enter: neu beginnen", Fit::Notice, 80},
     {Text::HelpFarewellKey, "Taste: Programm beenden", Fit::Notice, 80},

@@ -141,6 +141,8 @@ enum class Text {
     HelpSaveAnswer,
     HelpPlayerName,
     HelpSaveRetry,
+    HelpSaveRetryNoRight,
+    HelpSaveRetryAgain,
     HelpNewGameAnswer,
     HelpContinueAnswer,
     HelpFarewellKey,

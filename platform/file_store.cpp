@@ -2,12 +2,15 @@
 #include "platform/file_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace vemo {
 
@@ -32,7 +35,47 @@ void syncDirectory(const std::filesystem::path& directory) {
     ::close(fd);
 }
 
+// Whether `file` is the name of a record's temporary: "." and the record's
+// name (VEMO.nnn or VEMO.nnn.mat), "." and the six characters of mkstemp.
+bool isRecordTemporary(const std::string& file) {
+    const std::string start = ".VEMO.";
+    if (file.size() < start.size() + 3 + 7 || file.compare(0, start.size(), start) != 0) return false;
+    const std::string record = file.substr(1, file.size() - 8);
+    const std::string unique = file.substr(file.size() - 6);
+    if (file[file.size() - 7] != '.') return false;
+    for (char c : unique)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    const std::string number = record.substr(5, 3);
+    for (char c : number)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    const std::string rest = record.substr(8);
+    return rest.empty() || rest == ".mat";
+}
+
+// A temporary younger than this may still be on its way to its lock.
+constexpr std::time_t kTemporaryAge = 10;
+
 }  // namespace
+
+void DirectoryRecordFiles::removeLeftovers() const {
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(directory_, ec);
+    if (ec) return;
+    const std::time_t now = std::time(nullptr);
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string file = entry.path().filename().string();
+        if (!isRecordTemporary(file)) continue;
+        // Ours, a plain file, not written for some seconds, and no program
+        // holding its lock (a save under way holds it until its link).
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            now - st.st_mtime >= kTemporaryAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry.path().c_str());
+        ::close(fd);
+    }
+}
 
 bool DirectoryRecordFiles::holds(const std::string& name, const std::string& bytes) const {
     const int fd = ::open((directory_ / name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -59,12 +102,17 @@ bool DirectoryRecordFiles::exists(const std::string& name) const {
 RecordFiles::Created DirectoryRecordFiles::create(const std::string& name, const std::string& bytes,
                                                   std::string& error) {
     const std::string target = (directory_ / name).string();
+    removeLeftovers();
     std::string temp = (directory_ / ("." + name + ".XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = std::strerror(errno);
         return Created::Failed;
     }
+    // Locked until linked, so that no other program takes it for one left
+    // behind by a kill; `held` keeps the lock past the close.
+    ::flock(fd, LOCK_EX);
+    const int held = ::dup(fd);
     bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     int writeErrno = errno;
     if (::close(fd) != 0 && written) {
@@ -73,6 +121,7 @@ RecordFiles::Created DirectoryRecordFiles::create(const std::string& name, const
     }
     if (!written) {
         ::unlink(temp.c_str());
+        if (held >= 0) ::close(held);
         error = std::strerror(writeErrno);
         return Created::Failed;
     }
@@ -90,6 +139,7 @@ RecordFiles::Created DirectoryRecordFiles::create(const std::string& name, const
             // A file system without hard links: rename without replacing.
             if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
                 syncDirectory(directory_);
+                if (held >= 0) ::close(held);
                 return Created::Yes;
             }
             result = errno == EEXIST ? Created::AlreadyExists : Created::Failed;
@@ -100,6 +150,7 @@ RecordFiles::Created DirectoryRecordFiles::create(const std::string& name, const
         }
     }
     ::unlink(temp.c_str());
+    if (held >= 0) ::close(held);
     if (result == Created::Yes) syncDirectory(directory_);
     return result;
 }

@@ -32,6 +32,10 @@ public:
     bool exists(const std::string& name) const override;
     bool holds(const std::string& name, const std::string& bytes) const override;
     Created create(const std::string& name, const std::string& bytes, std::string& error) override;
+    // Removes the temporaries of records that a kill left behind (hidden
+    // .VEMO.nnn.xxxxxx files of this user, held by no save under way): at
+    // the start, and before each save.
+    void removeLeftovers() const;
 
 private:
     std::filesystem::path directory_;

@@ -165,9 +165,18 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, TooSm
 }
 
 void TerminalConsole::enableMouse() {
-    // Presses are reported at once, without waiting to tell a click from a drag.
+    // Presses are reported at once, without waiting to tell a click from a
+    // drag. Every event of every button is taken (only the first button's
+    // presses enter a point): an event outside the mask sends curses back to
+    // a blocking read() for the next one, where a resize would not be shown
+    // until the next key.
     mouseinterval(0);
-    mouse_ = mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr) != 0;
+    mouse_ = mousemask(ALL_MOUSE_EVENTS, nullptr) != 0;
+}
+
+void TerminalConsole::disableMouse() {
+    if (mouse_) mousemask(0, nullptr);
+    mouse_ = false;
 }
 
 TerminalConsole::~TerminalConsole() {

@@ -61,8 +61,10 @@ public:
 
     // Clicks of the first mouse button on the board come as key::click keys
     // (the xterm mouse protocol, where the terminal reports it). Left off, the
-    // mouse stays the terminal's own, for selecting text.
+    // mouse stays the terminal's own, for selecting text; disableMouse gives
+    // it back.
     void enableMouse();
+    void disableMouse();
 
     // False when the terminal shows no colours (or fewer than 8): the two
     // sides' checkers then differ only by their glyphs.

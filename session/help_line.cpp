@@ -2,6 +2,8 @@
 #include "session/help_line.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -364,6 +366,22 @@ std::vector<std::string> toFieldTargets(const GameState& g) {
     return targets;
 }
 
+namespace {
+
+// What the player may do before a save is tried again, by why it failed:
+// make room (a full disk or quota, every name taken), allow writing (a
+// folder or file system that may not be written), or nothing to name.
+Text saveRetryText(const std::string& why) {
+    for (int room : {ENOSPC, EDQUOT, EFBIG})
+        if (why == std::strerror(room)) return Text::HelpSaveRetry;
+    if (why == kNoFreeRecordName) return Text::HelpSaveRetry;
+    for (int right : {EACCES, EPERM, EROFS})
+        if (why == std::strerror(right)) return Text::HelpSaveRetryNoRight;
+    return Text::HelpSaveRetryAgain;
+}
+
+}  // namespace
+
 std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std::string& wrongReason, bool taps) {
     switch (what) {
     case WaitFor::TitleKey: return t[Text::HelpTitleKey];
@@ -393,7 +411,7 @@ std::string waitText(const Texts& t, const GameState& g, WaitFor what, const std
     case WaitFor::HumanWinSeen: return winText(t, g, true);
     case WaitFor::SaveAnswer: return t[Text::HelpSaveAnswer];
     case WaitFor::PlayerName: return t[Text::HelpPlayerName];
-    case WaitFor::SaveRetryAnswer: return t.filled(Text::HelpSaveRetry, {{"why", wrongReason}});
+    case WaitFor::SaveRetryAnswer: return t.filled(saveRetryText(wrongReason), {{"why", wrongReason}});
     case WaitFor::NewGameAnswer: return t[Text::HelpNewGameAnswer];
     case WaitFor::FarewellKey: return t[Text::HelpFarewellKey];
     }

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/end_of_game.h"
 #include "model/board.h"
 #include "platform/memory_screen.h"
 #include "session/help_line.h"
@@ -156,6 +159,30 @@ TEST_F(HelpLineTest, TheCubeWaitsSayWhatTheAnswerDoes) {
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo nimmt an, Doppler bei Vemo auf 2. Taste: weiter");
     g.computerDeclined = true;
     EXPECT_EQ(at(WaitFor::CubeAnswerSeen), "Vemo gibt auf. Taste: weiter");
+}
+
+// The retry question after a failed save names what to do first by the
+// failure's real cause: room for a full disk or every name taken, the right
+// to write for a folder that may not be written, nothing for anything else.
+TEST_F(HelpLineTest, TheSaveRetryNamesWhatToDoByTheCause) {
+    const std::string room = "j + Enter: nochmal (erst Platz schaffen), sonst Enter";
+    const std::string right = "j + Enter: nochmal (erst Schreibrecht geben), sonst Enter";
+    const std::string plain = "j + Enter: nochmal, sonst Enter";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::strerror(ENOSPC), room},  {std::strerror(EDQUOT), room},
+        {kNoFreeRecordName, room},      {std::strerror(EACCES), right},
+        {std::strerror(EROFS), right},  {std::strerror(EIO), plain},
+        {std::strerror(ENOENT), plain}, {"Speicher des Browsers voll oder gesperrt", plain},
+    };
+    for (const auto& [why, then] : cases) {
+        help.recordNotSaved("VEMO.001", why, false);
+        EXPECT_EQ(at(WaitFor::SaveRetryAnswer), (why + ". " + then).substr(0, HelpLine::kMaxChars)) << "cut to fit";
+    }
+    HelpLine english(console, *Texts::forLanguage("en"));
+    english.recordNotSaved("VEMO.001", std::strerror(EACCES), false);
+    english.waiting(g, WaitFor::SaveRetryAnswer);
+    EXPECT_EQ(console.helpLine(),
+              std::string(std::strerror(EACCES)) + ". y + Enter: try again (allow writing first), else Enter");
 }
 
 TEST_F(HelpLineTest, EveryReasonOfAWrongEntryHasItsOwnLineThatFits) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +58,46 @@ TEST_F(DirectoryFiles, CreatesTheFileWithExactlyTheBytesAndNoTemporaryLeft) {
     EXPECT_TRUE(files.exists("VEMO.001"));
     EXPECT_EQ(read("VEMO.001"), bytes);
     EXPECT_EQ(names(), std::vector<std::string>{"VEMO.001"});
+}
+
+// A kill between a record's write and its link leaves its hidden temporary:
+// the next start or save removes it, but not one whose save is still under
+// way (locked), nor a file of another name, nor a fresh one.
+TEST_F(DirectoryFiles, RemovesTheTemporariesAKillLeftBehindOnly) {
+    const std::vector<std::string> leftBehind{".VEMO.001.a1B2c3", ".VEMO.017.mat.Zz9x0Q"};
+    const std::vector<std::string> kept{".VEMO.002.underw", ".VEMO.003.fresh1",     ".VEMO.001.x",
+                                        ".VEMO.01.abcdef",  ".VEMO.001.txt.abcdef", "VEMO.004.abcdef",
+                                        ".VEMO.005.abc-ef", ".VEMO.006.link12"};
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const std::vector<std::string>* names : {&leftBehind, &kept})
+        for (const std::string& name : *names) {
+            if (name == ".VEMO.006.link12") continue;
+            std::ofstream(dir / name) << "part of a record";
+            if (name != ".VEMO.003.fresh1") fs::last_write_time(dir / name, old);
+        }
+    fs::create_symlink(dir / ".VEMO.001.a1B2c3", dir / ".VEMO.006.link12");
+    // another program's save under way holds its temporary's lock
+    const int underway = ::open((dir / ".VEMO.002.underw").c_str(), O_RDONLY);
+    ASSERT_GE(underway, 0);
+    ASSERT_EQ(::flock(underway, LOCK_EX), 0);
+
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    DirectoryRecordFiles files(dir);
+    files.removeLeftovers();
+    EXPECT_EQ(names(), expected) << "at the start";
+
+    for (const std::string& name : leftBehind) {
+        std::ofstream(dir / name) << "part of a record";
+        fs::last_write_time(dir / name, old);
+    }
+    std::string error;
+    ASSERT_EQ(files.create("VEMO.001", "a record", error), RecordFiles::Created::Yes) << error;
+    expected.push_back("VEMO.001");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names(), expected) << "at a save";
+    EXPECT_EQ(read("VEMO.001"), "a record");
+    ::close(underway);
 }
 
 TEST_F(DirectoryFiles, NeverReplacesAnExistingFile) {

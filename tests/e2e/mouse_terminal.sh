@@ -5,7 +5,9 @@
 #   "von :" enters 12, a click on point 17 at "nach:" plays the move, the
 #   keyboard works beside it;
 # - with --no-mouse and with --classic the terminal keeps the mouse (nothing
-#   is asked), and the same bytes enter nothing.
+#   is asked), and the same bytes enter nothing;
+# - a resize after a click is shown at once;
+# - a resumed game asks for the mouse as its journal's --classic says.
 set -euo pipefail
 source "$(dirname "$0")/lib/terminal.sh"
 
@@ -59,5 +61,38 @@ for option in --no-mouse --classic; do
   tmux send-keys -t "$session:$name" BSpace BSpace BSpace BSpace 1 2 Enter
   await_line "$name" 23 "von : 12"
   tmux kill-window -t "$session:$name"
+done
+# A resize after a click is shown at once, not at the next key: the board
+# comes to the middle of the larger window (10 columns in, 2 rows down).
+args="--mute --seed 11"
+start resized 40 25
+to_from_field resized
+click resized 1 5
+await_line resized 23 "von : 12"
+tmux resize-window -t "$session:resized" -x 60 -y 30
+for _ in $(seq 1 50); do line resized 6 | grep -q "^          12 11 10" && break; sleep 0.1; done
+line resized 6 | grep -q "^          12 11 10" || fail "the resize after a click was not shown" resized
+tmux kill-window -t "$session:resized"
+
+# A resumed game has the mouse as its journal's --classic says, not as the
+# command line's: cut off at "von :" under one, taken up under the other.
+for pair in "--classic:" ":--classic"; do
+  first="${pair%%:*}" then="${pair#*:}"
+  name="resumed${first//-/_}"
+  state="export XDG_STATE_HOME='$work/$name.journal'"
+  args="--mute --seed 11 $first"
+  start "$name" 40 25 "$state"
+  to_from_field "$name"
+  kill -9 "$(pid_of "$name")"
+  tmux kill-window -t "$session:$name"
+  args="--mute --seed 11 $then"
+  start "${name}_again" 40 25 "$state"
+  wait_for "${name}_again" "fortsetzen j/n ?"
+  tmux send-keys -t "$session:${name}_again" j Enter
+  await_line "${name}_again" 23 "von :"
+  if [ -z "$first" ]; then wanted=1; else wanted=0; fi
+  [ "$(mouse_asked "${name}_again")" = "$wanted" ] ||
+    fail "made with '${first:-no option}', taken up with '${then:-no option}': mouse $(mouse_asked "${name}_again")" "${name}_again"
+  tmux kill-window -t "$session:${name}_again"
 done
 echo "mouse_terminal: ok"

@@ -18,6 +18,7 @@ export const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
 
 for (const [what, path] of [["the page (scripts/web --build-only)", join(webDir, "vemo.js")],
                             ["the native build", join(nativeDir, "vemo-web-expect")],
+                            ["the native build", join(nativeDir, "vemo-web-expect-updated")],
                             ["chromium", chromiumPath]])
   if (!existsSync(path)) throw new Error(`missing ${what}: ${path}`);
 
@@ -59,15 +60,19 @@ export function countAudioStarts() {
 export const untilWaiting = (page) =>
   page.waitForFunction(() => window.vemoPage && window.vemoPage.waiting, null, { timeout: 20000 });
 
-// The native in-memory console's run of the keys.
-export function nativeRun(keys, { seed = 7, screens, glyphs = false, mat = false, lang = null, classic = false } = {}) {
+// The native in-memory console's run of the keys; with journal, the journal
+// left where the keys ran out; with updated, as a version that plays
+// otherwise (BEWERT's rule 2 changed) runs them.
+export function nativeRun(keys, { seed = 7, screens, glyphs = false, mat = false, lang = null, classic = false,
+                                  journal = false, updated = false } = {}) {
   const args = ["--seed", String(seed)];
+  if (journal) args.push("--journal");
   if (classic) args.push("--classic");
   if (lang) args.push("--lang", lang);
   if (glyphs) args.push("--glyphs");
   if (mat) args.push("--mat");
   if (screens !== undefined) args.push("--screens", String(screens));
-  const out = execFileSync(join(nativeDir, "vemo-web-expect"), args, { input: JSON.stringify(keys),
+  const out = execFileSync(join(nativeDir, updated ? "vemo-web-expect-updated" : "vemo-web-expect"), args, { input: JSON.stringify(keys),
                                                                        maxBuffer: 1 << 28 });
   return JSON.parse(out.toString("utf8"));
 }

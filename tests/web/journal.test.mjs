@@ -5,7 +5,8 @@
 // native run that was never cut off. A second tab leaves the first one's
 // journal alone, and ?new starts afresh with the old journal kept aside. A
 // game played by taps on a phone, reloaded after a tapped move, comes back
-// with the move made.
+// with the move made. A journal of a version that plays otherwise is taken up
+// where the page still agrees with it.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
@@ -102,6 +103,50 @@ test("a second tab plays without the journal; ?new keeps the old one aside", asy
   const aside = await page.evaluate(() =>
     Object.keys(localStorage).filter((k) => k.startsWith("vemo.journal.declined-")).map((k) => localStorage.getItem(k)));
   assert.deepEqual(aside, [journal]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// The game cut off under a version of Vemo that plays otherwise (BEWERT's rule 2
+// changed), just after its reply 6-1 to Spieler's 6-4: that reply goes another
+// way on this page. Taken up from the last wait the page agrees with, said once
+// on the help line, the old journal kept aside, and the game goes on.
+test("a journal of a version that plays otherwise: continued after the update, told once", async () => {
+  // Spieler's 6-4 played (its last point "5"), then Vemo's dice 6-1.
+  const keys = expandKeys([...script.slice(0, script.lastIndexOf("5") + 1), "6", "1", key(), key()]);
+  const old = nativeRun(keys, { seed: 7, screens: 0, journal: true, updated: true });
+  assert.match(old.journal, /^vemo-journal 2 \S+ play=updated /);
+  assert.notEqual(nativeRun(keys, { seed: 7, screens: 0, journal: true }).journal.replace(/^.*\n/, ""),
+                  old.journal.replace(/^.*\n/, ""), "the two versions play these keys alike");
+  // The old version's journal in the page's storage before its first script.
+  const stored = `if (!sessionStorage.getItem("seeded")) {
+    localStorage.setItem("vemo.journal", ${JSON.stringify(old.journal)});
+    sessionStorage.setItem("seeded", "1");
+  }`;
+  const { page, context, problems } = await openPage(env, "?seed=7", undefined, stored);
+  const cdp = await context.newCDPSession(page);
+  await continueGame(page, cdp);
+  await untilWaiting(page);
+  const help = () => page.locator("#help").textContent();
+  assert.equal(await help(), "Vemo wurde erneuert: der Zug geht ab hier neu weiter");
+  const text = await screenText(page);
+  assert.doesNotMatch(text, /kann nicht weitergehen/);
+  assert.match(text, /BAR/, "the board");
+  const aside = await page.evaluate(() =>
+    Object.keys(localStorage).filter((k) => k.startsWith("vemo.journal.updated-")).map((k) => localStorage.getItem(k)));
+  assert.deepEqual(aside, [old.journal], "the old journal kept aside");
+  const journal = () => page.evaluate(() => localStorage.getItem("vemo.journal"));
+  assert.match(await journal(), /^vemo-journal 2 \S+ play=18244717774569936722 /, "the journal goes on as this version's");
+
+  const before = (await journal()).length;
+  for (const k of [" ", " "]) {
+    await untilWaiting(page);
+    await sendKey(cdp, k);
+  }
+  await untilWaiting(page);
+  assert.notEqual(await help(), "Vemo wurde erneuert: der Zug geht ab hier neu weiter", "told once");
+  assert.ok((await journal()).length > before, "the game goes on, journaled");
+  assert.match(await screenText(page), /BAR/);
   assert.deepEqual(problems, []);
   await context.close();
 });

@@ -4,12 +4,16 @@
 // JSON: the screen at every wait for a key or a line (characters, foreground
 // and background per cell, cursor), the sounds and the saved files' bytes.
 //
-//   vemo-web-expect [--screens N] [OPTION]... < keys.json
+//   vemo-web-expect [--screens N] [--journal] [OPTION]... < keys.json
 //
 // The options are the game's own (--seed N, --lang LANG, --mat, --glyphs, ...),
 // as the page reads them from its address; without --seed the seed is 0.
 // keys.json is an array of keys: one character each, "\r" for Enter, "\b" for
 // Backspace. The game ends when the keys run out, as a closed stdin ends it.
+// With --journal the session keeps its journal, as the page's would be where
+// the keys ran out ("journal" in the output): built as vemo-web-expect-updated
+// (BEWERT's rule 2 changed, another play version), it is the journal of a game
+// cut off under a version of Vemo that plays otherwise.
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -22,7 +26,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/file_store.h"
+#include "platform/journal_store.h"
 #include "platform/memory_screen.h"
+#include "session/journal_start.h"
 #include "session/options.h"
 #include "session/session.h"
 
@@ -89,10 +95,13 @@ private:
 int main(int argc, char** argv) {
     // --screens is the tool's own; the rest are the game's options.
     std::size_t maxScreens = static_cast<std::size_t>(-1);
+    bool withJournal = false;
     std::vector<const char*> gameArgs{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--screens" && i + 1 < argc)
             maxScreens = std::stoul(argv[++i]);
+        else if (std::string_view(argv[i]) == "--journal")
+            withJournal = true;
         else
             gameArgs.push_back(argv[i]);
     }
@@ -110,10 +119,23 @@ int main(int argc, char** argv) {
     vemo::RecordingSound sound;
     vemo::MemoryRecordFiles files;
     vemo::GameState state;
-    vemo::Session game(state, {console, sound, files}, read.options.session);
-    const bool ended = game.run() == vemo::GameFlow::Ending::Exit;
+    bool ended = false;
+    vemo::MemoryJournalStore journal;
+    if (withJournal) {
+        vemo::JournaledSession journaled(state, {console, sound, files}, journal);
+        try {
+            journaled.start(read.options.session, false);
+            ended = journaled.session().run() == vemo::GameFlow::Ending::Exit;
+        } catch (const vemo::EndOfInput&) {
+            // cut off where the keys ran out: the journal stays
+        }
+    } else {
+        vemo::Session game(state, {console, sound, files}, read.options.session);
+        ended = game.run() == vemo::GameFlow::Ending::Exit;
+    }
 
     json out = {{"screens", console.screens}, {"sounds", sound.played}, {"exited", ended}};
+    if (withJournal) out["journal"] = journal.bytes;
     out["files"] = json::object();
     for (const auto& [name, bytes] : files.files) {
         json b = json::array();
