@@ -29,6 +29,23 @@ int centred(const char* text) { return (kScreenCols - static_cast<int>(charCount
 
 }  // namespace
 
+std::string blanksCut(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::vector<std::string> titleLines(const Texts& t) {
+    std::vector<std::string> lines = {t[Text::TitleName], t[Text::TitleA],   t[Text::TitleProgram], t[Text::TitleBy],
+                                      kFirstCredit,       t[Text::TitleAnd], kSecondCredit,         kVersionLine};
+    for (const auto& line : kInstructions) lines.emplace_back(t[line.text]);
+    lines.emplace_back(t[Text::TitleOtherKey]);
+    for (std::string& line : lines) line = blanksCut(line);
+    return lines;
+}
+
 void showTitleScreen(GameIo& io, GameState& g) {
     CellScreen& s = io.screen();
     const Texts& t = io.texts;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/title.h"
 #include "model/board.h"
 #include "model/human_move.h"
 
@@ -201,6 +202,17 @@ void Narrator::waiting(const GameState& g, WaitFor what) {
     if ((what == WaitFor::SaveAnswer || what == WaitFor::NewGameAnswer) && !gameOver_) {
         say(texts_[Text::HelpAbandoned]);
         gameOver_ = true;
+    }
+    // The title screen's lines and the farewell's words, once, before the
+    // wait's own words.
+    if (what == WaitFor::TitleKey && !titleSaid_) {
+        titleSaid_ = true;
+        for (const std::string& line : titleLines(texts_)) say(line);
+    }
+    if (what == WaitFor::FarewellKey && !farewellSaid_) {
+        farewellSaid_ = true;
+        say(blanksCut(texts_[Text::Farewell]));
+        say(blanksCut(texts_[Text::Goodbye]));
     }
     std::string text;
     for (const std::string& sentence : news_) text += sentence + " ";

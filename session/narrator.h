@@ -84,10 +84,11 @@ private:
     bool gameOver_ = false;  // won, or told that it was abandoned
     std::string wrong_;      // why the last entry was refused, or the record not saved
     WaitFor lastWait_ = WaitFor::TitleKey;
-    bool adviceDue_ = false;      // "?" asked for advice since the last wait
-    bool continueSaid_ = false;   // "Taste: weiter" after Vemo's move, told once a game
-    int resultWaits_ = 0;         // the waits of the result so far in this game
-    bool closedOutTold_ = false;  // the wait at the human's turn start said the board is closed
+    bool adviceDue_ = false;                         // "?" asked for advice since the last wait
+    bool continueSaid_ = false;                      // "Taste: weiter" after Vemo's move, told once a game
+    int resultWaits_ = 0;                            // the waits of the result so far in this game
+    bool titleSaid_ = false, farewellSaid_ = false;  // the title's lines, the farewell: said once
+    bool closedOutTold_ = false;                     // the wait at the human's turn start said the board is closed
 };
 
 }  // namespace vemo

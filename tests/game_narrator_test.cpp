@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/title.h"
 #include "game_harness.h"
 #include "platform/journal_store.h"
 #include "session/help_line.h"
@@ -343,8 +344,10 @@ TEST(Narrator, ARealGameFromTheTitleToTheHumansFirstMove) {
     EXPECT_EQ(h.flow.run(), GameFlow::Ending::InputEnded);
     const std::vector<std::string>& said = h.console.announcements();
     ASSERT_EQ(said.size(), probe.lines.size()) << "one announcement at every wait";
+    std::string title;  // the title screen's lines, said with its wait
+    for (const std::string& line : titleLines(Texts::german())) title += line + " ";
     const std::vector<std::string> expected = {
-        "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen",
+        title + "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen",
         "Neues Spiel. Taste: Eröffnungswurf",
         "Eröffnung von Hand: Würfel 1-6 + Enter, beide verschieden",
         "Eröffnung von Hand: Würfel 1-6 + Enter, beide verschieden",

@@ -3,10 +3,12 @@
 // cut off and continued says what it would have said.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "game/title.h"
 #include "platform/journal_store.h"
 #include "platform/memory_screen.h"
 #include "robot_session.h"
@@ -66,7 +68,7 @@ const std::vector<std::pair<char, const char*>> kTwoGames = {
 
 // The announcements of the session on store with the entries from..to of kTwoGames after `first`.
 std::vector<std::string> saidWith(MemoryJournalStore& store, std::size_t from, std::size_t to,
-                                  const char* first = nullptr) {
+                                  const char* first = nullptr, const Texts& texts = Texts::german()) {
     MemoryConsole console;
     SilentSound sound;
     MemoryRecordFiles files;
@@ -78,7 +80,7 @@ std::vector<std::string> saidWith(MemoryJournalStore& store, std::size_t from, s
             console.press(kTwoGames[i].second);
         else
             console.type(kTwoGames[i].second);
-    journaled.start({.seed = 7, .helpLine = true, .narration = true}, false);
+    journaled.start({.seed = 7, .texts = &texts, .helpLine = true, .narration = true}, false);
     journaled.session().run();
     return console.announcements();
 }
@@ -102,6 +104,36 @@ TEST(Narrator, ACutGameGoesOnSayingWhatItWouldHaveSaid) {
         EXPECT_EQ(goesOn, std::vector<std::string>(uncut.end() - static_cast<long>(goesOn.size()), uncut.end()));
         EXPECT_EQ(goesOn.front(), before.back());
     }
+}
+
+// From the title to the farewell in each language: the title screen's lines
+// begin the first announcement, the farewell's words the last, each said
+// once in the whole run and in the run's language.
+TEST(Narrator, TheTitleAndTheFarewellAreSaidOnceInTheRunsLanguage) {
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        const Texts& texts = *Texts::forLanguage(code);
+        MemoryJournalStore store;
+        const std::vector<std::string> said = saidWith(store, 0, kTwoGames.size(), nullptr, texts);
+        ASSERT_GE(said.size(), 2u);
+        std::string title;
+        for (const std::string& line : titleLines(texts)) title += line + " ";
+        EXPECT_EQ(said.front(), title + texts[Text::HelpTitleKey]);
+        const std::string farewell = blanksCut(texts[Text::Farewell]) + " " + blanksCut(texts[Text::Goodbye]);
+        EXPECT_EQ(said.back(), farewell + " " + texts[Text::HelpFarewellKey]);
+        const auto count = [&](const std::string& part) {
+            return std::count_if(said.begin(), said.end(),
+                                 [&](const std::string& a) { return a.find(part) != std::string::npos; });
+        };
+        const std::vector<std::string> lines = titleLines(texts);
+        ASSERT_EQ(lines.size(), 19u);               // the name to the version, the instructions, the last line
+        EXPECT_EQ(count(lines[8]), 1) << lines[8];  // the instructions' heading
+        EXPECT_EQ(count(lines[0]), 1) << lines[0];
+        EXPECT_EQ(count(farewell), 1);
+    }
+    // the instructions as the screen shows them, blanks between columns cut to one
+    EXPECT_EQ(titleLines(Texts::german()).back(), "Sonst: Weiter mit anderer Taste");
+    EXPECT_EQ(blanksCut(Texts::forLanguage("en")->operator[](Text::Farewell)), "See you next time");
 }
 
 }  // namespace

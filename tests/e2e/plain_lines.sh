@@ -80,10 +80,13 @@ grep -qx "Punkt 17: 3 Steine Spieler" "$out" || fail "17? is not answered"
 grep -qx "auf der Bar: kein Stein" "$out" || fail "bar? is not answered"
 grep -q "^Punkt 1: 2 Steine Spieler\. .* von: 1, 12, 17 oder 19 + Enter, zu ziehen 3 und 1$" "$out" ||
   fail "s at \"von :\" does not read the position and what the game waits for"
-[ "$(grep -cx "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen" "$out")" = 2 ] || fail "s at the title"
+[ "$(grep -cx "m: Würfel selbst eingeben, jede andere Taste: Würfel rollen" "$out")" = 1 ] || fail "s at the title"
+[ "$(grep -c "^V E M O .* Bedienungshinweise: Ziehen: .* m: Würfel selbst eingeben, jede andere Taste: Würfel rollen$" "$out")" = 1 ] ||
+  fail "the title screen's lines are not said once"
 [ "$(grep -c "gewinnt" "$out")" = 1 ] || fail "the result of the first game is not said once: $(grep "gewinnt" "$out")"
 [ "$(grep -c "Spiel abgebrochen" "$out")" = 1 ] || fail "the abandoned game is not said once"
-grep -qx "Taste: Programm beenden" "$out" || fail "no farewell"
+[ "$(grep -cx "Bis zum nächsten Mal Tschüüüüss \.\.\.\.\. Taste: Programm beenden" "$out")" = 1 ] ||
+  fail "the farewell is not said once"
 said="$(grep -vc '^> ' "$out")"
 echo "plain lines of the two games: $(wc -l < "$out") ($said said, $(grep -c '^> ' "$out") entries)"
 

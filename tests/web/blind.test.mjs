@@ -21,6 +21,8 @@ const words = {
     pass: /Kein Zug möglich: bei von 0 \+ Enter$/, to: /nach: (\S+)(?:, | oder |\s).*\+ Enter[^.]*$|nach: (\S+) \+ Enter/,
     cube: /Vemo verdoppelt auf \d+:/, save: /Spiel speichern \(VEMO\.nnn\), sonst Enter$/, name: /Dateiname/,
     newGame: /neues Spiel, sonst Enter: Ende$/, farewell: /Programm beenden$/,
+    title: /^V E M O .* Bedienungshinweise: Ziehen: .* Sonst: Weiter mit anderer Taste m: Würfel/,
+    bye: /^Bis zum nächsten Mal Tschüüüüss \.{5} Taste: Programm beenden$/,
     result: / gewinnt/, point1: "Punkt 1: 2 Steine Spieler", point: (n) => `Punkt ${n}: `,
     question: "Unterbrochenes Spiel (Vemo 0 : Spieler 0) fortsetzen j/n ? " +
               "j + Enter: das Spiel fortsetzen, sonst Enter: neu beginnen",
@@ -32,6 +34,7 @@ const words = {
     pass: /No move possible: 0 \+ Enter at from$/, to: /to: (\S+)(?:, | or |\s).*\+ Enter[^.]*$|to: (\S+) \+ Enter/,
     cube: /Vemo doubles to \d+:/, save: /save the game \(VEMO\.nnn\), else Enter$/, name: /File name/,
     newGame: /new game, else Enter: the end$/, farewell: /end the program$/,
+    title: /^V E M O .* Instructions: /, bye: /^See you next time Byeeeeee \.+ .*end the program$/,
     result: / wins/, point1: "point 1: 2 checkers of Player", point: (n) => `point ${n}: `,
     question: null, position: /^point \d+: .* pips: Player \d+, Vemo \d+\. .*score: Player 0, Vemo 0\. \S/,
     yes: "y", player: "Blind", goOn: ". Key: go on", vemoMoved: /Vemo (moves|bears|enters)/, places: /^- '?listbox "Points one by one: arrow keys, Esc back to the game"/,
@@ -187,6 +190,8 @@ for (const lang of ["de", "en"]) {
     assert.equal(checks.placesList.split("option \"").length - 1, 26, "24 points, the bar, borne off");
     assert.equal(checks.backToGame, "keys", "Escape goes back to the game");
     assert.equal(heard.filter((s) => w.result.test(s)).length, 1, "the result once");
+    assert.equal(heard.filter((s) => w.title.test(s)).length, 1, "the title screen's lines once");
+    assert.equal(heard.filter((s) => w.bye.test(s)).length, 1, "the farewell once");
     assert.equal(heard.filter((s) => s.includes("·")).length, 0);
     // The key after Vemo's moves is told once, not after every move.
     assert.ok(heard.filter((s) => s.endsWith(w.goOn) && w.vemoMoved.test(s)).length <= 1, "the key after Vemo's moves");
