@@ -34,8 +34,8 @@ terminal() {  # folder name
 # run "names" "x-terminal-emulator's target": the terminals on the PATH, with
 # x-terminal-emulator a link to one of them (or none); prints what started.
 run() {
-  local path="$tmp/path.$RANDOM"
-  mkdir -p "$path"
+  local path
+  path="$(mktemp -d "$tmp/path.XXXXXX")"  # a fresh folder each case: $RANDOM could name an old one
   local name
   for name in $1; do terminal "$path" "$name"; done
   [ -n "$2" ] && ln -s "$path/$2" "$path/x-terminal-emulator"

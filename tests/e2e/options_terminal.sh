@@ -68,8 +68,9 @@ board_after_start() {  # name, prelude, options
 board="$(board_after_start plain "export NO_COLOR=" "--mute --seed 2")"
 grep -q X <<< "$board" && fail "X on the board without --glyphs and with an empty NO_COLOR"
 [ "$(grep -o O <<< "$board" | wc -l)" = 30 ] || fail "not 30 checkers as O: $board"
+n=0
 for how in "export NO_COLOR=1|--mute --seed 2" "unset NO_COLOR|--mute --glyphs --seed 2"; do
-    name="glyphs$RANDOM"
+    n=$((n + 1)) name="glyphs$n"  # a window of its own each time
     board="$(board_after_start "$name" "${how%%|*}" "${how#*|}")"
     [ "$(grep -o X <<< "$board" | wc -l)" = 15 ] || fail "$how: not 15 of Vemo's checkers as X: $board"
     [ "$(grep -o O <<< "$board" | wc -l)" = 15 ] || fail "$how: not 15 of the human's checkers as O: $board"
